@@ -1,0 +1,5 @@
+// VESTRAN_1: the polytropic process calculator, driven by exchange files.
+int main()
+{
+    return 0;
+}
