@@ -23,6 +23,11 @@ std::array<double, 4> EosRoots{};
 int PhaseCode = 0;
 double VirialBLast = 0;
 
+void ClearEosConstants()
+{
+    EosConst.fill(0.0);
+}
+
 int CalcType = 0;
 bool GlobalCalculation = true;
 bool PartialRhoLSource = true;

@@ -38,6 +38,9 @@ extern std::array<double, 4> EosRoots;             // volume roots 1..3 (index 0
 extern int PhaseCode;                              // phase class 0..4 of the last state
 extern double VirialBLast;                         // second virial coefficient of the last state
 
+// All constants of the selected equation of state := 0.
+void ClearEosConstants();
+
 // ---- Calculation set-up ----
 extern int CalcType;                 // calculation type 1..24
 extern bool GlobalCalculation;       // reset true
