@@ -34,6 +34,7 @@ public:
     std::map<int, bool> toolbarButtons;
     int colorRed = -1, colorGreen = -1, colorBlue = -1;
     int pointer = PointerDefault;
+    std::vector<int> pointerChanges;        // every pointer set, in order
     std::string folder = ORVA_BINARY_DIR;
     char separator = '.';
     int beeps = 0;
@@ -77,7 +78,11 @@ public:
         colorBlue = b;
     }
     int mousePointer() override { return pointer; }
-    void setMousePointer(int p) override { pointer = p; }
+    void setMousePointer(int p) override
+    {
+        pointer = p;
+        pointerChanges.push_back(p);
+    }
     std::string programFolder() override { return folder; }
     char decimalSeparator() override { return separator; }
 
