@@ -33,7 +33,7 @@ void CloseWorkingWindows()
 
 void ResetStandardRanges()
 {
-    // Positions 21, 22 and 36 to 39 are kept: they are not tied to the substance.
+    // Positions 21, 22 and 36 to 39 keep their values from one session to the next.
     auto clear = [](int from, int to) {
         for (int i = from; i <= to; ++i)
             StandardBereich[i] = 0;
