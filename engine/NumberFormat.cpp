@@ -1,9 +1,9 @@
 #include "engine/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -152,11 +152,11 @@ std::string generalDigits(Digits number, int significant, GeneralStyle style)
 
 // ---- format patterns ----
 
-enum class TokenKind { Literal, IntegerDigit, Point, FractionDigit, Exponent, Percent };
+enum class TokenKind { Literal, IntegerDigit, Point, FractionDigit, Exponent };
 
 struct Token {
     TokenKind kind;
-    std::string text; // literal text; for a digit its placeholder character
+    std::string text; // literal text; the letter of an exponent
     bool exponentAlwaysSigned = false;
     int exponentDigits = 1;
 };
@@ -194,10 +194,10 @@ Section parseSection(std::string_view s)
         if (isPlaceholder(c) && !section.hasExponent) {
             if (afterPoint) {
                 section.fractionPlaceholders += c;
-                section.tokens.push_back({TokenKind::FractionDigit, std::string(1, c)});
+                section.tokens.push_back({TokenKind::FractionDigit, {}});
             } else {
                 (c == '0' ? section.integerZeros : section.integerHashes)++;
-                section.tokens.push_back({TokenKind::IntegerDigit, std::string(1, c)});
+                section.tokens.push_back({TokenKind::IntegerDigit, {}});
             }
         } else if (c == '.' && !afterPoint && !section.hasExponent) {
             afterPoint = true;
@@ -212,7 +212,7 @@ Section parseSection(std::string_view s)
             section.tokens.push_back(token);
         } else if (c == '%') {
             section.hasPercent = true;
-            section.tokens.push_back({TokenKind::Percent, "%"});
+            literal("%");
         } else if (c == '\\' && i + 1 < s.size()) {
             literal(std::string(1, s[++i]));
         } else if (c == '"') {
@@ -297,7 +297,6 @@ std::string render(const Section& section, const ShownNumber& shown, char decima
     for (const Token& token : section.tokens) {
         switch (token.kind) {
         case TokenKind::Literal:
-        case TokenKind::Percent:
             text += token.text;
             break;
         case TokenKind::IntegerDigit:
