@@ -70,15 +70,16 @@ bool HyperbolicTerms(double T, SinhCoshTerms& t)
 double SinhCoshEnthalpy(const SinhCoshTerms& t)
 {
     const auto& C = CurSubstance.CpIdSinh.C;
-    return C[1] * C[2] * t.cothX - C[3] * C[4] * t.tanhY;
+    const double C1 = C[1], C2 = C[2], C3 = C[3], C4 = C[4];
+    return C1 * C2 * t.cothX - C3 * C4 * t.tanhY;
 }
 
 // int C1 (x / sinh x)^2 / T dT = C1 (x coth x - ln sinh x),
 // int C3 (y / cosh y)^2 / T dT = -C3 (y tanh y - ln cosh y)
 double SinhCoshEntropy(const SinhCoshTerms& t)
 {
-    const auto& C = CurSubstance.CpIdSinh.C;
-    return C[1] * (t.x * t.cothX - std::log(t.sinhX)) - C[3] * (t.y * t.tanhY - std::log(t.coshY));
+    const double C1 = CurSubstance.CpIdSinh.C[1], C3 = CurSubstance.CpIdSinh.C[3];
+    return C1 * (t.x * t.cothX - std::log(t.sinhX)) - C3 * (t.y * t.tanhY - std::log(t.coshY));
 }
 
 } // namespace

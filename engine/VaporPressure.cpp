@@ -121,8 +121,9 @@ double WagnerS(const WagnerBlock& w, double tau)
 
 double WagnerDSdTau(const WagnerBlock& w, double tau)
 {
-    return w.A1 + 1.5 * w.A2 * std::sqrt(tau) + w.n3 * w.A3 * std::pow(tau, w.n3 - 1)
-           + w.n4 * w.A4 * std::pow(tau, w.n4 - 1) + w.n5 * w.A5 * std::pow(tau, w.n5 - 1);
+    auto powerTerm = [tau](double A, double n) { return n * A * std::pow(tau, n - 1); };
+    return w.A1 + 1.5 * w.A2 * std::sqrt(tau) + powerTerm(w.A3, w.n3) + powerTerm(w.A4, w.n4)
+           + powerTerm(w.A5, w.n5);
 }
 
 // d ln p / dT = (Tc*/T)(-S'(tau)/Tc*) - S Tc*/T^2
