@@ -39,11 +39,12 @@ std::string WholeNumberStr(double n)
     return (n < 0 ? "" : " ") + WholeNumberText(n);
 }
 
-bool ShowRangeWarning(bool warn, double n, double threshold, const std::string& text,
-                      const std::string& title)
+bool RangeWarningDue(bool warn, double n, double threshold)
 {
-    if (!warn || !(std::fabs(n) > threshold))
-        return false;
+    return warn && std::fabs(n) > threshold;
+}
+
+void ShowRangeWarning(const std::string& text, const std::string& title)
+{
     Ui().message(text, title, MsgIcon::Exclamation, MsgButtons::Ok);
-    return true;
 }

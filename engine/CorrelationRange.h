@@ -15,7 +15,7 @@ std::string WholeNumberText(double n);
 // A whole number as the old runtime's Str writes it: a leading blank unless negative.
 std::string WholeNumberStr(double n);
 
-// Shows a range warning (exclamation icon, OK button) when warn is set and |n| exceeds
-// the threshold; returns whether it was shown.
-bool ShowRangeWarning(bool warn, double n, double threshold, const std::string& text,
-                      const std::string& title);
+// A range warning is due when the caller asks for it (warn) and |n| exceeds the threshold.
+bool RangeWarningDue(bool warn, double n, double threshold);
+// Shows a range warning: exclamation icon, OK button.
+void ShowRangeWarning(const std::string& text, const std::string& title);

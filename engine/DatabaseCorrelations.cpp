@@ -58,13 +58,11 @@ float CalcRhoLiquidDb(float T, bool warn, bool& err)
             return 0;
         }
     }
-    if (HasRange(c.TLo, c.THi)) {
-        const double n = KelvinsOutsideRange(T, c.TLo, c.THi);
-        ShowRangeWarning(warn, n, DensityWarnKelvins,
-                         " Temperature" + WholeNumberText(n) + " K outside parameter validity\n"
+    const double n = HasRange(c.TLo, c.THi) ? KelvinsOutsideRange(T, c.TLo, c.THi) : 0.0;
+    if (RangeWarningDue(warn, n, DensityWarnKelvins))
+        ShowRangeWarning(" Temperature" + WholeNumberText(n) + " K outside parameter validity\n"
                              + "(for temperature range cf. window \"Models\")",
                          "Warning concerning the equation rho(L) = Fu(T)");
-    }
     return static_cast<float>(rho);
 }
 
@@ -78,14 +76,12 @@ float CalcRhoSolidDb(float T, bool warn, bool& err)
         rho = A + T * (B + T * (C + T * D));
     else if (c.TLo == 0 && A > 1e-6)
         rho = A + B * (T - C);
-    if (HasRange(c.TLo, c.THi)) {
-        const double n = KelvinsOutsideRange(T, c.TLo, c.THi);
-        ShowRangeWarning(warn, n, DensityWarnKelvins,
-                         " Temperature" + WholeNumberText(n) + " K outside T-range of the parameters\n"
+    const double n = HasRange(c.TLo, c.THi) ? KelvinsOutsideRange(T, c.TLo, c.THi) : 0.0;
+    if (RangeWarningDue(warn, n, DensityWarnKelvins))
+        ShowRangeWarning(" Temperature" + WholeNumberText(n) + " K outside T-range of the parameters\n"
                              + "(range of validity: )" + WholeNumberStr(c.TLo) + " ... "
                              + WholeNumberStr(c.THi) + " K)",
                          "Warning concerning the equ. rho(S) = Fu(T)");
-    }
     return FitsSingle(rho) ? static_cast<float>(rho) : 0.0f;
 }
 

@@ -202,10 +202,10 @@ double KelvinsOutside(int eqNo, double T)
 void WarnOutsideRange(bool warn, int eqNo, double T, double threshold, const char* prefix)
 {
     const double n = KelvinsOutside(eqNo, T);
-    ShowRangeWarning(warn, n, threshold,
-                     prefix + WholeNumberText(n) + " K outside parameter validity\n"
-                         + "(cf. Data/Parameters vapor pressure equ.)",
-                     WarningTitle);
+    if (RangeWarningDue(warn, n, threshold))
+        ShowRangeWarning(prefix + WholeNumberText(n) + " K outside parameter validity\n"
+                             + "(cf. Data/Parameters vapor pressure equ.)",
+                         WarningTitle);
 }
 
 } // namespace
