@@ -11,7 +11,7 @@ namespace {
 
 constexpr double DensityWarnKelvins = 5;
 
-// A Single result, or false when the value has none (not finite or beyond Single).
+// Whether a value can be returned as a Single: finite and within its range.
 bool FitsSingle(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
 
 bool HasRange(int16_t lo, int16_t hi) { return lo > 1e-6 && hi > 1e-6; }

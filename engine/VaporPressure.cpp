@@ -133,6 +133,19 @@ double WagnerDLnPdT(const WagnerBlock& w, double T, double tau)
     return (TcStar / T) * (-WagnerDSdTau(w, tau) / TcStar) - WagnerS(w, tau) * TcStar / (T * T);
 }
 
+// p = pc* exp(S Tc* / T); false at or above Tc* (tau < 1e-6) and for |S| > 50.
+bool WagnerPressure(const WagnerBlock& w, double T, double& p)
+{
+    const double tau = 1 - T / w.TcStar;
+    if (!(tau >= 1e-6))
+        return false;
+    const double S = WagnerS(w, tau);
+    if (!(std::fabs(S) <= 50))
+        return false;
+    p = w.pcStar * std::exp(S * w.TcStar / T);
+    return true;
+}
+
 // ---- August: ln p = A + B / T through (Tb, 101.325 kPa) and (Tc, pc) ----
 
 double AugustSlope()
@@ -235,17 +248,12 @@ double CalcVaporPressure(double T, int eqNo, bool warn, bool& err)
             return 0;
         }
         break;
-    case 4: {
-        const WagnerBlock& w = CurSubstance.Wagner;
-        const double tau = 1 - T / w.TcStar;
-        const double S = tau >= 1e-6 ? WagnerS(w, tau) : 0.0;
-        if (!(tau >= 1e-6) || !(std::fabs(S) <= 50)) {
+    case 4:
+        if (!WagnerPressure(CurSubstance.Wagner, T, p)) {
             err = true;
             return 0;
         }
-        p = w.pcStar * std::exp(S * w.TcStar / T);
         break;
-    }
     default:
         break;
     }
