@@ -1,0 +1,152 @@
+#include "engine/IdealGasParts.h"
+
+#include "engine/HeatCapacity.h"
+#include "engine/HyperbolicFunctions.h"
+#include "engine/ProgramData.h"
+#include "engine/Substance.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double StandardT = 298.15;  // K, temperature of the formation data
+constexpr double MinSinhCoshT = 0.1;  // K
+
+struct Integrals {
+    double h = 0; // integral of cp dT from To to T
+    double s = 0; // integral of cp / T dT from To to T
+};
+
+// Exact integrals of the polynomial forms, in the branch that CpIdealGasDb evaluates.
+Integrals PolynomialIntegrals(double T, double To)
+{
+    const auto& C = CurSubstance.CpIdPoly.C;
+    const double c0 = C[0], c1 = C[1], c2 = C[2], c3 = C[3], c4 = C[4];
+    auto powDiff = [&](int n) { return std::pow(T, n) - std::pow(To, n); };
+    const double lnRatio = std::log(T / To);
+    const double inverseDiff = 1 / To - 1 / T;                  // int T^-2 dT
+    const double inverseSquareDiff = 1 / (T * T) - 1 / (To * To);
+
+    switch (IdealGasPolynomialBranch()) {
+    case CpPolynomialBranch::InverseSquareNoConstant: // C1 + C2 T + C3 T^2 + C4 / T^2
+        return {c1 * (T - To) + c2 / 2 * powDiff(2) + c3 / 3 * powDiff(3) + c4 * inverseDiff,
+                c1 * lnRatio + c2 * (T - To) + c3 / 2 * powDiff(2) - c4 / 2 * inverseSquareDiff};
+    case CpPolynomialBranch::InverseSquare: // C0 + C1 T + C2 T^2 + C3 T^3 + C4 / T^2
+        return {c0 * (T - To) + c1 / 2 * powDiff(2) + c2 / 3 * powDiff(3) + c3 / 4 * powDiff(4)
+                    + c4 * inverseDiff,
+                c0 * lnRatio + c1 * (T - To) + c2 / 2 * powDiff(2) + c3 / 3 * powDiff(3)
+                    - c4 / 2 * inverseSquareDiff};
+    case CpPolynomialBranch::QuarticPower: // C0 + C1 T + C2 T^2 + C3 T^3 + C4 T^4
+        break;
+    }
+    return {c0 * (T - To) + c1 / 2 * powDiff(2) + c2 / 3 * powDiff(3) + c3 / 4 * powDiff(4)
+                + c4 / 5 * powDiff(5),
+            c0 * lnRatio + c1 * (T - To) + c2 / 2 * powDiff(2) + c3 / 3 * powDiff(3)
+                + c4 / 4 * powDiff(4)};
+}
+
+// Hyperbolic functions of one temperature for the sinh/cosh integrals.
+struct SinhCoshTerms {
+    double x, y;          // C2 / T, C4 / T
+    double cothX, tanhY;
+    double sinhX, coshY;
+};
+
+// false when a function has no value or sinh x, cosh y are not positive (no logarithm).
+bool HyperbolicTerms(double T, SinhCoshTerms& t)
+{
+    const auto& C = CurSubstance.CpIdSinh.C;
+    t.x = C[2] / T;
+    t.y = C[4] / T;
+    bool errCoth = false, errTanh = false, errSinh = false, errCosh = false;
+    t.cothX = CothX(t.x, errCoth);
+    t.tanhY = TanhX(t.y, errTanh);
+    t.sinhX = SinhX(t.x, errSinh);
+    t.coshY = CoshX(t.y, errCosh);
+    return !errCoth && !errTanh && !errSinh && !errCosh && t.sinhX > 0 && t.coshY > 0;
+}
+
+// int C1 (x / sinh x)^2 dT = C1 C2 coth x,  int C3 (y / cosh y)^2 dT = -C3 C4 tanh y
+double SinhCoshEnthalpy(const SinhCoshTerms& t)
+{
+    const auto& C = CurSubstance.CpIdSinh.C;
+    const double C1 = C[1], C2 = C[2], C3 = C[3], C4 = C[4];
+    return C1 * C2 * t.cothX - C3 * C4 * t.tanhY;
+}
+
+// int C1 (x / sinh x)^2 / T dT = C1 (x coth x - ln sinh x),
+// int C3 (y / cosh y)^2 / T dT = -C3 (y tanh y - ln cosh y)
+double SinhCoshEntropy(const SinhCoshTerms& t)
+{
+    const double C1 = CurSubstance.CpIdSinh.C[1], C3 = CurSubstance.CpIdSinh.C[3];
+    return C1 * (t.x * t.cothX - std::log(t.sinhX)) - C3 * (t.y * t.tanhY - std::log(t.coshY));
+}
+
+} // namespace
+
+void RefStateValues(double p, double& hRef, double& sRef)
+{
+    switch (RefMode) {
+    case 1:
+        hRef = 0;
+        sRef = 0;
+        break;
+    case 2:
+        hRef = CurSubstance.DHf;
+        sRef = CurSubstance.S0;
+        RefP = static_cast<float>(NormalPressure);
+        RefT = static_cast<float>(StandardT);
+        break;
+    case 10:
+        hRef = CurSubstance.DHf;
+        sRef = (static_cast<double>(CurSubstance.DHf) - CurSubstance.DGf) / StandardT;
+        RefP = static_cast<float>(NormalPressure);
+        RefT = static_cast<float>(StandardT);
+        break;
+    default:
+        break;
+    }
+    if (RefP == 0)
+        RefP = static_cast<float>(NormalPressure);
+    if (p > 0)
+        sRef -= R_GAS * std::log(p / RefP);
+}
+
+void CalcIdealGasParts(double T, double p, double& h, double& s, double& cp, bool& err)
+{
+    err = false;
+    double hRef = 0, sRef = 0;
+    RefStateValues(p, hRef, sRef);
+    const double To = RefT;
+
+    bool cpErr = false;
+    cp = CpIdealGasDb(T, CpIdForm, cpErr);
+    err = cpErr;
+
+    double hIdeal = 0, sIdeal = 0;
+    if (CpIdForm == CpIdFormPolynomial) {
+        const Integrals i = PolynomialIntegrals(T, To);
+        hIdeal = i.h + hRef;
+        sIdeal = i.s + sRef;
+    } else if (CpIdForm == CpIdFormSinhCosh) {
+        SinhCoshTerms at{}, ref{};
+        if (T <= MinSinhCoshT || !HyperbolicTerms(T, at) || !HyperbolicTerms(To, ref)) {
+            err = true;
+            return;
+        }
+        const double C0 = CurSubstance.CpIdSinh.C[0];
+        hIdeal = C0 * (T - To) + SinhCoshEnthalpy(at) - SinhCoshEnthalpy(ref) + hRef;
+        sIdeal = C0 * (std::log(T) - std::log(To)) + SinhCoshEntropy(at) - SinhCoshEntropy(ref) + sRef;
+    } else {
+        // Without a heat-capacity form nothing is computed; report it rather than pass the
+        // caller's values on as ideal-gas parts.
+        err = true;
+        return;
+    }
+    if (!std::isfinite(hIdeal) || !std::isfinite(sIdeal)) {
+        err = true;
+        return;
+    }
+    h = hIdeal + RefH;
+    s = sIdeal + RefS;
+}

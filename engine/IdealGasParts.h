@@ -1,0 +1,19 @@
+// Ideal-gas parts of enthalpy and entropy: the selected ideal-gas heat capacity (CpIdForm)
+// integrated exactly from the reference temperature RefT, plus the reference values of the
+// reference state RefMode and the pressure term of the entropy.
+// T in K, p in kPa, h in kJ/kmol, s and cp in kJ/(kmol K).
+#pragma once
+
+// Reference enthalpy and entropy at pressure p for RefMode:
+//   1   hRef = 0, sRef = 0
+//   2   hRef = DHf, sRef = S0                   (sets RefT = 298.15 K, RefP = 101.325 kPa)
+//   10  hRef = DHf, sRef = (DHf - DGf) / 298.15 (sets RefT and RefP likewise)
+//   other modes keep the values passed in.
+// An unset RefP (0) becomes 101.325 kPa; for p > 0, sRef is lowered by R ln(p / RefP).
+void RefStateValues(double p, double& hRef, double& sRef);
+
+// Ideal-gas h, s at (T, p) and cp at T, RefH and RefS added. err = true when cp fails, when
+// no heat-capacity form is selected, when the sinh/cosh form is asked below 0.1 K or a
+// hyperbolic function has no value, and when the integrals give no number; h and s keep
+// the values passed in unless they were computed.
+void CalcIdealGasParts(double T, double p, double& h, double& s, double& cp, bool& err);
