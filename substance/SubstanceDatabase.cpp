@@ -350,3 +350,8 @@ int OpenDatabaseVersion()
 {
     return openDatabase ? openDatabase->version : 0;
 }
+
+void CloseDatabaseFile()
+{
+    openDatabase.reset();
+}

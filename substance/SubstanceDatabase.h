@@ -53,3 +53,5 @@ bool ReadOpenDatabaseRecord(int index, SubstanceFileRecord& record);
 // Full path and version of the open database file; empty and 0 when none is open.
 std::string OpenDatabasePath();
 int OpenDatabaseVersion();
+// Closes the open database file (at the end of the program); the index stays as it is.
+void CloseDatabaseFile();
