@@ -60,13 +60,16 @@ bool sameFile(const std::filesystem::path& a, const std::string& b)
     return !b.empty() && std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
-// The open database's record of the current substance, in whichever version it is open;
-// a blank record when there is none.
+// The open database's record of the current substance, in whichever version it is open.
+// Without one, the record starts blank but for the triple-point pressure, which the
+// writer otherwise keeps from the database: the current value is then the only one.
 SubstanceFileRecord baseRecord()
 {
     SubstanceFileRecord record;
-    if (CurSubstIndex < 1 || !ReadOpenDatabaseRecord(CurSubstIndex, record))
-        return SubstanceFileRecord::blank();
+    if (CurSubstIndex >= 1 && ReadOpenDatabaseRecord(CurSubstIndex, record))
+        return record;
+    record = SubstanceFileRecord::blank();
+    ValueWriter(record).put(93, CurSubstance.Ptp);
     return record;
 }
 
