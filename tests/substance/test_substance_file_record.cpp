@@ -62,7 +62,8 @@ TEST_P(RecordLayoutTest, FieldsLieAtTheirOffsets)
 
 INSTANTIATE_TEST_SUITE_P(BothVersions, RecordLayoutTest,
                          ::testing::Values(LayoutCase{7, 950, 16, 123, 183, 60, 290, 302, 343, 384, 386},
-                                           LayoutCase{6, 776, -1, 16, 66, 50, 116, 128, 169, 210, 212}));
+                                           LayoutCase{6, 776, -1, 16, 66, 50, 116, 128, 169, 210, 212}),
+                         [](const auto& info) { return "Version" + std::to_string(info.param.version); });
 
 TEST(SubstanceFileRecord, LittleEndianSingleHasKnownBytes)
 {
