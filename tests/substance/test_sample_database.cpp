@@ -1,0 +1,138 @@
+// The bundled sample database (built from data/substances.csv) and its synonym list.
+#include "DatabaseTestSupport.h"
+#include "RecordingUi.h"
+
+#include "engine/Substance.h"
+#include "substance/SampleDatabaseCsv.h"
+#include "substance/SynonymList.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const std::string DataDir = std::string(ORVA_SOURCE_DIR) + "/data/";
+
+class SampleDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetDatabaseState();
+        ui.folder = dir.str();
+        std::filesystem::copy_file(DataDir + "SYNOM7.TXT", dir.file("SYNOM7.TXT"));
+        std::vector<SubstanceFileRecord> records;
+        std::string error;
+        ASSERT_TRUE(ReadSubstanceCsv(DataDir + "substances.csv", records, error)) << error;
+        ASSERT_TRUE(WriteDatabaseFile(7, dir.file("SUBSTANC.Q07"), "ORVA sample data", records, error)) << error;
+        bool notFound = false, failed = false;
+        LoadDatabaseFile(7, "SUBSTANC.Q07", notFound, failed);
+        ASSERT_FALSE(notFound || failed);
+    }
+    void TearDown() override { ResetDatabaseState(); }
+
+    TempFolder dir;
+    RecordingUi ui;
+};
+
+TEST_F(SampleDatabaseTest, ListsEverySubstanceOfTheTable)
+{
+    ASSERT_EQ(SubstCount, 45);
+    for (int i = 1; i <= SubstCount; ++i)
+        EXPECT_EQ(SubstNumbers[i], i);
+    EXPECT_EQ(SubstNames[1], "Helium");
+    EXPECT_EQ(SubstNames[13], "Water");
+    EXPECT_EQ(SubstNames[43], "1,1,1,2-Tetrafluoroethane;R134a");
+    EXPECT_EQ(SubstNames[45], "Chlorodifluoromethane;R22");
+    EXPECT_EQ(SubstFormulas[30], "C10H22");
+    EXPECT_EQ(SubstCasNumbers[22], "74-98-6");
+}
+
+TEST_F(SampleDatabaseTest, CriticalDataEqualTheTable)
+{
+    struct Row {
+        int index;
+        const char* name;
+        float M;
+        double Tc, Pc;
+        float omega;
+    };
+    // Values as printed in data/substances.csv.
+    const Row rows[] = {{13, "Water", 18.0153f, 647.096, 22064.0, 0.3449f},
+                        {22, "Propane", 44.0956f, 369.83, 4248.0, 0.1523f},
+                        {7, "Nitrogen", 28.0134f, 126.2, 3400.0, 0.0377f}};
+    for (const Row& row : rows) {
+        int index = row.index;
+        bool failed = true;
+        SelectSubstance(index, failed);
+        EXPECT_FALSE(failed);
+        EXPECT_EQ(CurSubstance.Name, row.name);
+        EXPECT_EQ(CurSubstance.M, row.M) << row.name;
+        EXPECT_DOUBLE_EQ(CurSubstance.Tc, row.Tc) << row.name;
+        EXPECT_DOUBLE_EQ(CurSubstance.Pc, row.Pc) << row.name;
+        EXPECT_EQ(CurSubstance.Omega, double(row.omega)) << row.name;
+    }
+}
+
+TEST_F(SampleDatabaseTest, EverySubstanceHasItsSynonymBlock)
+{
+    for (int i = 1; i <= SubstCount; ++i) {
+        std::string cas = SubstCasNumbers[i], header, list;
+        bool notFound = false;
+        FindSynonymVonCAS(cas, header, list, notFound);
+        EXPECT_FALSE(notFound) << SubstNames[i];
+        const std::string primary = SubstNames[i].substr(0, SubstNames[i].find(';'));
+        EXPECT_EQ(header.substr(0, primary.size()), primary);
+        EXPECT_GE(list.size(), 4u) << SubstNames[i];
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(SampleDatabaseTest, GermanNamesWithAndWithoutUmlautsAndEnglishSynonymsFindOneSubstance)
+{
+    struct Case {
+        const char* typed;
+        const char* cas;
+    };
+    const Case cases[] = {{"Äthylalkohol", "64-17-5"},         {"Aethylalkohol", "64-17-5"},
+                          {"Ethyl alcohol", "64-17-5"},        {"Äthylen", "74-85-1"},
+                          {"Aethylen", "74-85-1"},             {"Ethene", "74-85-1"},
+                          {"Kohlensäureanhydrid", "124-38-9"}, {"Kohlensaeureanhydrid", "124-38-9"},
+                          {"carbon dioxide", "124-38-9"},      {"Diäthyläther", "60-29-7"},
+                          {"Stickstoffmonoxyd", "10102-43-9"}, {"Hydrogen sulphide", "7783-06-4"}};
+    for (const Case& c : cases) {
+        int index = 0;
+        bool found = false;
+        FindSubstance(c.typed, index, found);
+        ASSERT_TRUE(found) << c.typed;
+        EXPECT_EQ(SubstCasNumbers[index], c.cas) << c.typed;
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(SampleDatabaseTest, BuiltSampleDatabaseBesideTheProgramsMatches)
+{
+    const std::string built = std::string(ORVA_BINARY_DIR) + "/SUBSTANC.Q07";
+    if (!std::filesystem::exists(built))
+        GTEST_SKIP() << "the sample database has not been built";
+    EXPECT_EQ(ReadBytes(built), ReadBytes(dir.file("SUBSTANC.Q07")));
+}
+
+TEST(SampleDatabaseCsv, RejectsUnknownColumnsAndBadNumbers)
+{
+    TempFolder dir;
+    std::vector<SubstanceFileRecord> records;
+    std::string error;
+    WriteBytes(dir.file("a.csv"), "Number,NameEnglish,Tcc\n1,X,5\n");
+    EXPECT_FALSE(ReadSubstanceCsv(dir.file("a.csv"), records, error));
+    EXPECT_NE(error.find("Tcc"), std::string::npos);
+    WriteBytes(dir.file("b.csv"), "Number,NameEnglish,Tc\n1,\"A, B\",1e39\n");
+    EXPECT_FALSE(ReadSubstanceCsv(dir.file("b.csv"), records, error));
+    WriteBytes(dir.file("c.csv"), "Number,NameEnglish,Tc\r\n1,\"A, B\",190.5\r\n");
+    ASSERT_TRUE(ReadSubstanceCsv(dir.file("c.csv"), records, error)) << error;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].NameEnglish, "A, B");
+    EXPECT_EQ(records[0].V[7], 190.5f);
+}
+
+} // namespace
