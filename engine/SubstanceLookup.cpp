@@ -1,7 +1,7 @@
 #include "engine/SubstanceLookup.h"
 
 #include "engine/Cp1252.h"
-#include "engine/DatabaseDependencies.h"
+#include "engine/SharedProcedures.h"
 #include "engine/DatabaseIndex.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"

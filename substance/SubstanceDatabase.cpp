@@ -1,7 +1,7 @@
 #include "substance/SubstanceDatabase.h"
 
 #include "engine/Cp1252.h"
-#include "engine/DatabaseDependencies.h"
+#include "engine/SubstanceRules.h"
 #include "engine/DatabaseIndex.h"
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
@@ -238,11 +238,11 @@ void DecodeSubstanceRecord(int version, const SubstanceFileRecord& record, bool&
     decodeTexts(version, record, s);
     decodeConstants(r, s);
     critDataMissing = r.value(7) < Tiny || r.value(8) < Tiny;
-    VcExp = VcExpOf(s);
+    VcExp = CriticalVolumeFromDatabase(s);
     decodeVaporPressureBlocks(r, s);
     decodePropertyBlocks(r, s);
-    VpEqCode = VpEqCodeOf(s);
-    CpAvailable = CpAvailableOf(s);
+    VpEqCode = PreferredVpEqCode(s);
+    CpAvailable = HeatCapacityAvailability(s);
 }
 
 void ReadSubstanceRecordQ07(int16_t index, bool& failed)

@@ -1,6 +1,6 @@
 #include "substance/SynonymList.h"
 
-#include "engine/DatabaseDependencies.h"
+#include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "engine/SubstanceLookup.h"
 #include "engine/UserInterface.h"
