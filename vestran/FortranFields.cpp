@@ -1,5 +1,6 @@
 #include "vestran/FortranFields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>

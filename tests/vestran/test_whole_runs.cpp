@@ -28,6 +28,8 @@ struct GoldenCase
     bool hasConvertedCopy;
 };
 
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
+
 class GoldenRun : public testing::TestWithParam<GoldenCase>
 {};
 
