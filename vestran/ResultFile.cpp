@@ -2,7 +2,6 @@
 
 #include "vestran/FortranFields.h"
 
-#include <cmath>
 
 namespace {
 
