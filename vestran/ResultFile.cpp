@@ -2,7 +2,6 @@
 
 #include "vestran/FortranFields.h"
 
-
 namespace {
 
 std::string e13(double value) { return writeE13(value); }
