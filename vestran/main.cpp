@@ -1,5 +1,8 @@
-// VESTRAN_1: the polytropic process calculator, driven by exchange files.
+// VESTRAN_1: the polytropic process calculator, driven by exchange files in the current
+// folder. It asks nothing and prints nothing; its results are the files it writes.
+#include "vestran/Vestran.h"
+
 int main()
 {
-    return 0;
+    return VESTRAN(".");
 }
