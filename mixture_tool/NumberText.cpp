@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace Bench9 {
@@ -72,14 +71,20 @@ double fromChars(const std::string& number)
     return value;
 }
 
-std::string digitsOf(double value, int significant)
-{
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*G", significant, value);
-    return buffer;
-}
-
 } // namespace
+
+std::string GeneralDigits(double value, int significant)
+{
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant);
+    if (error != std::errc())
+        return "0";
+    std::string text(buffer, end);
+    std::size_t e = text.find('e');
+    if (e != std::string::npos)
+        text[e] = 'E';
+    return text;
+}
 
 double ReadNumber(std::string_view text)
 {
@@ -111,7 +116,7 @@ std::string ShortNumber(float value)
 {
     if (!std::isfinite(value))
         return " overflow";
-    std::string digits = digitsOf(double(value), 7);
+    std::string digits = GeneralDigits(double(value), 7);
     std::string sign = " ";
     if (digits[0] == '-') {
         sign = "-";
@@ -137,7 +142,7 @@ std::string WriteForm(int value)
 std::string WriteForm(float value)
 {
     // A value that is not finite never reaches a file as a number.
-    return digitsOf(std::isfinite(value) ? double(value) : 0.0, 7);
+    return GeneralDigits(std::isfinite(value) ? double(value) : 0.0, 7);
 }
 
 std::string PrintForm(int value)
@@ -149,7 +154,7 @@ std::string PrintForm(double value)
 {
     if (!std::isfinite(value))
         value = 0;
-    return (value < 0 ? "" : " ") + digitsOf(value, 15) + " ";
+    return (value < 0 ? "" : " ") + GeneralDigits(value, 15) + " ";
 }
 
 bool FilterNumericKey(int16_t& keyAscii)

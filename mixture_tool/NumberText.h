@@ -30,6 +30,10 @@ std::optional<double> ParseNumberField(std::string_view field);
 std::string ShortNumber(float value);
 std::string ShortNumber(double value);
 
+// The value with at most `significant` significant digits as C's "%.*G" writes it in the
+// C locale: "12.5", "2.5E+07", "1E-05". Independent of the process locale.
+std::string GeneralDigits(double value, int significant);
+
 // Session-file number forms. Digits: 7 significant for a single, 15 for a double, no
 // trailing zeros. Print form: sign place, digits, one blank (" 0 ", "-1 ", " 12.5 ").
 // Write form: the digits alone ("0", "-1", "18.015").

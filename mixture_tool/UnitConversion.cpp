@@ -5,7 +5,7 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -93,16 +93,16 @@ std::string PatternText(double y)
         return " overflow";
     if (y == 0)
         return "0 E+000";
-    // "%.5e" gives d.ddddde+XX: six significant digits, exponent of the first one.
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.5e", std::fabs(y));
-    std::string text = buffer;
+    // Scientific form d.dddddE+XX: six significant digits, exponent of the first one.
+    char buffer[64];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(y), std::chars_format::scientific, 5).ptr;
+    std::string text(buffer, end);
     std::size_t e = text.find('e');
     std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2);
     int exponent = std::atoi(text.c_str() + e + 1) - 5;
-    char exponentText[16];
-    std::snprintf(exponentText, sizeof exponentText, "%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return (y < 0 ? "-" : "") + mantissa + " E" + exponentText;
+    std::string exponentDigits = std::to_string(std::abs(exponent));
+    exponentDigits.insert(0, exponentDigits.size() < 3 ? 3 - exponentDigits.size() : 0, '0');
+    return (y < 0 ? "-" : "") + mantissa + " E" + (exponent < 0 ? "-" : "+") + exponentDigits;
 }
 
 std::string ResultText(double y)
@@ -181,9 +181,7 @@ struct GasConstantLine {
 std::string gasConstantValue(const GasConstantLine& line)
 {
     double mantissa = line.value / std::pow(10.0, line.shownExponent);
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*G", line.digits, mantissa);
-    std::string text = buffer;
+    std::string text = GeneralDigits(mantissa, line.digits);
     if (line.shownExponent != 0)
         text += " E" + std::to_string(line.shownExponent);
     return text;
