@@ -92,7 +92,7 @@ void frmDruckblatt::resizeEvent(QResizeEvent* event)
 
 void frmDruckblatt::Form_Resize()
 {
-    if (isWindow() && y() != 0 && isVisible())
+    if (isWindow() && y() != 0)
         move(x(), 0);
     int textWidth = width() - Twips(TextRightMargin);
     int textHeight = height() - Twips(TextBottomMargin);

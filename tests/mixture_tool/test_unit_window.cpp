@@ -94,6 +94,8 @@ TEST_F(UnitWindow, ZeroAndNegativeResultsUseThePattern)
     EXPECT_EQ(result(2), "0 E+000");
     convert("-1");
     EXPECT_EQ(result(2), "-100000 E-008");
+    convert("1E400");
+    EXPECT_EQ(result(2), " overflow");
 }
 
 TEST_F(UnitWindow, TemperaturesByExactRelations)
