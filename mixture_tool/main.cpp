@@ -1,13 +1,21 @@
 // Bench9_E: the mixture and unit tool.
+#include "mixture_tool/MDIBench9.h"
+#include "mixture_tool/ProgramFolder.h"
+#include "mixture_tool/QtBenchUi.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Bench9_E");
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    QCoreApplication::setApplicationName("Bench9_E");
+    Bench9::QtBenchUi ui;
+    Bench9::SetBenchUi(&ui);
+    auto* frame = new Bench9::MDIBench9(Bench9::ChooseProgramFolder());
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    ui.setParent(frame);
+    frame->show();
+    int result = app.exec();
+    Bench9::SetBenchUi(nullptr);
+    return result;
 }

@@ -1,0 +1,259 @@
+#include "mixture_tool/SessionFile.h"
+
+#include "mixture_tool/Bench9Data.h"
+#include "mixture_tool/NumberText.h"
+#include "mixture_tool/ResultRecord.h"
+#include "mixture_tool/TextFile.h"
+#include "mixture_tool/UnitTables.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace Bench9 {
+
+namespace {
+
+constexpr const char* Crlf = "\r\n";
+constexpr int IgnoredValuesPerComponent = 4;
+constexpr std::size_t MaxSessionBytes = 64 * 1024;
+// A hand-edited count is followed as far as the file goes, but never further than this.
+constexpr int MaxComponentBlocks = 1000;
+
+bool hasOuterBlank(const std::string& text)
+{
+    return !text.empty() && (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' ||
+                             text.back() == '\t');
+}
+
+bool isBlankOnly(const std::string& text)
+{
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// A text field: quoted when a reader would otherwise split it at a comma or strip its
+// blanks. A quote cannot be written inside a quoted field and becomes an apostrophe; a line
+// break would end the field and becomes a blank.
+std::string textForm(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    bool quoted = text.find_first_of(",\"") != std::string::npos ||
+                  (hasOuterBlank(text) && !isBlankOnly(text));
+    if (!quoted)
+        return text;
+    std::replace(text.begin(), text.end(), '"', '\'');
+    return '"' + text + '"';
+}
+
+// Fields of a session text: each ends at a comma or a line end, blanks around it are
+// skipped, and a field that begins with a double quote runs to the closing quote.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view text) : text_(text) {}
+
+    std::optional<std::string> field()
+    {
+        if (pos_ >= text_.size())
+            return std::nullopt;
+        skip(" \t");
+        std::string value;
+        if (pos_ < text_.size() && text_[pos_] == '"') {
+            std::size_t close = text_.find('"', pos_ + 1);
+            if (close == std::string_view::npos)
+                close = text_.size();
+            value = std::string(text_.substr(pos_ + 1, close - pos_ - 1));
+            pos_ = std::min(close + 1, text_.size());
+            pos_ = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
+        } else {
+            std::size_t end = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
+            value = trimmed(text_.substr(pos_, end - pos_));
+            pos_ = end;
+        }
+        endField();
+        return value;
+    }
+
+    // The rest of the current line, whole.
+    std::optional<std::string> line()
+    {
+        if (pos_ >= text_.size())
+            return std::nullopt;
+        std::size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
+        std::string value(text_.substr(pos_, end - pos_));
+        pos_ = end;
+        endLine();
+        return value;
+    }
+
+private:
+    void skip(std::string_view characters)
+    {
+        while (pos_ < text_.size() && characters.find(text_[pos_]) != std::string_view::npos)
+            ++pos_;
+    }
+    void endField()
+    {
+        if (pos_ < text_.size() && text_[pos_] == ',')
+            ++pos_;
+        else
+            endLine();
+    }
+    void endLine()
+    {
+        if (pos_ < text_.size() && text_[pos_] == '\r')
+            ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '\n')
+            ++pos_;
+    }
+    static std::string trimmed(std::string_view s)
+    {
+        std::size_t first = s.find_first_not_of(" \t");
+        if (first == std::string_view::npos)
+            return "";
+        std::size_t last = s.find_last_not_of(" \t");
+        return std::string(s.substr(first, last - first + 1));
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+std::optional<double> numberField(FieldReader& reader)
+{
+    std::optional<std::string> field = reader.field();
+    return field ? ParseNumberField(*field) : std::nullopt;
+}
+
+// A whole number within [low, high]; nullopt for anything else.
+std::optional<int> integerField(FieldReader& reader, int low, int high)
+{
+    std::optional<double> value = numberField(reader);
+    if (!value || *value != std::floor(*value) || *value < low || *value > high)
+        return std::nullopt;
+    return int(*value);
+}
+
+// A molar mass or density: finite, not negative, within the single range.
+std::optional<float> singleField(FieldReader& reader)
+{
+    std::optional<double> value = numberField(reader);
+    if (!value || *value < 0 || *value > FLT_MAX)
+        return std::nullopt;
+    return float(*value);
+}
+
+template <typename T>
+void assignIf(T& target, const std::optional<T>& value)
+{
+    if (value)
+        target = *value;
+}
+
+void readComponent(FieldReader& reader, int i)
+{
+    std::optional<std::string> formula = reader.field();
+    std::optional<float> molarMass = singleField(reader);
+    std::optional<float> density = singleField(reader);
+    for (int k = 0; k < IgnoredValuesPerComponent; ++k)
+        reader.field();
+    if (i > MaxComponents)
+        return;
+    assignIf(ComponentFormula[i], formula);
+    assignIf(ComponentMolarMass[i], molarMass);
+    assignIf(ComponentDensity[i], density);
+}
+
+} // namespace
+
+bool IsToolMode(int mode)
+{
+    switch (mode) {
+    case ToolNone: case ToolUnits: case ToolMolarMass:
+    case 21: case 22: case 23: case 25: case 26:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string SessionText(const QDate& today)
+{
+    int n = std::clamp(ComponentCount, MinComponents, MaxComponents);
+    std::string text;
+    auto line = [&text](const std::string& value) { text += value + Crlf; };
+    line(PrintForm(RestoreOption));
+    line(DateText(today));
+    line(PrintForm(ToolMode));
+    line(PrintForm(n));
+    line(PrintForm(MixtureVolume));
+    line(PrintForm(PercentMode ? -1 : 0));
+    line(PrintForm(MixtureKind));
+    for (int i = 1; i <= n; ++i) {
+        line(textForm(ComponentFormula[i]));
+        line(WriteForm(ComponentMolarMass[i]));
+        line(WriteForm(ComponentDensity[i]));
+        line(WriteForm(0.0f));
+        line(WriteForm(0.0f));
+        line(WriteForm(0));
+        line(WriteForm(0));
+    }
+    line(WriteForm(CurrentQuantity));
+    for (int q = 1; q <= QuantityCount; ++q)
+        line(PrintForm(CurrentUnit[q]));
+    if (MolarMassFormula.empty())
+        MolarMassFormula = " ";
+    line(textForm(MolarMassFormula));
+    return text;
+}
+
+std::string WriteSessionFile(const std::string& path, const QDate& today)
+{
+    return WriteTextFile(path, SessionText(today));
+}
+
+bool ReadSessionFile(const std::string& path, bool optionsOnly)
+{
+    std::optional<std::string> text = ReadTextFile(path, MaxSessionBytes);
+    if (!text)
+        return false;
+    FieldReader reader(*text);
+
+    assignIf(RestoreOption, integerField(reader, 0, 1));
+    if (optionsOnly)
+        return true;
+    reader.line();  // date of saving
+
+    std::optional<int> toolMode = integerField(reader, ToolNone, 99);
+    if (toolMode && IsToolMode(*toolMode))
+        ToolMode = *toolMode;
+
+    // The blocks that follow are those of the count as written, even when the count itself
+    // is out of range, so that the later values are read from their own lines.
+    std::optional<int> count = integerField(reader, INT16_MIN, INT16_MAX);
+    if (count && *count >= MinComponents && *count <= MaxComponents)
+        ComponentCount = *count;
+    int blocks = count ? std::clamp(*count, 0, MaxComponentBlocks) : ComponentCount;
+
+    std::optional<double> volume = numberField(reader);
+    if (volume && *volume > 0)
+        MixtureVolume = *volume;
+    std::optional<int> percent = integerField(reader, -1, 0);
+    if (percent)
+        PercentMode = *percent == -1;
+    assignIf(MixtureKind, integerField(reader, 0, 5));
+
+    for (int i = 1; i <= blocks; ++i)
+        readComponent(reader, i);
+
+    assignIf(CurrentQuantity, integerField(reader, 1, QuantityCount));
+    for (int q = 1; q <= QuantityCount; ++q)
+        assignIf(CurrentUnit[q], integerField(reader, 0, UnitCount(q)));
+    assignIf(MolarMassFormula, reader.field());
+    return true;
+}
+
+} // namespace Bench9

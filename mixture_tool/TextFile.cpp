@@ -1,0 +1,38 @@
+#include "mixture_tool/TextFile.h"
+
+#include "engine/Cp1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+namespace Bench9 {
+
+std::string WriteTextFile(const std::string& path, const std::string& text)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString().toStdString();
+    std::string bytes = Utf8ToCp1252(text);
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+        std::string error = file.errorString().toStdString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return file.errorString().toStdString();
+    return "";
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(qint64(maxBytes));
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return Cp1252ToUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
+} // namespace Bench9
