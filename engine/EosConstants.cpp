@@ -101,28 +101,17 @@ bool AllFinite(const CubicConstants& k)
            std::isfinite(k.d0) && std::isfinite(CritVolumeFromZ(k.zc));
 }
 
-// The Dorak / Qe equations from zeta_c = QeParams[ZetaC]: Omega_b is the real root of
-// Omega_b^3 + (1 - 3 zeta) Omega_b^2 + 3 zeta^2 Omega_b - zeta^3 = 0 (Cardano), then
-// u = (1 - 3 zeta + Omega_b) / Omega_b and Omega_a = 3 zeta^2 + u Omega_b + 2 u Omega_b^2.
-// False when a root of a negative number or a non-finite value would arise.
+// The Dorak / Qe equations from zeta_c = QeParams[ZetaC]; the critical volume is zeta R Tc / pc.
 bool DorakQeConstants()
 {
+    double omegaA = 0, omegaB = 0, u = 0;
     const double zeta = QeParams[QePos::ZetaC];
-    const double B = 1 - 3 * zeta;
-    const double A = 6 * zeta - 1;
-    const double N = 27 * zeta * zeta * B - 2 * B * B * B + 27 * zeta * zeta * zeta;
-    const double D = N * N + 4 * A * A * A;
-    if (!(D >= 0) || !(N + std::sqrt(D) >= 0))
+    if (!DorakQeOmegas(zeta, omegaA, omegaB, u))
         return false;
-    const double S = std::cbrt(N + std::sqrt(D));
-    const double cbrt2 = std::cbrt(2.0);
-    const double omegaB = -B / 3 - cbrt2 * A / (3 * S) + S / (3 * cbrt2);
-    const double u = (1 - 3 * zeta + omegaB) / omegaB;
-    const double omegaA = 3 * zeta * zeta + u * omegaB + 2 * u * omegaB * omegaB;
     const double Tc = CurSubstance.Tc, pc = CurSubstance.Pc;
     const double ac = omegaA * R_GAS * R_GAS * Tc * Tc / pc;
     const double vc = zeta * R_GAS * Tc / pc;
-    if (!std::isfinite(ac) || !std::isfinite(u) || !std::isfinite(vc))
+    if (!std::isfinite(ac) || !std::isfinite(vc))
         return false;
     QeParams[QePos::OmegaB] = omegaB;
     QeParams[QePos::U] = u;
@@ -139,6 +128,22 @@ void ReportNumericalFault(int& err)
 }
 
 } // namespace
+
+bool DorakQeOmegas(double zeta, double& omegaA, double& omegaB, double& u)
+{
+    const double B = 1 - 3 * zeta;
+    const double A = 6 * zeta - 1;
+    const double N = 27 * zeta * zeta * B - 2 * B * B * B + 27 * zeta * zeta * zeta;
+    const double D = N * N + 4 * A * A * A;
+    if (!(D >= 0) || !(N + std::sqrt(D) >= 0))
+        return false;   // the root of a negative number
+    const double S = std::cbrt(N + std::sqrt(D));
+    const double cbrt2 = std::cbrt(2.0);
+    omegaB = -B / 3 - cbrt2 * A / (3 * S) + S / (3 * cbrt2);
+    u = (1 - 3 * zeta + omegaB) / omegaB;
+    omegaA = 3 * zeta * zeta + u * omegaB + 2 * u * omegaB * omegaB;
+    return std::isfinite(omegaA) && std::isfinite(omegaB) && std::isfinite(u);
+}
 
 void CalcEosConstants(int eosNo, int& err)
 {

@@ -31,3 +31,10 @@ constexpr int U = 8;           // c + d = u b, c d = -u b^2
 // no usable result. Without critical data (Tc pc < 1e-6) nothing changes, not even err.
 // Equations 1 and 10 keep EosConst as it is: 10 holds the manually entered virial constants.
 void CalcEosConstants(int eosNo, int& err);
+
+// Omega_a, Omega_b and u of the Dorak / Qe equations for the critical compressibility
+// factor zeta: Omega_b is the real root of
+// Omega_b^3 + (1 - 3 zeta) Omega_b^2 + 3 zeta^2 Omega_b - zeta^3 = 0 (Cardano),
+// u = (1 - 3 zeta + Omega_b) / Omega_b, Omega_a = 3 zeta^2 + u Omega_b + 2 u Omega_b^2.
+// False when a root of a negative number or a non-finite value would arise.
+bool DorakQeOmegas(double zeta, double& omegaA, double& omegaB, double& u);
