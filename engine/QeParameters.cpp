@@ -8,6 +8,7 @@
 #include "engine/UserInterface.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -188,16 +188,18 @@ std::optional<std::vector<std::string>> ListDirectedItems(const std::string& tex
     return items;
 }
 
-// A whole item read as a number ("." as decimal point).
+// A whole item read as a number ("." as decimal point whatever the locale).
 std::optional<double> ItemNumber(const std::string& item)
 {
-    if (item.empty())
+    std::size_t begin = item.find_first_not_of(" \t");
+    if (begin == std::string::npos)
         return std::nullopt;
-    std::istringstream in(item);
-    in.imbue(std::locale::classic());
+    if (item[begin] == '+')
+        ++begin;
     double value = 0;
-    in >> value;
-    if (in.fail() || !(in >> std::ws).eof())
+    const char* end = item.data() + item.size();
+    const auto [last, ec] = std::from_chars(item.data() + begin, end, value);
+    if (ec != std::errc() || last != end)
         return std::nullopt;
     return value;
 }

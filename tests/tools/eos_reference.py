@@ -78,6 +78,18 @@ print("RK_Omega_b", fmt(rk_ob))
 print("PR_Omega_a", fmt(pr_oa))
 print("PR_Omega_b", fmt(pr_ob))
 print("PR_Zc", fmt(pr_zc))
+# Dorak / Qe family: (v + c)(v + d) = v^2 + u b v - u b^2; for a given Zc the cubic in Z at
+# Tr = pr = 1 must be (Z - Zc)^3, solved here for Omega_a, Omega_b and u.
+def qe_critical(zc):
+    def eqs(oa, ob, u):
+        s, q = u * ob, -u * ob**2
+        c2, c1, c0 = s - ob - 1, q - s * ob - s + oa, -(q * ob + q + oa * ob)
+        return [c2 + 3 * zc, c1 - 3 * zc**2, c0 + zc**3]
+    return findroot(eqs, (mpf("0.45"), mpf("0.08"), mpf("2")))
+print("# Dorak-Qe: Zc Omega_a Omega_b u")
+for zc in (mpf("0.27"), mpf("0.3")):
+    oa, ob, u = qe_critical(zc)
+    print("qe", fmt(zc), fmt(oa), fmt(ob), fmt(u))
 print("# psat: eos Tr pr_sat Z_liquid Z_vapour")
 for name in EOS:
     for tr in (mpf("0.7"), mpf("0.8"), mpf("0.9")):
