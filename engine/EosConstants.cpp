@@ -1,6 +1,6 @@
 #include "engine/EosConstants.h"
 
-#include "engine/EosDependencies.h"
+#include "engine/SharedProcedures.h"
 #include "engine/ProgramData.h"
 #include "engine/QeParameters.h"
 #include "engine/Substance.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Cp1252.h"
 #include "engine/EosConstants.h"
-#include "engine/EosDependencies.h"
+#include "engine/NumberFormat.h"
 #include "engine/ProcessRunner.h"
 #include "engine/Substance.h"
 #include "engine/UserInterface.h"
@@ -34,7 +34,7 @@ constexpr double AlphaShapeRoot = 0.76528558;
 
 std::string F(double x)
 {
-    return FormatNumber(x, ".00000000E+00");
+    return ExpFormat8(x);
 }
 
 // Fills a place the vapour-pressure equation has no coefficient for.
