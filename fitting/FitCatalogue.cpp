@@ -196,3 +196,27 @@ std::vector<std::string> StartTexts(int model, bool lg, double substanceTc, doub
     }
     return texts;
 }
+
+void SelectCatalogueModel(FitSetup& fit, int model, double substanceTc)
+{
+    const FitModelEntry& e = FitCatalogue(model);
+    if (e.Reserved)
+        return;
+    fit.FitModel = model;
+    if (e.Method == FitMethod::AkimaSpline) {
+        fit.NPar = SplineParameterCount(fit.pointCount(), fit.pointCount() - fit.activeCount());
+        return;
+    }
+    fit.NPar = e.NPar;
+    const auto start = StartValues(model, fit.lgForm(model), substanceTc, fit.Crit.TcFKT);
+    fit.b = {};
+    fit.sd = {};
+    for (int k = 1; k <= MaxFitPar; ++k) {
+        fit.Scale[k] = e.Scale[k - 1];
+        fit.Fix[k] = e.FixedByDefault[k - 1];
+        fit.TermRemoved[k] = e.FixedByDefault[k - 1];
+        fit.b[k] = k <= fit.NPar ? start[k] : 0;
+    }
+    if (model == 6) // the engine's fourth parameter is E of row 4
+        fit.Fix[4] = e.FixedByDefault[4];
+}

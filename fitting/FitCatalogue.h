@@ -55,6 +55,12 @@ int SplineParameterCount(int nPts, int inactiveCount);
 // B = -12 TcFKT / 1.8 (both in double, stored in single precision).
 std::array<float, MaxFitPar + 1> StartValues(int model, bool lg, double substanceTc, double TcFKT);
 
+// The selection's settings of a model in fit: FitModel, NPar (the spline's from the active
+// points of fit), Scale, the default fixed flags (also as the linear models' removed terms)
+// and the catalogue start values in b (values, not yet divided by the scale factors),
+// with the lg form of fit.Lg and fit.Crit.TcFKT. Reserved models change nothing.
+void SelectCatalogueModel(FitSetup& fit, int model, double substanceTc);
+
 // Texts of the start boxes of rows 0..NPar-1 after a selection (model 6: rows 0..4 with
 // " -" for the derived D; models 0 and 1: " 0" in every row).
 std::vector<std::string> StartTexts(int model, bool lg, double substanceTc, double TcFKT);

@@ -59,4 +59,6 @@ struct FitSetup {
     // The point count of Pts that may be read (NPts, but never beyond the list).
     int pointCount() const;
     int activeCount() const;
+    // The lg box of a vapour-pressure model 3..7; false for every other model.
+    bool lgForm(int model) const { return model >= 3 && model <= 7 && Lg[model]; }
 };

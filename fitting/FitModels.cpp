@@ -230,7 +230,7 @@ double cpSinh(double T, const ParVector& b, bool& err)
 
 bool ModelFunction(const FitSetup& fit, int model, double T, const ParVector& p, double& yc)
 {
-    const double F = model >= 3 && model <= 7 ? LogFactor(fit.Lg[model]) : 1.0;
+    const double F = LogFactor(fit.lgForm(model));
     const FitCriticalValues& crit = fit.Crit;
     bool err = false;
     bool ok = false;
@@ -240,12 +240,16 @@ bool ModelFunction(const FitSetup& fit, int model, double T, const ParVector& p,
     case 4: ok = Antoine(p, T, F, yc); break;
     case 5:
     case 6: {
-        double value = p0_FRO(T, p, crit.TcFKT, model == 6, fit.Lg[model], err);
+        double value = p0_FRO(T, p, crit.TcFKT, model == 6, fit.lgForm(model), err);
         ok = Flagged(value, err, yc);
         break;
     }
     case 7: ok = DipprVaporPressure(p, T, F, yc); break;
-    case 8: ok = Flagged(p0_WAG(T, p, crit.TcWagner, crit.pcWagner, err), err, yc); break;
+    case 8: {
+        double value = p0_WAG(T, p, crit.TcWagner, crit.pcWagner, err);
+        ok = Flagged(value, err, yc);
+        break;
+    }
     case 9: ok = Rackett(p, T, crit.TcRackett, yc); break;
     case 10: ok = Kestra(p, T, crit.TcRackett, yc); break;
     case 11: ok = Plain(Cubic(p, T), yc); break;
@@ -253,7 +257,11 @@ bool ModelFunction(const FitSetup& fit, int model, double T, const ParVector& p,
     case 15: ok = DipprDhv(p, T, crit.TcDhv, yc); break;
     case 16: ok = Plain(Cubic(p, T) + p[5] * T * T * T * T, yc); break;
     case 17: ok = Plain(Shomate(p, T), yc); break;
-    case 18: ok = Flagged(cpSinh(T, p, err), err, yc); break;
+    case 18: {
+        double value = cpSinh(T, p, err);
+        ok = Flagged(value, err, yc);
+        break;
+    }
     default: ok = false; break;
     }
     if (!ok || !std::isfinite(yc)) {
