@@ -233,3 +233,28 @@ TEST(FitModels, PointBeyondTcIsReportedAtTheStart)
     EXPECT_EQ(bad, 3);
     EXPECT_EQ(fit.sd[1], SdUnknown);
 }
+
+// Frost-Kalkwarf-Thodos (lg form, Tc 369.83 K): vapour pressures of A 19.4, B -1500,
+// C 273.15, E 3 solved at 50 digits with mpmath; the fit of ln(p) from the catalogue
+// starts (C held at 273.15) returns A, B and E.
+TEST(FitModels, ThodosFitRecoversItsParameters)
+{
+    FitSetup fit = SetupWithPoints({{200, 17.621922882900016}, {220, 54.735288468333154},
+                                    {240, 136.51521322999244}, {260, 288.86050326183495},
+                                    {280, 538.94397545512906}, {300, 911.36694063622465},
+                                    {320, 1424.8413725794372}, {340, 2089.619145001437}});
+    fit.Lg[6] = true;
+    fit.LnDiff = true;
+    fit.Crit.TcFKT = 369.83;
+    SelectCatalogueModel(fit, 6, 369.83);
+    EXPECT_EQ(fit.NPar, 4);
+    double SQ = -1;
+    int status = 99, bad = 99;
+    FitByLeastSquares(fit, SQ, status, bad);
+    ASSERT_EQ(status, FitStatusOk);
+    EXPECT_NEAR(fit.b[1] / 19.4, 1, 1e-4);
+    EXPECT_NEAR(fit.b[2] / -1500, 1, 1e-4);
+    EXPECT_EQ(fit.b[3], 273.15f);
+    EXPECT_NEAR(fit.b[4] / 3, 1, 1e-3);
+    EXPECT_EQ(fit.sd[3], 0);
+}
