@@ -1,6 +1,6 @@
 #include "fitting/AkimaSpline.h"
 
-#include "fitting/FitNumberText.h"
+#include "engine/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,7 +193,7 @@ std::string SplineParameterTable(int n, const SplineCoefficients& coef)
     const std::string crlf = "\r\n";
     // Every coefficient in full, at least 7 characters wide.
     auto coefficient = [](double value) {
-        std::string text = ShortNumberTextDouble(value);
+        std::string text = Str(value);
         if (text.size() < CoefficientWidth)
             text.append(CoefficientWidth - text.size(), ' ');
         return text;

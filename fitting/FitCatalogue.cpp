@@ -1,6 +1,6 @@
 #include "fitting/FitCatalogue.h"
 
-#include "fitting/FitNumberText.h"
+#include "engine/NumberFormat.h"
 
 namespace {
 
@@ -189,10 +189,10 @@ std::vector<std::string> StartTexts(int model, bool lg, double substanceTc, doub
         return std::vector<std::string>(e.NPar, " 0");
     const auto start = StartValues(model, lg, substanceTc, TcFKT);
     for (int k = 1; k <= e.NPar; ++k)
-        texts.push_back(ShortNumberText(start[k]));
+        texts.push_back(Str(start[k]));
     if (model == 6) { // the derived D, then E in row 4
         texts[3] = " -";
-        texts.push_back(ShortNumberText(start[5]));
+        texts.push_back(Str(start[5]));
     }
     return texts;
 }

@@ -1,13 +1,13 @@
-// The model catalogue, the apply table and the short number text.
+// The model catalogue, the apply table and the short number texts they use.
 #include "fitting/ApplyFit.h"
 #include "fitting/FitCatalogue.h"
-#include "fitting/FitNumberText.h"
+#include "engine/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-TEST(FitNumberText, ShortTexts)
+TEST(FitNumberText, ShortTextsAreTheGeneralFormat)
 {
     const std::pair<float, const char*> singles[] = {
         {20, " 20"}, {-1500, "-1500"}, {273.15f, " 273.15"}, {0.24f, " .24"}, {30000, " 30000"},
@@ -16,11 +16,11 @@ TEST(FitNumberText, ShortTexts)
         {12345678, " 1.234568E+07"}, {1.0f / 3, " .3333333"},
     };
     for (auto [value, text] : singles)
-        EXPECT_EQ(ShortNumberText(value), text) << value;
-    EXPECT_EQ(ShortNumberTextDouble(0.125), " .125");
-    EXPECT_EQ(ShortNumberTextDouble(1.0 / 3), " .333333333333333");
-    EXPECT_EQ(ShortNumberTextDouble(1234567), " 1234567");
-    EXPECT_EQ(ShortNumberTextDouble(1.5e-5), " 1.5E-05");
+        EXPECT_EQ(Str(value), text) << value;
+    EXPECT_EQ(Str(0.125), " .125");
+    EXPECT_EQ(Str(1.0 / 3), " .333333333333333");
+    EXPECT_EQ(Str(1234567), " 1234567");
+    EXPECT_EQ(Str(1.5e-5), " 1.5E-05");
 }
 
 TEST(FitCatalogue, FrostKalkwarfStartValues)
@@ -77,8 +77,8 @@ TEST(ApplyFit, VaporPressureConversions)
     // Antoine fitted in the ln form: A = 16 / ln 10, B = 3800 / ln 10.
     AppliedParameters antoine = ApplyFittedParameters(4, ParVector{0, 16.0, 3800, 230}, false, 0, crit, 170, 245);
     EXPECT_EQ(antoine.Target, ApplyTarget::AntoineLo);
-    EXPECT_EQ(ShortNumberText(antoine.Antoine.A), " 6.948712");
-    EXPECT_EQ(ShortNumberText(antoine.Antoine.B), " 1650.319");
+    EXPECT_EQ(Str(antoine.Antoine.A), " 6.948712");
+    EXPECT_EQ(Str(antoine.Antoine.B), " 1650.319");
     EXPECT_EQ(antoine.Antoine.C, 230);
     EXPECT_EQ(antoine.Note, " (after recalculation to lg)");
     EXPECT_EQ(antoine.InfoText, "These parameters are (after recalculation to lg)included in the\r\n"
@@ -91,7 +91,7 @@ TEST(ApplyFit, VaporPressureConversions)
     crit.TcFKT = 500;
     AppliedParameters thodos = ApplyFittedParameters(6, ParVector{0, 20, -2000, 273.15, 5}, true, 0, crit, 250.5f, 400.5f);
     EXPECT_EQ(thodos.Target, ApplyTarget::FrostKalkwarf);
-    EXPECT_EQ(ShortNumberText(thodos.FrostKalkwarf.D), "-4.53");
+    EXPECT_EQ(Str(thodos.FrostKalkwarf.D), "-4.53");
     EXPECT_EQ(thodos.FrostKalkwarf.E, 5);
     EXPECT_EQ(thodos.FrostKalkwarf.TLo, 250); // half to even
     EXPECT_EQ(thodos.FrostKalkwarf.THi, 400);
