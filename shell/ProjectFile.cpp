@@ -9,6 +9,8 @@
 #include "shell/ProjectDependencies.h"
 #include "shell/TextFile.h"
 
+#include <QDir>
+
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -340,6 +342,13 @@ std::string ResolveProjectPath(const std::string& path)
 std::string ResolveDatabasePath(const std::string& dbPath)
 {
     return FindStoredFile(dbPath, {Ui().programFolder()});
+}
+
+std::string ResolveProjectDataFile(const std::string& name, const std::string& projectPath)
+{
+    const std::string found =
+        FindStoredFile(name, {FolderOfPath(WithForwardSlashes(projectPath)), QDir::currentPath().toStdString()});
+    return found.empty() ? name : found;
 }
 
 bool SaveProjectFile(const std::string& path)

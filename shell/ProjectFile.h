@@ -68,6 +68,10 @@ std::string ResolveProjectPath(const std::string& path);
 // name in the program folder; "" when neither is a regular file.
 std::string ResolveDatabasePath(const std::string& dbPath);
 
+// The experimental-data file that a project names (line 4, a name without folder): found in
+// the project's folder, then in the current folder; the name itself when neither holds it.
+std::string ResolveProjectDataFile(const std::string& name, const std::string& projectPath);
+
 // Writes the current state as a project. The bare name "ORVALastSession.QC6" is the last
 // session: it goes into the program's data folder and no comment is asked. Any other path
 // asks for the comment first; a name without a folder lies in ProjectPath. The old file is
