@@ -201,8 +201,12 @@ TEST_F(FileDialogTest, EditedCommentStaysAfterCancel)
 
 TEST_F(FileDialogTest, DeleteKeyAsksAndActsOnlyOnTheSelectedFile)
 {
+    // The trash of this test stays inside its folder, whichever trash folder the system picks.
     const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QString(dir.path() + "/xdg").toUtf8()); // the trash of this test
+    const QString savedCurrent = QDir::currentPath();
+    QDir(dir.path()).mkdir("trash");
+    qputenv("XDG_DATA_HOME", QString(dir.path() + "/trash").toUtf8());
+    QDir::setCurrent(dir.path() + "/trash");
     openFor("*.QC6");
     auto* files = child<QListWidget>("filOpenList");
     dialog.filOpenList_KeyDown(Qt::Key_Delete);
@@ -225,6 +229,7 @@ TEST_F(FileDialogTest, DeleteKeyAsksAndActsOnlyOnTheSelectedFile)
     EXPECT_EQ(items(files), QStringList{"golden.QC6"});
     EXPECT_EQ(child<QLineEdit>("txtOpenFile")->text(), "");
     EXPECT_EQ(child<QLineEdit>("Text2")->text(), "");
+    QDir::setCurrent(savedCurrent);
     if (savedDataHome.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
