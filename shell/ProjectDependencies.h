@@ -1,0 +1,64 @@
+// What the project, experimental-data and record files and the own file dialog use of other
+// subsystems: the substance database, the model window, the project information, the
+// engine's correlated vapour-pressure constants and the calculation record.
+//
+// Program-wide data of those subsystems are declared here with their own names, and their
+// procedures are reached through the hooks of ProjectServices, which the main program points
+// at the real procedures and tests at fakes. ProjectDependenciesLocal.cpp holds stand-ins
+// until those subsystems are connected.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+// ---- Database index of the open database (elements 1..SubstCount; element 0 unused) ----
+extern std::vector<std::string> SubstNames;      // "primary;synonym;..." display names
+extern std::vector<std::string> SubstCasNumbers; // CAS numbers without padding
+extern std::string DbFileQ06;                    // path of the open *.Q06 database
+extern std::string DbFileQ07;                    // path of the open *.Q07 database
+
+// Removes the trailing blanks from cas, then the first position of the open database whose
+// CAS number equals it; 0 when there is none.
+int FindSubstanceByCAS(std::string& cas);
+
+// ---- Values of other subsystems that a project saves and restores ----
+extern int FitYColumn;          // y quantity of the data editor and the fitting, 1..5
+extern int ProcessLineRangeVar; // ProcessLine.RangeVar: 1 T range, 0 p range
+extern bool DataChanged;        // a new substance or project came in since the last 2D set-up
+
+// ---- Calculation record of the result window ----
+constexpr int ProtocolQuantityCount = 42;
+// Entries 1..ProtocolCount, each the 42 state values in single precision (element 0 unused).
+extern std::vector<std::array<float, ProtocolQuantityCount>> ProtocolRecords;
+extern bool RecordPending;
+
+// The substances of a database file, read without making it the open database.
+struct DatabaseCatalog {
+    std::vector<std::string> casNumbers; // elements 1..count
+    std::vector<std::string> names;      // elements 1..count
+};
+
+struct ProjectServices {
+    // Opens a database of version 6 or 7 and builds its index (LoadDatabaseFile); on failure
+    // nothing changes.
+    std::function<void(int version, const std::string& path, bool& notFound, bool& failed)> loadDatabaseFile;
+    // Makes substance index of the open database current (SelectSubstance).
+    std::function<void(int& index, bool& failed)> selectSubstance;
+    // Reads the CAS numbers and display names of a database file without opening it; false
+    // when it is missing, unreadable or holds no substance.
+    std::function<bool(int version, const std::string& path, DatabaseCatalog& catalog)> readDatabaseCatalog;
+    // Correlated constants of vapour-pressure equation 6, 7 or 8 for the current substance
+    // (EstimateVaporPressureCoefficients with Tc and pc in single precision and Tb).
+    std::function<void(int vpEqNo, float tc, float pc, float tb)> estimateVaporPressureCoefficients;
+    // Shows the model window and presses its hidden apply button (cmdOKModell).
+    std::function<void()> applyModelChoice;
+    // Shows the project information (mdiORVA.mnuProjectStatus_Click).
+    std::function<void()> showProjectInformation;
+    // The model summary line of the record file (ModelSummary).
+    std::function<std::string()> modelSummary;
+};
+
+// The installed services; every hook is set (stand-ins until the real ones are connected).
+ProjectServices& ProjectDeps();
