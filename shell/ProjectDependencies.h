@@ -2,26 +2,19 @@
 // subsystems: the substance database, the model window, the project information, the
 // engine's correlated vapour-pressure constants and the calculation record.
 //
-// Program-wide data of those subsystems are declared here with their own names, and their
-// procedures are reached through the hooks of ProjectServices, which the main program points
-// at the real procedures and tests at fakes. ProjectDependenciesLocal.cpp holds stand-ins
-// until those subsystems are connected.
+// Their procedures are reached through the hooks of ProjectServices, which start out pointing
+// at the real procedures where they exist; tests point them at fakes. The program-wide values
+// below belong to subsystems that are still being built and move to their owners then.
 #pragma once
+
+#include "engine/DatabaseIndex.h"
+#include "engine/SubstanceLookup.h"
+#include "substance/SubstanceDatabase.h"
 
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
-
-// ---- Database index of the open database (elements 1..SubstCount; element 0 unused) ----
-extern std::vector<std::string> SubstNames;      // "primary;synonym;..." display names
-extern std::vector<std::string> SubstCasNumbers; // CAS numbers without padding
-extern std::string DbFileQ06;                    // path of the open *.Q06 database
-extern std::string DbFileQ07;                    // path of the open *.Q07 database
-
-// Removes the trailing blanks from cas, then the first position of the open database whose
-// CAS number equals it; 0 when there is none.
-int FindSubstanceByCAS(std::string& cas);
 
 // ---- Values of other subsystems that a project saves and restores ----
 extern int FitYColumn;          // y quantity of the data editor and the fitting, 1..5
@@ -33,12 +26,6 @@ constexpr int ProtocolQuantityCount = 42;
 // Entries 1..ProtocolCount, each the 42 state values in single precision (element 0 unused).
 extern std::vector<std::array<float, ProtocolQuantityCount>> ProtocolRecords;
 extern bool RecordPending;
-
-// The substances of a database file, read without making it the open database.
-struct DatabaseCatalog {
-    std::vector<std::string> casNumbers; // elements 1..count
-    std::vector<std::string> names;      // elements 1..count
-};
 
 struct ProjectServices {
     // Opens a database of version 6 or 7 and builds its index (LoadDatabaseFile); on failure
