@@ -213,6 +213,7 @@ QWidget* mdiORVA::buildDataDiagnosis()
         QStringLiteral(" \"Traffic lights\" show data situation and resulting calculation possibilities  "));
     cmdDatenDiagnose_->setMinimumWidth(TwipsToPixels(DiagnosisMinimumWidth, dpi));
     cmdDatenDiagnose_->setEnabled(false);
+    cmdDatenDiagnose_->installEventFilter(this); // stays disabled until the data-situation check is built
     connect(cmdDatenDiagnose_, &QPushButton::clicked, this, [] { MainMenu::cmdDatenDiagnose_Click(); });
     layout->addWidget(cmdDatenDiagnose_);
 
@@ -407,6 +408,11 @@ void mdiORVA::pressEditorButton(const char* windowName, const char* buttonName)
 
 bool mdiORVA::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == cmdDatenDiagnose_ && event->type() == QEvent::EnabledChange &&
+        !FeatureBuilt(Feature::DataSituation) && cmdDatenDiagnose_->isEnabled()) {
+        cmdDatenDiagnose_->setEnabled(false);
+        return false;
+    }
     if (watched == txtAmpel_ && event->type() == QEvent::MouseButtonPress) {
         MainMenu::cmdDatenDiagnose_Click();
         return true;

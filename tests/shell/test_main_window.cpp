@@ -226,8 +226,22 @@ TEST_F(MainWindow, CommandsOfPartsNotBuiltStayDisabled)
     start();
     Ui().enableMenuItem("mnuStoffwahl", true);
     Ui().enableToolbarButton(20, true);
+    Ui().enableControl("cmdDatenDiagnose", true);
     EXPECT_FALSE(enabled("mnuStoffwahl"));
     EXPECT_FALSE(toolbarButton(20)->isEnabled());
+    EXPECT_FALSE(window->findChild<QPushButton*>("cmdDatenDiagnose")->isEnabled());
+}
+
+TEST_F(MainWindow, ALoadedProjectEnablesTheCommandsOfBuiltParts)
+{
+    standIn(Feature::Projects);
+    standIn(Feature::DataSituation);
+    start();
+    EnableProjectCommands();
+    EXPECT_TRUE(enabled("mnuData_SaveProject"));
+    EXPECT_TRUE(toolbarButton(8)->isEnabled());
+    EXPECT_TRUE(window->findChild<QPushButton*>("cmdDatenDiagnose")->isEnabled());
+    EXPECT_FALSE(enabled("mnuStoffwahl")); // the substance choice is not built here
 }
 
 TEST_F(MainWindow, F1OnAMenuItemOpensItsHelpTopic)
