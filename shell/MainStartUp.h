@@ -3,6 +3,8 @@
 // the line count of texts, and the shut-down's files.
 #pragma once
 
+#include "shell/ProjectFile.h"
+
 #include <string>
 
 // First-use flags and options that the start-up arms before the session reset; the
@@ -48,4 +50,3 @@ int iZeilen(const std::string& text);
 // The shut-down's work on files: pending record, empty record file, last session (only
 // with an open database), help windows.
 void ShutDownSession();
-constexpr const char* LastSessionFileName = "ORVALastSession.QC6";

@@ -10,6 +10,7 @@
 #include "engine/DatabaseIndex.h"
 #include "engine/SubstanceLookup.h"
 #include "substance/SubstanceDatabase.h"
+#include "shell/ShellData.h"
 
 #include <array>
 #include <functional>
@@ -17,9 +18,7 @@
 #include <vector>
 
 // ---- Values of other subsystems that a project saves and restores ----
-extern int FitYColumn;          // y quantity of the data editor and the fitting, 1..5
 extern int ProcessLineRangeVar; // ProcessLine.RangeVar: 1 T range, 0 p range
-extern bool DataChanged;        // a new substance or project came in since the last 2D set-up
 
 // ---- Calculation record of the result window ----
 constexpr int ProtocolQuantityCount = 42;

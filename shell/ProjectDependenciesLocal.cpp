@@ -5,9 +5,7 @@
 
 #include "engine/VaporPressure.h"
 
-int FitYColumn = 1;
 int ProcessLineRangeVar = 0;
-bool DataChanged = false;
 
 std::vector<std::array<float, ProtocolQuantityCount>> ProtocolRecords(1);
 bool RecordPending = false;
