@@ -1,0 +1,181 @@
+#include "engine/StateTp.h"
+
+#include "engine/CubicEos.h"
+#include "engine/EosFlags.h"
+#include "engine/ProgramData.h"
+#include "engine/Substance.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double BalanceTolerance = 0.001;   // |balance| below it: both phases coexist
+constexpr double MinRootRatio = 1e-6;        // (r3 - b) / (r2 - b) and (r2 - b) / (r1 - b)
+constexpr double CriticalVolumeWindow = 0.001; // m^3/kmol around VcCalc
+
+// Integral of the cubic's pressure from vlo to vhi, kJ/kmol:
+// R T ln((vhi - b) / (vlo - b)) - integral of a / ((v + c)(v + d)).
+double PressureIntegral(double T, double vlo, double vhi)
+{
+    const double a = EosA, b = EosB, c = EosC, d = EosD;
+    const double repulsive = R_GAS * T * std::log((vhi - b) / (vlo - b));
+    if (c == d)
+        return repulsive + a * (1 / (vhi + c) - 1 / (vlo + c));
+    return repulsive + a / (c - d) * std::log((vhi + c) * (vlo + d) / ((vlo + c) * (vhi + d)));
+}
+
+// Phase class from T and p against the critical point; pressures compared in single
+// precision first, as the stored critical pressure is. -1 when no rule applies.
+int PhaseClass(double T, double p)
+{
+    const double Tc = CurSubstance.Tc, pc = CurSubstance.Pc;
+    const float pSingle = static_cast<float>(p), pcSingle = static_cast<float>(pc);
+    if (pSingle == pcSingle && T == Tc)
+        return Phase::Subcritical;
+    if (pcSingle > pSingle && T < Tc)
+        return Phase::Subcritical;
+    if (T > Tc && p > pc)
+        return Phase::Supercritical;
+    if (T <= Tc && p >= pc)
+        return Phase::SupercriticalLiquid;
+    if (T >= Tc && p <= pc)
+        return Phase::SupercriticalVapour;
+    return -1;
+}
+
+} // namespace
+
+double MaxwellBalance(double T, double p, double& area1, double& area2, int& err)
+{
+    err = 0;
+    const double r1 = EosRoots[1], r2 = EosRoots[2], r3 = EosRoots[3];
+    const double upper = PressureIntegral(T, r2, r3) - p * (r3 - r2);
+    const double lower = PressureIntegral(T, r1, r2) - p * (r2 - r1);
+    const double balance = (upper + lower) / (upper - lower);
+    if (!std::isfinite(balance)) {
+        err = FlagTrue;
+        return 0;
+    }
+    area1 = upper;
+    area2 = lower;
+    return balance;
+}
+
+void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, double& rhoV, double& rhoL,
+                 double& vV, double& vL, int& nRoots, double& balance, double& area1, double& area2,
+                 std::string& msg, int& err)
+{
+    err = 0;
+    msg.clear();
+    nRoots = 0;
+    const double M = CurSubstance.M;
+    const auto fault = [&] {
+        err = FlagTrue;
+        msg.clear();
+    };
+    const auto setPhase = [&](int code) {
+        PhaseCode = code;
+        phaseCode = code;
+    };
+
+    if (VirialMode) {
+        // v = R T / p + B(T): the gas phase only
+        const double B = CalcVirialB(EosNo, T);
+        const double v = R_GAS * T / p + B;
+        const double rho = M / v;
+        if (!std::isfinite(B) || !std::isfinite(v) || !std::isfinite(rho))
+            return fault();
+        VirialBLast = B;
+        msg = "EOS for the V-phase only!";
+        hasL = 0;
+        hasV = FlagTrue;
+        vV = v;
+        rhoV = rho;
+        rhoL = 0;
+        vL = 0;
+        return;
+    }
+
+    if (const int code = PhaseClass(T, p); code >= 0)
+        setPhase(code);
+
+    CalcEosParamsT(T);
+    if (!std::isfinite(EosA) || !std::isfinite(EosB) || !std::isfinite(EosC) || !std::isfinite(EosD))
+        return fault();
+    SolveCubicEos(T, p, nRoots, err);
+    const double b = EosB;
+    const double r1 = EosRoots[1];
+    const double r2 = EosRoots[2], r3 = EosRoots[3];
+    if (r1 <= b) {
+        err = FlagTrue;
+        return;
+    }
+
+    if (nRoots > 1) {
+        msg = "3 V solutions of the EOS";
+        const double upperRatio = (r3 - b) / (r2 - b);
+        const double lowerRatio = (r2 - b) / (r1 - b);
+        if (!std::isfinite(upperRatio))
+            return fault();
+        if (!(upperRatio >= MinRootRatio && lowerRatio >= MinRootRatio)) {
+            msg = "No solution found";
+            err = FlagTrue;
+            return;
+        }
+        vV = r3;
+        rhoV = M / r3;
+        vL = r1;
+        rhoL = M / r1;
+        balance = MaxwellBalance(T, p, area1, area2, err);
+        if (std::fabs(balance) < BalanceTolerance)
+            hasL = hasV = FlagTrue;
+        if (balance >= BalanceTolerance) {
+            hasV = FlagTrue;
+            hasL = 0;
+        } else if (T > CurSubstance.Tc) {
+            hasV = FlagTrue;
+            hasL = 0;
+        }
+        if (balance <= -BalanceTolerance) {
+            hasL = FlagTrue;
+            hasV = 0;
+        }
+        return;
+    }
+
+    if (nRoots == 1) {
+        msg = "one solution of the EOS";
+        const double Tc = CurSubstance.Tc, pc = CurSubstance.Pc;
+        if (T == Tc && p == pc) {
+            hasL = hasV = FlagTrue;
+            vV = vL = r1;
+            rhoV = rhoL = M / r1;
+        } else if (T <= Tc && p <= pc) {
+            if (r1 > VcCalc) {
+                hasL = 0;
+                hasV = FlagTrue;
+                vV = r1;
+                if (r1 > 0)
+                    rhoV = M / r1;
+            }
+            if (r1 < VcCalc) {
+                hasL = FlagTrue;
+                hasV = 0;
+                vL = r1;
+                if (r1 > 0)
+                    rhoL = M / r1;
+            }
+        } else {
+            hasL = hasV = FlagTrue;
+            vV = vL = r1;
+            if (r1 > 0)
+                rhoV = rhoL = M / r1;
+            msg += ";supercritical";
+        }
+        if (std::fabs(r1 - VcCalc) < CriticalVolumeWindow) {
+            setPhase(Phase::Critical);
+            hasL = hasV = FlagTrue;
+            msg += "; critical";
+        }
+    }
+}
