@@ -1,5 +1,5 @@
-// Stand-ins for the shared procedures and the number formats that the equation-of-state
-// code calls (declared in EosDependencies.h); replaced by the real modules when joined.
+// Stand-in for the number format that the equation-of-state code calls (declared in
+// EosDependencies.h); CritVolumeFromZ comes from SharedProcedures.cpp.
 #include "engine/EosDependencies.h"
 
 #include "engine/ProgramData.h"
@@ -8,11 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-
-double CritVolumeFromZ(double z)
-{
-    return z * R_GAS * CurSubstance.Tc / CurSubstance.Pc;
-}
 
 std::string FormatNumber(double value, const std::string& /*pattern ".00000000E+00"*/)
 {
