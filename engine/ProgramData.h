@@ -55,6 +55,7 @@ extern int IsoCalcInput;             // 1 T, 2 p (start-up 1)
 extern int IsoCalcFunction;          // fixed function 0..7 (start-up 2)
 extern float IsoT, IsoP, IsoV;       // next isotherm, isobar, isochore
 extern int PointsPerCurve;           // start-up 500
+extern std::string ModelSummary;     // model note of the result window (CriticalDataText)
 
 // ---- Reference and ambient state ----
 extern int RefMode;        // 1, 2 or 10 (start-up 1)

@@ -3,6 +3,7 @@
 // and answer every action as "not available". Replace them when those subsystems land.
 #include "shell/ProjectDependencies.h"
 
+#include "engine/ProgramData.h"
 #include "engine/VaporPressure.h"
 
 int ProcessLineRangeVar = 0;
@@ -23,7 +24,7 @@ ProjectServices& ProjectDeps()
         EstimateVaporPressureCoefficients,
         [] {},
         [] {},
-        [] { return std::string(); },
+        [] { return ModelSummary; },
     };
     return services;
 }

@@ -209,7 +209,10 @@ TEST_F(MenuHandlers, FittingToolDropsSavedRowsWithoutAsking)
 
 TEST_F(MenuHandlers, SaveProjectTipOnlyOnce)
 {
+    // Each click opens the save dialog after the tip; both are cancelled.
+    AnswerNextModal([](QWidget* dialog) { EXPECT_NE(qobject_cast<QFileDialog*>(dialog), nullptr); });
     mnuData_SaveProject_Click();
+    AnswerNextModal([](QWidget* dialog) { EXPECT_NE(qobject_cast<QFileDialog*>(dialog), nullptr); });
     mnuData_SaveProject_Click();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "one-time general note");

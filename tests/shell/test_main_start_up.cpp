@@ -180,7 +180,8 @@ TEST_F(StartUp, ExperimentalDataOfAProjectMustBeABaqFile)
 
     ProjectExpDataFile = "measured.baq"; // the ending is compared in upper case
     LoadProjectExpData(true);
-    EXPECT_EQ(ui.messages.size(), 1u);
+    ASSERT_EQ(ui.messages.size(), 2u);   // accepted as a data file: only its absence is reported
+    EXPECT_NE(ui.messages[1].text, ui.messages[0].text);
 }
 
 TEST_F(StartUp, ShutDownWithoutDatabaseWritesNoLastSession)
