@@ -324,3 +324,27 @@ TEST_F(MixtureWindow, EnterMovesThroughTheBoxesAndEscCloses)
     EXPECT_EQ(frame->mixtureWindow(), nullptr);
     EXPECT_NE(frame->recordWindow(), nullptr);
 }
+
+TEST_F(MixtureWindow, ASessionReopensTheWindowWithItsMolarMasses)
+{
+    ComponentCount = 3;
+    frmGemische& w = open(5);
+    retype(w.txtMolmasse[2], "18.5");  // typed, without a formula
+    typeText(w.txtFormel[3], "CO2");
+    w.cmdCalcMM->click();
+    std::string session = folder.filePath("mix.BN2").toStdString();
+    frame->SaveProject(session);
+    w.cmdClose->click();
+    ComponentMolarMass.fill(0);
+    ComponentFormula.fill("");
+
+    frame->LoadProject(session);
+    auto* again = qobject_cast<frmGemische*>(frame->mixtureWindow());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(MixtureKind, 5);
+    EXPECT_EQ(again->txtMolmasse[2]->text(), " 18.5");
+    EXPECT_EQ(again->txtMolmasse[3]->text(), " 44.0095");  // 12.0107 + 2*15.9994
+    EXPECT_FLOAT_EQ(ComponentMolarMass[2], 18.5f);
+    EXPECT_EQ(again->txtFormel[3]->text(), "CO2");
+    EXPECT_FALSE(again->txtFormel[3]->isHidden());
+}
