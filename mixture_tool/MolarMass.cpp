@@ -56,9 +56,11 @@ std::string trimmedBlanks(const std::string& text)
 bool hasPointBetweenDigits(const std::string& text)
 {
     for (std::size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at + 1)) {
-        std::size_t before = text.find_last_not_of(' ', at == 0 ? std::string::npos : at - 1);
+        if (at == 0)
+            continue;
+        std::size_t before = text.find_last_not_of(' ', at - 1);
         std::size_t after = text.find_first_not_of(' ', at + 1);
-        if (at > 0 && before != std::string::npos && after != std::string::npos && isDigit(text[before]) &&
+        if (before != std::string::npos && after != std::string::npos && isDigit(text[before]) &&
             isDigit(text[after]))
             return true;
     }
