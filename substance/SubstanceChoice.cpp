@@ -116,7 +116,11 @@ void AcceptSubstance(int selIndex)
 
     IsoT = static_cast<float>(s.Tc);
     IsoP = static_cast<float>(s.Pc);
-    IsoV = static_cast<float>(VcCalc);
     DataChanged = true;
     ProjectComment.clear();
+}
+
+void SetDefaultIsochore()
+{
+    IsoV = static_cast<float>(VcCalc);
 }

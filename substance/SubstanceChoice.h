@@ -36,5 +36,10 @@ SerialNumberInput ReadSerialNumber(const std::string& text);
 // whether loaded experimental data are to be deleted, selects the substance, recomputes
 // the correlated vapour-pressure constants of a correlated equation, enables the main
 // window's substance commands and shows the substance in status panel 2, and sets the
-// iso-values to the critical point.
+// isotherm and isobar to the critical temperature and pressure.
 void AcceptSubstance(int selIndex);
+
+// The isochore of the next curve: the critical volume of the equation of state. It exists
+// for the new substance only once the model choice has been applied to it, so the choice
+// window sets it after that apply.
+void SetDefaultIsochore();

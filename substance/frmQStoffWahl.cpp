@@ -292,6 +292,7 @@ void frmQStoffWahl::StoffOK_Click()
     AcceptSubstance(SelIndex);
     hide();
     ShowModelWindowAndApply(true);
+    SetDefaultIsochore();
     Ui().enableToolbarButton(ToolbarDatabaseEditor, true);
 }
 

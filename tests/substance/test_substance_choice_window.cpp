@@ -160,6 +160,7 @@ TEST_F(SubstanceChoiceWindowTest, ConfirmLoadsTheSubstanceAndShowsTheModels)
 {
     frmQStoffWahl& w = ShowSubstanceChoice();
     w.Text1->setText(QStringLiteral("20"));
+    VcCalc = 99; // what the previous substance's equation left
     w.StoffOK->click();
 
     EXPECT_EQ(CurSubstIndex, 20);
@@ -169,6 +170,9 @@ TEST_F(SubstanceChoiceWindowTest, ConfirmLoadsTheSubstanceAndShowsTheModels)
     EXPECT_EQ(EosNo, 6);
     EXPECT_EQ(panels.texts[2], "Methane");
     EXPECT_FLOAT_EQ(IsoT, 190.564f);
+    // The isochore is the new substance's critical volume of the chosen equation:
+    // Peng / Robinson gives vc = 0.307401 R Tc / pc (zc of the equation, hand calculation).
+    EXPECT_NEAR(IsoV, 0.307401 * 8.31451 * 190.564 / 4599.0, 1e-4);
     EXPECT_TRUE(ui.menuItems["mnuModel"]);
     EXPECT_TRUE(ui.toolbarButtons[28]);
     EXPECT_TRUE(ui.controls["cmdDatenDiagnose"]);
