@@ -25,6 +25,15 @@ extern bool GlobalConcept;    // GLOBAL concept true, PARTIAL false (reset true)
 extern float WatsonExponent;  // exponent of the Watson correlation
 extern float CpFormLimit;     // coefficient limit telling polynomial from sinh/cosh cp (start-up 100)
 
+// Names of the model codes as the windows, the status bar and the reports show them: fixed
+// fields of ModelNameWidth characters (longer literals cut, shorter ones padded with
+// blanks), indexed by the code. EosNames 1 and 9 stay empty (no such equation).
+constexpr int ModelNameWidth = 35;
+extern std::array<std::string, 17> EosNames;       // by EosNo
+extern std::array<std::string, 9> VpEqNames;       // by VpEqNo
+extern std::array<std::string, 8> DhvMethodNames;  // by DhvMethod
+extern std::array<std::string, 3> CpIdFormNames;   // by CpIdForm
+
 // ---- State of the equation of state (owned by the engine) ----
 constexpr int EosConstCount = 16;
 constexpr int QeParamCount = 9;
