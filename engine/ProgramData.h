@@ -7,6 +7,8 @@
 // window's start-up, "reset" values by ResetSession.
 #pragma once
 
+#include "engine/ModelNames.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -24,15 +26,6 @@ extern bool VirialMode;       // equation 0 or 10..16: gas phase only
 extern bool GlobalConcept;    // GLOBAL concept true, PARTIAL false (reset true)
 extern float WatsonExponent;  // exponent of the Watson correlation
 extern float CpFormLimit;     // coefficient limit telling polynomial from sinh/cosh cp (start-up 100)
-
-// Names of the model codes as the windows, the status bar and the reports show them: fixed
-// fields of ModelNameWidth characters (longer literals cut, shorter ones padded with
-// blanks), indexed by the code. EosNames 1 and 9 stay empty (no such equation).
-constexpr int ModelNameWidth = 35;
-extern std::array<std::string, 17> EosNames;       // by EosNo
-extern std::array<std::string, 9> VpEqNames;       // by VpEqNo
-extern std::array<std::string, 8> DhvMethodNames;  // by DhvMethod
-extern std::array<std::string, 3> CpIdFormNames;   // by CpIdForm
 
 // ---- State of the equation of state (owned by the engine) ----
 constexpr int EosConstCount = 16;

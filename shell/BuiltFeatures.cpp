@@ -7,7 +7,8 @@ namespace {
 // The parts of the program that are built so far.
 std::set<Feature>& Built()
 {
-    static std::set<Feature> built = {Feature::Always, Feature::Database};
+    static std::set<Feature> built = {Feature::Always,          Feature::Database,       Feature::SubstanceChoice,
+                                      Feature::ModelWindow,     Feature::ReferenceState, Feature::Projects};
     return built;
 }
 

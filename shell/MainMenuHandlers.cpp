@@ -105,7 +105,7 @@ void mnuData_LoadProject_Click()
     UnloadProjectWindows();
     DataChanged = true;
     EnableProjectCommands();
-    ShowModelWindowAndApply();
+    ShowModelWindowAndApply(true);
     mnuProjectStatus_Click();
 }
 
@@ -122,7 +122,7 @@ void mnuData_LoadLastSession_Click()
         DataChanged = true;
         EnableProjectCommands();
         SetIsoLineDefaults();
-        ShowModelWindowAndApply();
+        ShowModelWindowAndApply(true);
         mnuProjectStatus_Click();
     } catch (const std::exception& e) {
         Ui().message(std::string("Message from Sub mnuData_LoadLastSession_Click") + CrLf + e.what(),
@@ -235,7 +235,7 @@ void mnuStoffwahl_Click()
 
 void mnuModel_Click()
 {
-    ShowModelWindowAndApply();
+    ShowModelWindowAndApply(false);
 }
 
 void mnuOptions_Click()
@@ -441,7 +441,7 @@ void Toolbar1_ButtonClick(int index)
     case LastSessionButton: mnuData_LoadLastSession_Click(); break;
     case LoadProjectButton: mnuData_LoadProject_Click(); break;
     case SaveProjectButton: mnuData_SaveProject_Click(); break;
-    case ReferenceStateButton: ShowReferenceStateWindow(); break;
+    case ReferenceStateButton: ShowReferenceState(); break;
     case TankButton: mnuCalc_Click(GlobalConcept ? 15 : 16); break;
     case NewExpDataButton: mnuData_BatchInput_Click(); break;
     case ExpDataEditorButton: mnuData_BatchEdit_Click(); break;

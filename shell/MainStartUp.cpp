@@ -170,7 +170,7 @@ bool LoadCommandLineProject()
     DataChanged = true;
     EnableProjectCommands();
     GoAppDirectory();
-    ShowModelWindowAndApply();
+    ShowModelWindowAndApply(true);
     ShowProjectInformation();
     return true;
 }

@@ -15,14 +15,12 @@
 #include "shell/ProjectFile.h"
 #include "shell/RecordFile.h"
 #include "substance/OpenDatabaseDialog.h"
+#include "substance/frmQModell.h"
+#include "substance/frmQStoffWahl.h"
+#include "substance/frmReferenz.h"
 
 #include <functional>
 #include <string>
-
-// Points the database reader's display hooks at the main window: the status text of the
-// loaded database and the substance's name in status panel 2.
-void ConnectDatabaseDisplay(std::function<void()> refreshDatabaseDisplay,
-                            std::function<void(const std::string&)> showSubstanceName);
 
 struct ProcessLineRequest {
     int Kind = 0;        // kind of process line 0..8 (6 polytrope)
@@ -36,15 +34,12 @@ extern ProcessLineRequest ProcessLine;
 void StartCalculation();
 
 // ---- Working windows of other subsystems ----
-void ShowSubstanceChoice();       // frmQStoffWahl
-void ShowModelWindowAndApply();   // frmQModell, pressing its cmdOKModell
 void ShowSubstanceEditor();       // frmQBankEdit
 void ShowJobackWindow();          // frmJOBACK for JobackMode
 void ShowExpDataEditor();         // frmTpRhoEdit, for BatchInputMode
 void ShowXYEditor();              // frmQXYEdit, with the focus
 void ShowFittingWindow();         // frmQFitting on its first tab with fitting model 0
 void ShowOptionsDialog();         // frmQOptions, modal
-void ShowReferenceStateWindow();  // frmReferenz
 void ShowProjectInformation();    // the project information in the text viewer
 void ShowEosParameterReport();    // parameters of the equation of state
 void ShowDataSituation();         // data-situation check with the traffic light

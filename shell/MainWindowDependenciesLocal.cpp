@@ -5,22 +5,13 @@
 
 ProcessLineRequest ProcessLine;
 
-void ConnectDatabaseDisplay(std::function<void()> refresh, std::function<void(const std::string&)> showName)
-{
-    DatabaseHooks.refreshDatabaseDisplay = std::move(refresh);
-    DatabaseHooks.showSubstanceName = std::move(showName);
-}
-
 void StartCalculation() {}
-void ShowSubstanceChoice() {}
-void ShowModelWindowAndApply() {}
 void ShowSubstanceEditor() {}
 void ShowJobackWindow() {}
 void ShowExpDataEditor() {}
 void ShowXYEditor() {}
 void ShowFittingWindow() {}
 void ShowOptionsDialog() {}
-void ShowReferenceStateWindow() {}
 void ShowProjectInformation() {}
 void ShowEosParameterReport() {}
 void ShowDataSituation() {}

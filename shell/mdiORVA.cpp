@@ -1,4 +1,5 @@
 #include "shell/mdiORVA.h"
+#include "shell/SubsystemConnections.h"
 
 #include "engine/ProgramData.h"
 #include "engine/SessionReset.h"
@@ -10,7 +11,7 @@
 #include "shell/MainStartUp.h"
 #include "shell/MainWindowArt.h"
 #include "shell/MainWindowDependencies.h"
-#include "shell/ModelNames.h"
+#include "engine/ModelNames.h"
 #include "shell/QtUserInterface.h"
 #include "shell/ShellData.h"
 
@@ -304,8 +305,7 @@ void mdiORVA::MDIForm_Load(const std::string& commandLine)
     SetStartUpDefaults();
     SetStartUpCommandStates();
     SetHelpFolders(HelpFolderList());
-    ConnectDatabaseDisplay([this] { aktualisiereBankAnzeige(); },
-                           [this](const std::string& name) { setStatusPanel(2, ToQt(name)); });
+    ConnectSubsystems(*this);
 
     ProjectFileName = CommandLineProjectName(commandLine);
     LoadCommandLineProject();

@@ -38,15 +38,15 @@ protected:
     void TearDown() override
     {
         window.reset();
-        for (Feature f : standIns)
-            SetFeatureBuilt(f, false);
+        for (auto [feature, built] : standIns)
+            SetFeatureBuilt(feature, built);
         SetUserInterface(previous);
     }
-    // Marks a part as built before the window is made, as a window of that part would.
-    void standIn(Feature feature)
+    // Marks a part as built (or not) before the window is made; restored after the test.
+    void standIn(Feature feature, bool built = true)
     {
-        SetFeatureBuilt(feature, true);
-        standIns.push_back(feature);
+        standIns.emplace_back(feature, FeatureBuilt(feature));
+        SetFeatureBuilt(feature, built);
     }
     mdiORVA& start()
     {
@@ -76,7 +76,7 @@ protected:
     UserInterface* previous = nullptr;
     TempFolder folder;
     std::unique_ptr<mdiORVA> window;
-    std::vector<Feature> standIns;
+    std::vector<std::pair<Feature, bool>> standIns;
 };
 
 } // namespace
@@ -223,6 +223,9 @@ TEST_F(MainWindow, OpeningTheSampleDatabaseEnablesTheSubstanceChoice)
 
 TEST_F(MainWindow, CommandsOfPartsNotBuiltStayDisabled)
 {
+    standIn(Feature::SubstanceChoice, false);
+    standIn(Feature::ExpDataEditor, false);
+    standIn(Feature::DataSituation, false);
     start();
     Ui().enableMenuItem("mnuStoffwahl", true);
     Ui().enableToolbarButton(20, true);
@@ -236,6 +239,7 @@ TEST_F(MainWindow, ALoadedProjectEnablesTheCommandsOfBuiltParts)
 {
     standIn(Feature::Projects);
     standIn(Feature::DataSituation);
+    standIn(Feature::SubstanceChoice, false);
     start();
     EnableProjectCommands();
     EXPECT_TRUE(enabled("mnuData_SaveProject"));

@@ -19,8 +19,9 @@ SubstanceRecord WithCritical(double tc, double pc, double omega)
 TEST(ModelSelection, NameTablesAreFixedFields)
 {
     EXPECT_EQ(EosNames[0], "Idealgas EOS" + std::string(23, ' '));
-    EXPECT_TRUE(EosNames[1].empty());
-    EXPECT_TRUE(EosNames[9].empty());
+    // Codes 1 and 9 name no equation: their fields hold blanks only.
+    EXPECT_EQ(EosNames[1].find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(EosNames[9].find_first_not_of(' '), std::string::npos);
     // Cut at 35 characters.
     EXPECT_EQ(VpEqNames[1], "Antoine (T < normal boil. T)(KVT eq");
     EXPECT_EQ(VpEqNames[4], std::string(20, ' ') + "Wagner (KVT equ");

@@ -1,5 +1,5 @@
 #include "engine/Cp1252.h"
-#include "shell/ModelNames.h"
+#include "engine/ModelNames.h"
 
 #include <gtest/gtest.h>
 

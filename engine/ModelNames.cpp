@@ -1,12 +1,7 @@
-#include "shell/ModelNames.h"
+#include "engine/ModelNames.h"
 
 #include "engine/Cp1252.h"
 
-std::array<std::string, 17> EosNames;
-std::array<std::string, 9> VpEqNames;
-std::array<std::string, 8> DhvMethodNames;
-std::array<std::string, 3> CpIdFormNames;
-std::array<std::string, 24> DerivLabels;
 
 namespace {
 
@@ -70,13 +65,23 @@ constexpr std::array<const char*, 24> DerivLabelTexts = {
 };
 
 template <std::size_t N>
-void Fill(std::array<std::string, N>& table, const std::array<const char*, N>& texts, int width)
+std::array<std::string, N> Filled(const std::array<const char*, N>& texts, int width)
 {
+    std::array<std::string, N> table;
     for (std::size_t i = 0; i < N; ++i)
         table[i] = FixedField(texts[i], width);
+    return table;
 }
 
 } // namespace
+
+// Filled from the start, so that code running before the main window's start-up (tests,
+// the engine alone) finds the names; the start-up fills them again.
+std::array<std::string, 17> EosNames = Filled(EosTexts, ModelNameWidth);
+std::array<std::string, 9> VpEqNames = Filled(VpEqTexts, ModelNameWidth);
+std::array<std::string, 8> DhvMethodNames = Filled(DhvMethodTexts, ModelNameWidth);
+std::array<std::string, 3> CpIdFormNames = Filled(CpIdFormTexts, ModelNameWidth);
+std::array<std::string, 24> DerivLabels = Filled(DerivLabelTexts, DerivLabelWidth);
 
 std::string FixedField(const std::string& text, int width)
 {
@@ -85,9 +90,9 @@ std::string FixedField(const std::string& text, int width)
 
 void FillModelNameTables()
 {
-    Fill(EosNames, EosTexts, ModelNameWidth);
-    Fill(VpEqNames, VpEqTexts, ModelNameWidth);
-    Fill(DhvMethodNames, DhvMethodTexts, ModelNameWidth);
-    Fill(CpIdFormNames, CpIdFormTexts, ModelNameWidth);
-    Fill(DerivLabels, DerivLabelTexts, DerivLabelWidth);
+    EosNames = Filled(EosTexts, ModelNameWidth);
+    VpEqNames = Filled(VpEqTexts, ModelNameWidth);
+    DhvMethodNames = Filled(DhvMethodTexts, ModelNameWidth);
+    CpIdFormNames = Filled(CpIdFormTexts, ModelNameWidth);
+    DerivLabels = Filled(DerivLabelTexts, DerivLabelWidth);
 }
