@@ -86,6 +86,9 @@ extern double PolytropeExponent;   // start-up 1.0
 extern int PolytropeMode;          // start-up 1
 extern bool OptCurveTpRestricted;  // start-up true
 extern bool OptSCurveNoTieLine;
+extern bool OptPartialCurve;       // curves of a virial equation only in the gas phase
+extern bool OptKeepDiagram;        // a new diagram request adds its curve to a fitting open diagram
+extern bool OptUnloadGraph2D;      // a changed unit factor closes the 2D diagram (start-up true)
 extern bool DrawSCurves3D;
 extern bool PtpSourceOpt;          // start-up true
 extern bool AxesSwapped;

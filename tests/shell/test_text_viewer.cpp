@@ -1,0 +1,160 @@
+// The text viewer offscreen: the synonym list (list mode), the project information (modal),
+// the remembered place of list mode and long texts that scroll instead of overflowing.
+#include "shell/InfoServices.h"
+#include "shell/ProjectInformation.h"
+#include "shell/Twips.h"
+#include "shell/frmQTextEdit.h"
+#include "substance/SynonymList.h"
+
+#include "test_project_fakes.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The viewer that is open, if any.
+frmQTextEdit* OpenViewer()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* viewer = qobject_cast<frmQTextEdit*>(w); viewer && viewer->isVisible())
+            return viewer;
+    return nullptr;
+}
+
+class TextViewerTest : public ProjectEnvironment {
+protected:
+    InfoServices savedInfo = InfoDeps();
+    std::function<void(const SynonymListView&)> savedSynonymViewer = ShowSynonymViewer;
+    ProjectServices savedDeps = ProjectDeps();
+
+    void SetUp() override
+    {
+        ProjectEnvironment::SetUp();
+        DbFileShown = "(none)";
+        ConnectInformationServices();
+    }
+    void TearDown() override
+    {
+        CloseTextViewer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        InfoDeps() = savedInfo;
+        ShowSynonymViewer = savedSynonymViewer;
+        ProjectDeps() = savedDeps;
+        DbFileShown.clear();
+        TextViewMode = 0;
+        ProjectEnvironment::TearDown();
+    }
+
+    void writeSynonyms()
+    {
+        writeFile("SYNOM7.TXT", "74-98-6\r\n_PROPANE_(C3H8)_R290\r\nPROPANE\r\nN-PROPANE\r\nDIMETHYLMETHANE\r\n\r\n"
+                                "END\r\n");
+    }
+
+    // Runs the modal project information and hands the open viewer to inspect before closing it.
+    void showProjectInformation(const std::function<void(frmQTextEdit&)>& inspect)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            frmQTextEdit* viewer = OpenViewer();
+            if (!viewer)
+                return;
+            seen = true;
+            EXPECT_TRUE(viewer->isModal());
+            inspect(*viewer);
+            viewer->cmdClose->click();
+        });
+        ProjectDeps().showProjectInformation();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(OpenViewer(), nullptr);
+    }
+};
+
+TEST_F(TextViewerTest, SynonymListInListMode)
+{
+    writeSynonyms();
+    bool failed = false;
+    ShowSynonyms("74-98-6", failed);
+    frmQTextEdit* viewer = OpenViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_FALSE(viewer->isModal());
+    EXPECT_EQ(TextViewMode, 0);
+    EXPECT_EQ(viewer->windowTitle(), " List of synonyms");
+    EXPECT_TRUE(viewer->txtEditInfo->isVisible());
+    EXPECT_EQ(viewer->txtEditInfo->toPlainText(), "PROPANE\nC3H8\nR290\nCAS-RN: 74-98-6");
+    EXPECT_EQ(viewer->txtEditText->toPlainText(), "PROPANE\nN-PROPANE\nDIMETHYLMETHANE\n\n");
+    EXPECT_EQ(viewer->txtEditText->y(), TwipsToPixels(1040, viewer));
+    EXPECT_EQ(viewer->txtEditText->palette().color(QPalette::Base), QColor(255, 255, 192));
+    // Four lines of 240 twips: the window is 2400 twips taller than the list.
+    EXPECT_EQ(viewer->height(), TwipsToPixels(4 * 240 + 2400 - 400, viewer));
+    EXPECT_EQ(viewer->txtEditText->height(), TwipsToPixels(4 * 240, viewer));
+}
+
+TEST_F(TextViewerTest, ListModeOpensWhereItWasLeft)
+{
+    writeSynonyms();
+    bool failed = false;
+    ShowSynonyms("74-98-6", failed);
+    frmQTextEdit* viewer = OpenViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->pos(), QPoint(TwipsToPixels(5260, viewer), TwipsToPixels(60, viewer)));
+    viewer->move(200, 150);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(viewer, &escape);
+    EXPECT_EQ(OpenViewer(), nullptr);
+
+    ShowSynonyms("74-98-6", failed);
+    ASSERT_NE(OpenViewer(), nullptr);
+    EXPECT_EQ(OpenViewer()->pos(), QPoint(200, 150));
+    // A new list replaces the open viewer rather than adding a second one.
+    ShowSynonyms("74-98-6", failed);
+    int viewers = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        viewers += qobject_cast<frmQTextEdit*>(w) && w->isVisible();
+    EXPECT_EQ(viewers, 1);
+}
+
+TEST_F(TextViewerTest, ProjectInformationIsModalAtTheTopOfTheScreenMiddle)
+{
+    showProjectInformation([](frmQTextEdit& viewer) {
+        EXPECT_EQ(TextViewMode, 1);
+        EXPECT_EQ(viewer.windowTitle(), " Info Project");
+        EXPECT_FALSE(viewer.txtEditInfo->isVisible());
+        EXPECT_EQ(viewer.txtEditText->toPlainText(),
+                  "project\n    (not yet completely defined)\n\nsubstance database\n    (none)");
+        const int screenTwips = PixelsToTwips(viewer.screen()->availableGeometry().width(), &viewer);
+        EXPECT_EQ(viewer.pos(), QPoint(TwipsToPixels(screenTwips / 2 - 4300, &viewer), TwipsToPixels(100, &viewer)));
+        viewer.move(10, 10);
+    });
+    // The information never remembers a place.
+    showProjectInformation([](frmQTextEdit& viewer) { EXPECT_NE(viewer.pos(), QPoint(10, 10)); });
+}
+
+TEST_F(TextViewerTest, LongProjectInformationScrollsInsteadOfOverflowing)
+{
+    IsLastSession = true;
+    DbFileShown = path("DB.Q07");
+    for (int i = 0; i < 300; ++i)
+        ExpDataComment += "comment line\r\n";
+    ProjectComment = ExpDataComment;
+    IsLastSession = false;
+    writeFile("long.QC6", "project");
+    ProjectFileName = path("long.QC6");
+    showProjectInformation([](frmQTextEdit& viewer) {
+        EXPECT_GT(viewer.txtEditText->blockCount(), 300);
+        EXPECT_LE(viewer.height(), viewer.screen()->availableGeometry().height());
+        EXPECT_GT(viewer.txtEditText->verticalScrollBar()->maximum(), 0);
+        EXPECT_LT(viewer.cmdClose->geometry().bottom(), viewer.height());
+    });
+}
+
+} // namespace
