@@ -8,7 +8,9 @@ namespace {
 std::set<Feature>& Built()
 {
     static std::set<Feature> built = {Feature::Always,          Feature::Database,       Feature::SubstanceChoice,
-                                      Feature::ModelWindow,     Feature::ReferenceState, Feature::Projects};
+                                      Feature::ModelWindow,     Feature::ReferenceState, Feature::Projects,
+                                      Feature::Options,         Feature::ProjectInfo,    Feature::EosReport,
+                                      Feature::DataSituation};
     return built;
 }
 

@@ -9,11 +9,14 @@
 
 #include "engine/DatabaseIndex.h"
 #include "engine/EosConstants.h"
+#include "shell/DataSituation.h"
 #include "shell/ExpDataFile.h"
 #include "shell/ProjectDependencies.h"
 #include "shell/ProjectDialogs.h"
 #include "shell/ProjectFile.h"
+#include "shell/ProjectInformation.h"
 #include "shell/RecordFile.h"
+#include "shell/frmQOptions.h"
 #include "substance/OpenDatabaseDialog.h"
 #include "substance/frmQModell.h"
 #include "substance/frmQStoffWahl.h"
@@ -39,7 +42,3 @@ void ShowJobackWindow();          // frmJOBACK for JobackMode
 void ShowExpDataEditor();         // frmTpRhoEdit, for BatchInputMode
 void ShowXYEditor();              // frmQXYEdit, with the focus
 void ShowFittingWindow();         // frmQFitting on its first tab with fitting model 0
-void ShowOptionsDialog();         // frmQOptions, modal
-void ShowProjectInformation();    // the project information in the text viewer
-void ShowEosParameterReport();    // parameters of the equation of state
-void ShowDataSituation();         // data-situation check with the traffic light

@@ -11,7 +11,3 @@ void ShowJobackWindow() {}
 void ShowExpDataEditor() {}
 void ShowXYEditor() {}
 void ShowFittingWindow() {}
-void ShowOptionsDialog() {}
-void ShowProjectInformation() {}
-void ShowEosParameterReport() {}
-void ShowDataSituation() {}

@@ -7,8 +7,6 @@ bool Oc2LoadPending = true;
 bool FirstIsochore = true;
 bool FirstProjectSave = true;
 
-bool OptUnloadGraph2D = true;
-bool OptKeepDiagram = false;
 
 int FitYColumn = 1;
 std::array<int, 2> LegendOffset{};

@@ -14,8 +14,6 @@ extern bool FirstIsochore;     // the hint before the first isochoric section is
 extern bool FirstProjectSave;  // the tip before the first project save is due
 
 // ---- Options of the options dialog that the start-up sets ----
-extern bool OptUnloadGraph2D;  // delete the 2D diagram when the units change (start-up true)
-extern bool OptKeepDiagram;    // new curves go into the existing diagram (start-up false)
 
 // ---- Diagram, point-file and fitting settings ----
 extern int FitYColumn;                 // y quantity: 1 p, 2 rho(V), 3 rho(L), 4 delta(LV)h, 5 cp

@@ -1,10 +1,17 @@
 #include "shell/SubsystemConnections.h"
 
+#include "curves/StandardRanges.h"
+#include "engine/ProgramData.h"
+#include "engine/UserInterface.h"
 #include "shell/HelpService.h"
+#include "shell/InfoServices.h"
 #include "shell/mdiORVA.h"
 #include "substance/ModelWindowHooks.h"
 #include "substance/ModelWindowServices.h"
 #include "substance/SubstanceDatabase.h"
+#include "substance/frmReferenz.h"
+
+#include <QAction>
 
 void ConnectSubsystems(mdiORVA& window)
 {
@@ -17,4 +24,33 @@ void ConnectSubsystems(mdiORVA& window)
     ModelServices.setStatusPanel = setPanel;
     ModelServices.showHelp = ShowHelpTopic;
     InitModelWindowHooks();
+
+    ConnectInformationServices();
+    InfoServices& info = InfoDeps();
+    info.eosName = [](int eosNo) {
+        return eosNo >= 0 && eosNo < static_cast<int>(EosNames.size()) ? EosNames[eosNo] : std::string();
+    };
+    info.diagramMenuEnabled = [&window] {
+        const QAction* item = window.menuItem(QStringLiteral("mnu2D"));
+        return item && item->isEnabled();
+    };
+    info.initStandardRanges = [](bool recomputeAll) {
+        KeepStandardRanges = recomputeAll;
+        InitStandardBereich(StandardBereich);
+    };
+    info.setCalcMenuItems = [&window](const std::vector<CalcMenuItemState>& items) {
+        for (const CalcMenuItemState& state : items) {
+            QAction* item = window.menuItem(QStringLiteral("mnuCalc(%1)").arg(state.index));
+            if (!item)
+                continue;
+            if (state.caption)
+                item->setText(QString::fromStdString(*state.caption));
+            if (state.visible)
+                item->setVisible(*state.visible);
+            if (state.enabled)
+                Ui().enableMenuItem(item->objectName().toStdString(), *state.enabled);
+        }
+    };
+    info.showReferenceWindow = [] { ShowReferenceState(); };
+    info.showHelp = ShowHelpTopic;
 }
