@@ -1,0 +1,35 @@
+// The cases of the curve generator, one function per curve family, and the engine calls
+// they share. Each case appends its points through the builder and sets the header's
+// section marker; the frame writes the header.
+#pragma once
+
+#include "curves/CurveBuilder.h"
+
+// p - v isotherm (code 1).
+void IsothermPvCurve(CurveBuilder& c);
+// pv - p and rho - p isotherms (codes 2, 26).
+void IsothermOverPressureCurve(CurveBuilder& c);
+// T - v and T - rho isobars (codes 3, 4).
+void IsobarCurve(CurveBuilder& c);
+// p - T isochore (code 5).
+void IsochorePTCurve(CurveBuilder& c);
+// Coexistence curves: p - v (6), over pressure (27, 106), over temperature (7, 12), both
+// branches of rho - T (8) and its rectilinear diameter (80).
+void CoexistencePvCurve(CurveBuilder& c);
+void CoexistenceOverPressureCurve(CurveBuilder& c);
+void CoexistenceOverTemperatureCurve(CurveBuilder& c);
+void CoexistenceRhoTCurve(CurveBuilder& c);
+void RectilinearDiameterCurve(CurveBuilder& c);
+// Vapour pressure (9), its logarithm (10) and slope (11) over 1/T, enthalpy of vaporisation (13).
+void VaporPressureCurve(CurveBuilder& c);
+void LnVaporPressureCurve(CurveBuilder& c);
+void VaporPressureSlopeCurve(CurveBuilder& c);
+void EnthalpyOfVaporizationCurve(CurveBuilder& c);
+// The tie line of the curve parameter (the one-drawing tie-line request).
+void TieLineCurve(CurveBuilder& c);
+
+// Saturation of the equation of state without the balance outputs: pressure at T, and
+// temperature at p from the start temperature Tstart (0: none). v' and v'' are EosRoots[1]
+// and EosRoots[3] afterwards.
+double SaturationPressure(double T, int& err);
+double SaturationTemperature(double p, double Tstart, int& err);

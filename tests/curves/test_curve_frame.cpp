@@ -1,0 +1,152 @@
+// The frame of the curve generator: resets, header, range test, status codes, the faults
+// it reports, the tie-line branch's refusals and the point sorts.
+#include "curve_test_support.h"
+
+#include "curves/CurvePointSort.h"
+#include "curves/DiagramTypes.h"
+
+#include <cmath>
+
+using namespace curve_test;
+
+namespace {
+
+class CurveFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetVanDerWaals(); }
+    RecordingUi ui;
+};
+
+constexpr AxisLimits PvRange{0.05f, 0, 2.0f, 8000};
+
+} // namespace
+
+TEST_F(CurveFrameTest, ZeroSpanResetsWhatTheLastCallLeft)
+{
+    TieLineRequest = true;
+    const Curve refused = Draw(1, 1, PvRange, 1.1 * Tc); // no tie line above Tc
+    ASSERT_EQ(refused.status, 4);
+    TieLineRequest = false;
+
+    for (AxisLimits flat : {AxisLimits{1, 0, 1, 10}, AxisLimits{0, 5, 1, 5}}) {
+        const Curve c = Draw(1, 1, flat, 0.9 * Tc);
+        EXPECT_EQ(c.count(), 0);
+        EXPECT_EQ(c.points.size(), 1u);
+        EXPECT_EQ(c.status, 0);
+        EXPECT_EQ(c.message, "");
+        EXPECT_TRUE(c.allOutside);
+    }
+}
+
+TEST_F(CurveFrameTest, UnknownCodeReturnsAnEmptyCurveWithHeader)
+{
+    const Curve c = Draw(28, 1, PvRange, 0.9 * Tc);
+    EXPECT_EQ(c.points.size(), 1u);
+    EXPECT_EQ(c.count(), 0);
+    EXPECT_EQ(c.status, 0);
+    EXPECT_TRUE(c.allOutside);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(CurveFrameTest, RangeTestIsStrict)
+{
+    // The vapour-pressure curve starts at the critical point (300 K, 5000 kPa); the
+    // temperature axis below ends there, so that this one point decides the flag.
+    struct Case {
+        float xMin;
+        bool outside;
+    } cases[] = {{300.0f, true}, {299.99f, false}};
+    for (const Case& k : cases) {
+        const Curve c = Draw(9, 5, AxisLimits{k.xMin, 0, 400, 6000}, 0);
+        ASSERT_GE(c.count(), 1);
+        EXPECT_FLOAT_EQ(c[c.count()].x, 300.0f);
+        EXPECT_EQ(c.allOutside, k.outside) << k.xMin;
+    }
+}
+
+TEST_F(CurveFrameTest, VapourPressureCodes)
+{
+    struct Case {
+        int eq;
+        const char* code;
+    } cases[] = {{0, "000"}, {1, "ALP"}, {4, "WAG"}, {8, "THO"}, {9, "000"}, {-1, "000"}};
+    for (const Case& k : cases)
+        EXPECT_EQ(VpCodeOf(k.eq), k.code) << k.eq;
+}
+
+TEST_F(CurveFrameTest, EnergyFactorFollowsTheUnitAtTheCurveTemperature)
+{
+    struct Case {
+        int unit;
+        double factor;
+    } cases[] = {
+        {0, 1},
+        {1, 1 / 8.31451},
+        {2, 4.00905565491332e-4}, // 1 / (R 300 K), curves_reference.txt
+        {3, 1 / M},
+    };
+    for (const Case& k : cases) {
+        EnergyUnit = k.unit;
+        Draw(28, 1, PvRange, 300);
+        EXPECT_NEAR(EnergyFactor, k.factor, 1e-12 * k.factor) << k.unit;
+    }
+}
+
+TEST_F(CurveFrameTest, FaultInsideACaseIsReportedOnceWithThePointsSoFar)
+{
+    // More points than the 16-bit point count holds: a one-phase isotherm of 40000 steps.
+    PointsPerCurve = 40000;
+    const Curve c = Draw(1, 1, AxisLimits{0.1f, 0, 4.1f, 50000}, 2 * Tc);
+    EXPECT_EQ(c.status, -1);
+    EXPECT_EQ(c.message, "Call from CalcCurve:\r\nOverflow");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "ERROR");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(ui.messages[0].text, c.message);
+    EXPECT_EQ(c.count(), 32767);
+    EXPECT_EQ(c.points.size(), 32768u);
+}
+
+TEST_F(CurveFrameTest, TieLineRefusals)
+{
+    TieLineRequest = true;
+    TieX1 = 7;
+    TieY1 = 7;
+    struct Case {
+        int type, kind;
+        double T, p;
+    } cases[] = {
+        {1, 1, Tc, 0},            // not below the critical temperature
+        {1, 1, 0, 0},             // no temperature
+        {3, 2, 0, pc},            // not below the critical pressure
+        {6, 5, 0.9 * Tc, 0},      // a coexistence curve has no tie line
+        {5, 3, 0.9 * Tc, 0.5 * pc}, // the p - T isochore has no tie-line ends
+    };
+    for (const Case& k : cases) {
+        const Curve c = Draw(k.type, k.kind, PvRange, k.T, k.p);
+        EXPECT_EQ(c.status, 4) << k.type;
+        EXPECT_EQ(c.count(), 0) << k.type;
+    }
+}
+
+TEST(CurvePointSort, OrdersByKeyAndKeepsEqualKeysInOrder)
+{
+    CurvePointList points = {{9, 9, 9, 9}, {1, 3, 1, 0}, {2, 1, 2, 0}, {3, 2, 3, 0}};
+    SortPointsByY(3, points);
+    EXPECT_EQ(points[0].x, 9); // header untouched
+    EXPECT_EQ(points[1].x, 2);
+    EXPECT_EQ(points[2].x, 3);
+    EXPECT_EQ(points[3].x, 1);
+
+    CurvePointList ties = {{}, {2, 1, 1, 0}, {1, 2, 2, 0}, {2, 3, 3, 0}, {1, 4, 4, 0}};
+    SortPointsByX(4, ties);
+    const float order[] = {2, 4, 1, 3}; // Z1 after sorting: equal x keep their order
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(ties[i].Z1, order[i - 1]);
+
+    CurvePointList one = {{}, {5, 5, 5, 5}};
+    SortPointsByX(1, one);
+    SortPointsByX(0, one);
+    SortPointsByX(7, one); // a count beyond the list is cut to it
+    EXPECT_EQ(one[1].x, 5);
+}
