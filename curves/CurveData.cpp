@@ -14,7 +14,6 @@ std::array<std::array<double, 11>, 2> CurveStateRows{};
 int CurveStatus = 0;
 std::string CurveMessage;
 
-bool OptPartialCurve = false;
 
 ProcessLineInfo ProcessLine;
 std::array<float, PolytropeEndCount + 1> PolytropeEnd{};

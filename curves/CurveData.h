@@ -62,10 +62,6 @@ extern std::array<std::array<double, 11>, 2> CurveStateRows;
 extern int CurveStatus;          // status of the last curve (CurveStatusCode)
 extern std::string CurveMessage; // message of the last curve
 
-// Option of the options dialog: with a virial equation draw only the gas-phase part of an
-// isotherm (up to the vapour pressure of the vapour-pressure equation).
-extern bool OptPartialCurve;
-
 // ---- Process line ----
 struct ProcessLineInfo {
     bool Active = false;       // a line is being added from the 2D window's Insert menu

@@ -7,6 +7,7 @@
 // marked so in BuiltFeatures.h, and the commands that lead to them stay disabled.
 #pragma once
 
+#include "curves/CurveData.h"
 #include "engine/DatabaseIndex.h"
 #include "engine/EosConstants.h"
 #include "shell/DataSituation.h"
@@ -25,12 +26,6 @@
 #include <functional>
 #include <string>
 
-struct ProcessLineRequest {
-    int Kind = 0;        // kind of process line 0..8 (6 polytrope)
-    bool Active = false; // a process line is being drawn
-    int Phase = 0;       // phase of the process line
-};
-extern ProcessLineRequest ProcessLine;
 
 // ---- Calculation ----
 // Starts the calculation chosen by CalcType; returns once its dialogs are shown.

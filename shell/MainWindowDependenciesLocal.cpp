@@ -1,9 +1,7 @@
 // STAND-INS for what the main window uses of subsystems that are not joined in yet: the
-// process-line request of the curve subsystem, the calculation start and the working windows.
+// calculation start and the working windows of the editors and the fitting.
 // The commands that lead to them stay disabled (BuiltFeatures.h).
 #include "shell/MainWindowDependencies.h"
-
-ProcessLineRequest ProcessLine;
 
 void StartCalculation() {}
 void ShowSubstanceEditor() {}

@@ -7,6 +7,7 @@
 // below belong to subsystems that are still being built and move to their owners then.
 #pragma once
 
+#include "curves/CurveData.h"
 #include "engine/DatabaseIndex.h"
 #include "engine/SubstanceLookup.h"
 #include "substance/SubstanceDatabase.h"
@@ -18,7 +19,6 @@
 #include <vector>
 
 // ---- Values of other subsystems that a project saves and restores ----
-extern int ProcessLineRangeVar; // ProcessLine.RangeVar: 1 T range, 0 p range
 
 // ---- Calculation record of the result window ----
 constexpr int ProtocolQuantityCount = 42;

@@ -6,7 +6,6 @@
 #include "engine/ProgramData.h"
 #include "engine/VaporPressure.h"
 
-int ProcessLineRangeVar = 0;
 
 std::vector<std::array<float, ProtocolQuantityCount>> ProtocolRecords(1);
 bool RecordPending = false;

@@ -173,7 +173,7 @@ void setCommonValues(const ProjectData& p)
     RefP = p.refP;
     AmbientT = p.ambientT;
     AmbientP = p.ambientP;
-    ProcessLineRangeVar = p.rangeVar;
+    ProcessLine.RangeVar = p.rangeVar;
     FitYColumn = p.fitYColumn;
     OptSaveIsoValues = p.saveIsoValues;
 }
@@ -211,7 +211,7 @@ ProjectData CurrentProject(const std::string& date)
     p.refP = RefP;
     p.ambientT = AmbientT;
     p.ambientP = AmbientP;
-    p.rangeVar = ProcessLineRangeVar;
+    p.rangeVar = ProcessLine.RangeVar;
     p.fitYColumn = FitYColumn;
     p.saveIsoValues = OptSaveIsoValues;
     return p;

@@ -15,7 +15,6 @@ std::string Oc3FileName;
 std::string XyPath;
 
 bool DataChanged = false;
-bool PolytropeAsCalc = false;
 bool BatchInputMode = false;
 int JobackMode = 0;
 

@@ -24,7 +24,6 @@ extern std::string XyPath;             // last point-file path of the save dialo
 
 // ---- Written by the main menus ----
 extern bool DataChanged;       // new substance, project or edited data since the last 2D set-up
-extern bool PolytropeAsCalc;   // the polytrope was chosen from the calculation menu
 extern bool BatchInputMode;    // the experimental-data editor opens for new input
 extern int JobackMode;         // group-contribution task: 0 formation, 1 cp ideal gas, 2 critical data
 

@@ -32,7 +32,7 @@ inline void ResetProjectState()
     EosNo = -1; VpEqNo = 0; VpEqCode.clear(); DhvMethod = 0; CpIdForm = 0; GlobalConcept = true;
     WatsonExponent = 0; IsoT = IsoP = IsoV = 0; EnergyFactor = 1; VolumeUnit = 0; EnergyUnit = 0;
     OptCurveTpRestricted = true; PointsPerCurve = 500; CsvSeparator = ";"; RefMode = 1; RefH = RefS = 0;
-    RefT = 298.15f; RefP = 0; AmbientT = 298.15; AmbientP = 101.325; ProcessLineRangeVar = 0; FitYColumn = 1;
+    RefT = 298.15f; RefP = 0; AmbientT = 298.15; AmbientP = 101.325; ProcessLine.RangeVar = 0; FitYColumn = 1;
     OptSaveIsoValues = false; ProjectComment.clear(); ProjectPath.clear(); ProjectFileName.clear();
     ProjectFileTitle.clear(); ProjectExpDataFile.clear(); IsLastSession = false; DbLoaded = false; DbVersion = 0;
     DbFileQ06.clear(); DbFileQ07.clear(); SubstCount = 0; SubstNames.assign(1, ""); SubstCasNumbers.assign(1, "");

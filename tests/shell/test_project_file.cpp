@@ -26,7 +26,7 @@ protected:
         VolumeUnit = 1; EnergyUnit = 3; OptCurveTpRestricted = true; PointsPerCurve = 500; CsvSeparator = ";";
         VpEqNo = 4; EosNo = 6; CpIdForm = 1; DhvMethod = 4; WatsonExponent = 0.38f; GlobalConcept = true;
         RefMode = 1; RefH = 1234.5678; RefS = 1.5E-05; RefT = 298.15f; RefP = 101.325f;
-        AmbientT = 298.15; AmbientP = 101.325; ProcessLineRangeVar = 1; FitYColumn = 2;
+        AmbientT = 298.15; AmbientP = 101.325; ProcessLine.RangeVar = 1; FitYColumn = 2;
     }
 
     void load(const std::string& name, bool& ok)
@@ -95,7 +95,7 @@ TEST_F(ProjectFileTest, LoadingTheFileRestoresTheSavedState)
     EXPECT_FLOAT_EQ(RefP, 101.325f);
     EXPECT_DOUBLE_EQ(AmbientT, 298.15);
     EXPECT_DOUBLE_EQ(AmbientP, 101.325);
-    EXPECT_EQ(ProcessLineRangeVar, 1);
+    EXPECT_EQ(ProcessLine.RangeVar, 1);
     EXPECT_EQ(FitYColumn, 2);
     EXPECT_TRUE(OptSaveIsoValues);
     EXPECT_FALSE(IsLastSession);
