@@ -1,0 +1,3 @@
+#include "calculation/ResultView.h"
+
+ResultView CalcOutView;
