@@ -35,6 +35,7 @@ function(orva_app_link_group)
 endfunction()
 
 # One GoogleTest program per folder of tests/: every .cpp in tests/<folder>.
+# A test that waits on a dialog nobody answers fails after its time-out instead of blocking.
 # QT marks suites that create widgets: they run on the offscreen platform, and leak
 # detection is off for Qt's own process-lifetime allocations.
 function(orva_folder_tests folder)
@@ -62,5 +63,5 @@ function(orva_folder_tests folder)
   endif()
   gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "${env}")
+    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
 endfunction()

@@ -13,6 +13,62 @@ bool GlobalConcept = true;
 float WatsonExponent = 0;
 float CpFormLimit = 100;
 
+namespace {
+// A literal as a fixed name field: cut to ModelNameWidth characters or padded with blanks.
+std::string NameField(const std::string& literal)
+{
+    std::string field = literal.substr(0, ModelNameWidth);
+    field.resize(ModelNameWidth, ' ');
+    return field;
+}
+} // namespace
+
+std::array<std::string, 17> EosNames = {
+    NameField("Idealgas EOS"),
+    std::string(),
+    NameField("CEOS van der Waals"),
+    NameField("CEOS Berthelot"),
+    NameField("CEOS Redlich / Kwong"),
+    NameField("CEOS Soave / Redlich / Kwong"),
+    NameField("CEOS Peng / Robinson"),
+    NameField("CEOS Dorak / Qe I"),
+    NameField("CEOS Dorak / Qe II"),
+    std::string(),
+    NameField("VIRIAL-EOS manual input"),
+    NameField("VIRIAL-EOS Van der Waals"),
+    NameField("VIRIAL-EOS Berthelot"),
+    NameField("VIRIAL-EOS Redlich / Kwong"),
+    NameField("VIRIAL-EOS Soave / Redlich / Kwong"),
+    NameField("VIRIAL-EOS Peng / Robinson"),
+    NameField("VIRIAL-EOS Pitzer / Curl"),
+};
+std::array<std::string, 9> VpEqNames = {
+    NameField("none"),
+    NameField("Antoine (T < normal boil. T)(KVT equ.)"),
+    NameField("Antoine (T > normal boil. T)(KVT equ.)"),
+    NameField(std::string(12, ' ') + "Frost/Kalkwarf (KVT equ.)"),
+    NameField(std::string(20, ' ') + "Wagner (KVT equ.)"),
+    NameField("August (correlated)"),
+    NameField("Fro/Kalk (v.d.Waals correlated)"),
+    NameField("Fro/Kalk (Redl./Kwong correlated)"),
+    NameField("Antoine  (Thompson correlated)"),
+};
+std::array<std::string, 8> DhvMethodNames = {
+    NameField("none"),
+    NameField("Equation Fu(T)  (KVT equ.)"),
+    NameField("Chen-correlation"),
+    NameField("Carruth/Kobayashi correlation"),
+    NameField("Watson correlation"),
+    NameField("using vapor press. equ.+ rhoL(T)"),
+    NameField("using vapor press. equ. + Benson's method "),
+    NameField("using CEOS ('GLOBAL calculation')"),
+};
+std::array<std::string, 3> CpIdFormNames = {
+    NameField("(no equation available)"),
+    NameField("Polynomial approach (KVT equ.)"),
+    NameField("sinh/cosh approach (KVT equ.)"),
+};
+
 std::array<double, EosConstCount> EosConst{};
 int AlphaType = 0;
 std::array<double, QeParamCount> QeParams{};

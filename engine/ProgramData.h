@@ -25,6 +25,15 @@ extern bool GlobalConcept;    // GLOBAL concept true, PARTIAL false (reset true)
 extern float WatsonExponent;  // exponent of the Watson correlation
 extern float CpFormLimit;     // coefficient limit telling polynomial from sinh/cosh cp (start-up 100)
 
+// Names of the model codes as the windows, the status bar and the reports show them: fixed
+// fields of ModelNameWidth characters (longer literals cut, shorter ones padded with
+// blanks), indexed by the code. EosNames 1 and 9 stay empty (no such equation).
+constexpr int ModelNameWidth = 35;
+extern std::array<std::string, 17> EosNames;       // by EosNo
+extern std::array<std::string, 9> VpEqNames;       // by VpEqNo
+extern std::array<std::string, 8> DhvMethodNames;  // by DhvMethod
+extern std::array<std::string, 3> CpIdFormNames;   // by CpIdForm
+
 // ---- State of the equation of state (owned by the engine) ----
 constexpr int EosConstCount = 16;
 constexpr int QeParamCount = 9;
@@ -55,6 +64,7 @@ extern int IsoCalcInput;             // 1 T, 2 p (start-up 1)
 extern int IsoCalcFunction;          // fixed function 0..7 (start-up 2)
 extern float IsoT, IsoP, IsoV;       // next isotherm, isobar, isochore
 extern int PointsPerCurve;           // start-up 500
+extern std::string ModelSummary;     // model note of the result window (CriticalDataText)
 
 // ---- Reference and ambient state ----
 extern int RefMode;        // 1, 2 or 10 (start-up 1)

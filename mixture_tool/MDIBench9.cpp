@@ -2,6 +2,7 @@
 
 #include "mixture_tool/Bench9Data.h"
 #include "mixture_tool/BenchUi.h"
+#include "mixture_tool/ElementTable.h"
 #include "mixture_tool/ResultRecord.h"
 #include "mixture_tool/SessionFile.h"
 #include "mixture_tool/Twips.h"
@@ -170,6 +171,7 @@ void MDIBench9::MDIForm_Load(const QString& programFolder)
     MDIForm_Resize();
     DecimalComma = QLocale().toString(0.75).contains(',');
     LiesGroessenTabelle();
+    FillAtomTable();
     SetStartValues(programFolder.toStdString());
     SchreibProtKopf();
     showUnitWindow();

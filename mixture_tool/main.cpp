@@ -2,6 +2,7 @@
 #include "mixture_tool/MDIBench9.h"
 #include "mixture_tool/ProgramFolder.h"
 #include "mixture_tool/QtBenchUi.h"
+#include "mixture_tool/ToolWindows.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName("Bench9_E");
     Bench9::QtBenchUi ui;
     Bench9::SetBenchUi(&ui);
+    Bench9::RegisterToolWindows();
     auto* frame = new Bench9::MDIBench9(Bench9::ChooseProgramFolder());
     frame->setAttribute(Qt::WA_DeleteOnClose);
     ui.setParent(frame);

@@ -104,6 +104,11 @@ void QtUserInterface::setDataSituationWidget(QWidget* widget)
     dataSituationWidget_ = widget;
 }
 
+void QtUserInterface::setProgramFolder(const QString& folder)
+{
+    programFolder_ = folder;
+}
+
 QWidget* QtUserInterface::dialogParent() const
 {
     if (QWidget* modal = QApplication::activeModalWidget())
@@ -227,7 +232,7 @@ void QtUserInterface::setMousePointer(int pointer)
 
 std::string QtUserInterface::programFolder()
 {
-    return QCoreApplication::applicationDirPath().toStdString();
+    return (programFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder_).toStdString();
 }
 
 char QtUserInterface::decimalSeparator()

@@ -37,6 +37,9 @@ public:
     void setToolbarButton(int index, QAction* action);
     // The box whose background shows the data situation.
     void setDataSituationWidget(QWidget* widget);
+    // The folder that counts as the program folder; empty (the default) means the folder
+    // of the executable.
+    void setProgramFolder(const QString& folder);
 
     MsgAnswer message(const std::string& text, const std::string& title, MsgIcon icon,
                       MsgButtons buttons = MsgButtons::Ok, int defaultButton = 1) override;
@@ -66,4 +69,5 @@ private:
     QPointer<QWidget> mainWindow_;
     std::map<int, QPointer<QAction>> toolbarButtons_;
     QPointer<QWidget> dataSituationWidget_;
+    QString programFolder_;
 };

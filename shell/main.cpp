@@ -1,13 +1,29 @@
-// ORVA_LE: the main program.
+// ORVA_LE: the main program. Its main window's start-up reads the command line (one
+// optional project file) and sets up the whole working state.
+#include "engine/UserInterface.h"
+#include "shell/HelpWindow.h"
+#include "shell/QtUserInterface.h"
+#include "shell/mdiORVA.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QStringList>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("ORVA_LE");
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    QtUserInterface ui;
+    SetUserInterface(&ui);
+    InstallHelpWindow();
+
+    int result = 0;
+    {
+        mdiORVA window(ui);
+        QStringList arguments = QApplication::arguments();
+        arguments.removeFirst();
+        window.MDIForm_Load(arguments.join(QLatin1Char(' ')).toStdString());
+        window.showMaximized();
+        result = QApplication::exec();
+    }
+    SetUserInterface(nullptr);
+    return result;
 }

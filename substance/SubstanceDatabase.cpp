@@ -275,22 +275,15 @@ void SelectSubstance(int& index, bool& failed)
         DatabaseHooks.evaluateDataSituation();
 }
 
-void LoadDatabaseFile(int version, const std::string& path, bool& notFound, bool& failed)
+namespace {
+
+// Reads the index of an open database file into catalog; the flags as for LoadDatabaseFile.
+void readCatalog(std::ifstream& file, int version, std::uintmax_t fileSize, DatabaseCatalog& catalog,
+                 bool& notFound, bool& failed)
 {
-    notFound = false;
-    failed = false;
-    const std::string fullPath = resolveDatabasePath(path);
-    if (fullPath.empty()) {
-        notFound = true;
-        return;
-    }
     const int length = RecordLength(version);
-    auto loaded = std::make_unique<OpenDatabase>();
-    loaded->file.open(fullPath, std::ios::binary);
-    std::error_code ec;
-    const auto fileSize = std::filesystem::file_size(fullPath, ec);
     SubstanceFileRecord header;
-    if (length == 0 || !loaded->file || ec || !readRecord(loaded->file, version, 1, header)) {
+    if (length == 0 || !file || !readRecord(file, version, 1, header)) {
         failed = true;
         return;
     }
@@ -303,26 +296,79 @@ void LoadDatabaseFile(int version, const std::string& path, bool& notFound, bool
         failed = true; // truncated: fewer records than the header counts
         return;
     }
-
-    std::vector<int16_t> numbers(count + 1);
-    std::vector<std::string> formulas(count + 1), names(count + 1), casNumbers(count + 1);
+    DatabaseCatalog read;
+    read.numbers.resize(count + 1);
+    read.formulas.resize(count + 1);
+    read.names.resize(count + 1);
+    read.casNumbers.resize(count + 1);
     for (int i = 1; i <= count; ++i) {
         SubstanceFileRecord record;
-        if (!readRecord(loaded->file, version, i + 1, record)) {
+        if (!readRecord(file, version, i + 1, record)) {
             failed = true;
             return;
         }
-        formulas[i] = trimRight(Utf8Left(record.Formula, 12));
-        names[i] = trim(zerosToBlanks(currentLanguageNames(record)));
-        numbers[i] = record.Number;
-        casNumbers[i] = trimRight(record.CasNo);
+        read.formulas[i] = trimRight(Utf8Left(record.Formula, 12));
+        read.names[i] = trim(zerosToBlanks(currentLanguageNames(record)));
+        read.numbers[i] = record.Number;
+        read.casNumbers[i] = trimRight(record.CasNo);
     }
+    catalog = std::move(read);
+}
 
+// Opens the database file of path for reading; its full path and size, or "" when missing.
+std::string openDatabaseFile(const std::string& path, std::ifstream& file, std::uintmax_t& fileSize,
+                             bool& failed)
+{
+    const std::string fullPath = resolveDatabasePath(path);
+    if (fullPath.empty())
+        return fullPath;
+    file.open(fullPath, std::ios::binary);
+    std::error_code ec;
+    fileSize = std::filesystem::file_size(fullPath, ec);
+    failed = !file || ec;
+    return fullPath;
+}
+
+} // namespace
+
+void ReadDatabaseCatalog(int version, const std::string& path, DatabaseCatalog& catalog, bool& notFound,
+                         bool& failed)
+{
+    notFound = false;
+    failed = false;
+    std::ifstream file;
+    std::uintmax_t fileSize = 0;
+    if (openDatabaseFile(path, file, fileSize, failed).empty()) {
+        notFound = true;
+        return;
+    }
+    if (!failed)
+        readCatalog(file, version, fileSize, catalog, notFound, failed);
+}
+
+void LoadDatabaseFile(int version, const std::string& path, bool& notFound, bool& failed)
+{
+    notFound = false;
+    failed = false;
+    auto loaded = std::make_unique<OpenDatabase>();
+    std::uintmax_t fileSize = 0;
+    const std::string fullPath = openDatabaseFile(path, loaded->file, fileSize, failed);
+    if (fullPath.empty()) {
+        notFound = true;
+        return;
+    }
+    DatabaseCatalog catalog;
+    if (!failed)
+        readCatalog(loaded->file, version, fileSize, catalog, notFound, failed);
+    if (notFound || failed)
+        return;
+
+    const int count = static_cast<int>(catalog.numbers.size()) - 1;
     SubstCount = count;
-    SubstNumbers = std::move(numbers);
-    SubstFormulas = std::move(formulas);
-    SubstNames = std::move(names);
-    SubstCasNumbers = std::move(casNumbers);
+    SubstNumbers = std::move(catalog.numbers);
+    SubstFormulas = std::move(catalog.formulas);
+    SubstNames = std::move(catalog.names);
+    SubstCasNumbers = std::move(catalog.casNumbers);
     loaded->path = fullPath;
     loaded->version = version;
     loaded->count = count;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // What the main window shows of the database reader's work; it installs these at start-up.
 // Hooks that are not set do nothing.
@@ -29,6 +30,19 @@ extern DatabaseReaderHooks DatabaseHooks;
 // changes. On success SubstCount, the index, DbVersion, DbLoaded and DbFileQ06/DbFileQ07
 // are set.
 void LoadDatabaseFile(int version, const std::string& path, bool& notFound, bool& failed);
+
+// The index tables of a database file, elements 1..count (element 0 unused).
+struct DatabaseCatalog {
+    std::vector<int16_t> numbers;
+    std::vector<std::string> formulas;
+    std::vector<std::string> names;      // name list of the current language
+    std::vector<std::string> casNumbers;
+};
+
+// Reads the index of database file path without making it the open database (the project
+// preview); the flags as for LoadDatabaseFile, and catalog is changed only on success.
+void ReadDatabaseCatalog(int version, const std::string& path, DatabaseCatalog& catalog, bool& notFound,
+                         bool& failed);
 
 // Makes substance index (1..SubstCount) of the open database the current substance, shows
 // its name and evaluates the data situation. Index 0 does nothing. failed is true when the

@@ -1,0 +1,220 @@
+// Saturation by the equation of state and the caloric properties of a state, for propane
+// with Peng-Robinson; beside them a plain textbook saturation solver for Peng-Robinson
+// (Newton's method on ln phi(L) = ln phi(V) with the cubic in Z solved by Cardano) as the
+// baseline of the same run.
+#include "engine/CubicEos.h"
+#include "engine/EosConstants.h"
+#include "engine/HeatCapacity.h"
+#include "engine/ProgramData.h"
+#include "engine/SaturationEos.h"
+#include "engine/StateProperties.h"
+#include "engine/StateTp.h"
+#include "engine/Substance.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr double Tc = 369.83, pc = 4248, omega = 0.1523;
+
+void LoadPropanePengRobinson()
+{
+    CurSubstance = SubstanceRecord{};
+    CurSubstance.M = 44.0956f;
+    CurSubstance.Tc = Tc;
+    CurSubstance.Pc = pc;
+    CurSubstance.Omega = omega;
+    CurSubstance.Tb = 231.04f;
+    const double B = Tc * CurSubstance.Tb * std::log(pc / NormalPressure) / (CurSubstance.Tb - Tc);
+    CurSubstance.August = {static_cast<float>(std::log(pc) - B / Tc), static_cast<float>(B)};
+    CurSubstance.CpIdPoly.C = {31.9860f, 0.0426622f, 4.99785e-4f, -6.56268e-7f, 2.56006e-10f};
+    CpIdForm = CpIdFormPolynomial;
+    EosNo = 6;
+    VirialMode = false;
+    VpEqNo = 0;
+    RefMode = 1;
+    RefT = 298.15f;
+    AmbientT = 298.15;
+    AmbientP = 101.325;
+    int err = 0;
+    CalcEosConstants(6, err);
+}
+
+// Temperatures cycling through Tr 0.6 .. 0.98.
+double NextSweepTemperature(double T)
+{
+    T += 0.0137 * Tc;
+    return T > 0.98 * Tc ? 0.6 * Tc : T;
+}
+
+// ---- textbook Peng-Robinson saturation ----
+
+struct PengRobinson {
+    double a, b;   // at T
+};
+PengRobinson PengRobinsonAt(double T)
+{
+    const double R = R_GAS;
+    const double m = 0.37464 + 1.54226 * omega - 0.26992 * omega * omega;
+    const double alphaRoot = 1 + m * (1 - std::sqrt(T / Tc));
+    return {0.45723553 * R * R * Tc * Tc / pc * alphaRoot * alphaRoot, 0.07779607 * R * Tc / pc};
+}
+
+// Real roots of Z^3 + c2 Z^2 + c1 Z + c0 (Cardano, trigonometric form for three roots);
+// returns their number, smallest in z[0], largest in z[n - 1].
+int CubicRoots(double c2, double c1, double c0, double z[3])
+{
+    const double q = (3 * c1 - c2 * c2) / 9;
+    const double r = (9 * c2 * c1 - 27 * c0 - 2 * c2 * c2 * c2) / 54;
+    const double disc = q * q * q + r * r;
+    if (disc > 0) {
+        const double s = std::cbrt(r + std::sqrt(disc)), t = std::cbrt(r - std::sqrt(disc));
+        z[0] = s + t - c2 / 3;
+        return 1;
+    }
+    const double theta = std::acos(r / std::sqrt(-q * q * q));
+    const double k = 2 * std::sqrt(-q);
+    for (int i = 0; i < 3; ++i)
+        z[i] = k * std::cos((theta + 2 * std::numbers::pi * i) / 3) - c2 / 3;
+    std::sort(z, z + 3);
+    return 3;
+}
+
+double LnPhi(double Z, double A, double B)
+{
+    const double s2 = std::numbers::sqrt2;
+    return Z - 1 - std::log(Z - B) - A / (2 * s2 * B) * std::log((Z + (1 + s2) * B) / (Z + (1 - s2) * B));
+}
+
+// Newton on ln phi(L) - ln phi(V) = 0 in ln p (its derivative is Z(L) - Z(V)), from
+// Wilson's estimate; a pressure with one root is moved towards the missing phase.
+double TextbookPsat(double T)
+{
+    const PengRobinson eos = PengRobinsonAt(T);
+    const double RT = R_GAS * T;
+    double lnp = std::log(pc) + 5.373 * (1 + omega) * (1 - Tc / T);
+    for (int it = 0; it < 100; ++it) {
+        const double p = std::exp(lnp);
+        const double A = eos.a * p / (RT * RT), B = eos.b * p / RT;
+        double z[3];
+        const int n = CubicRoots(-(1 - B), A - 3 * B * B - 2 * B, -(A * B - B * B - B * B * B), z);
+        if (n == 1) {
+            lnp += z[0] > 0.3 ? 0.1 : -0.1;   // vapour only: raise p; liquid only: lower it
+            continue;
+        }
+        const double f = LnPhi(z[0], A, B) - LnPhi(z[2], A, B);
+        lnp -= f / (z[0] - z[2]);
+        if (std::fabs(f) < 1e-9)
+            return std::exp(lnp);
+    }
+    return 0;
+}
+
+// ---- cases ----
+
+// Argument: 100 Tr.
+void BM_CalcPsatEos(benchmark::State& state)
+{
+    LoadPropanePengRobinson();
+    const double T = state.range(0) / 100.0 * Tc;
+    double balance = 0, area1 = 0, area2 = 0;
+    int err = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcPsatEos(T, balance, area1, area2, err));
+}
+BENCHMARK(BM_CalcPsatEos)->Arg(50)->Arg(70)->Arg(90)->Arg(99);
+
+void BM_PsatPengRobinsonTextbook(benchmark::State& state)
+{
+    const double T = state.range(0) / 100.0 * Tc;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextbookPsat(T));
+}
+BENCHMARK(BM_PsatPengRobinsonTextbook)->Arg(50)->Arg(70)->Arg(90)->Arg(99);
+
+// Tr 0.6 .. 0.98, the range of the comparison with the textbook solver. Argument: the
+// vapour-pressure equation of the start value, 0 none (start pc^(T/Tc)) or 5 August's line
+// through Tb and the critical point, as the model window selects one when data exist.
+void BM_CalcPsatEosSweep(benchmark::State& state)
+{
+    LoadPropanePengRobinson();
+    VpEqNo = static_cast<int>(state.range(0));
+    double balance = 0, area1 = 0, area2 = 0, T = 0.6 * Tc;
+    int err = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CalcPsatEos(T, balance, area1, area2, err));
+        T = NextSweepTemperature(T);
+    }
+}
+BENCHMARK(BM_CalcPsatEosSweep)->Arg(0)->Arg(5);
+
+void BM_PsatPengRobinsonTextbookSweep(benchmark::State& state)
+{
+    double T = 0.6 * Tc;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TextbookPsat(T));
+        T = NextSweepTemperature(T);
+    }
+}
+BENCHMARK(BM_PsatPengRobinsonTextbookSweep);
+
+// Argument: 100 Tr; the pressure is the equation's saturation pressure there.
+void BM_CalcTsatEos(benchmark::State& state)
+{
+    LoadPropanePengRobinson();
+    double balance = 0, area1 = 0, area2 = 0;
+    int err = 0;
+    const double p = CalcPsatEos(state.range(0) / 100.0 * Tc, balance, area1, area2, err);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcTsatEos(p, balance, area1, area2, 0, err));
+}
+BENCHMARK(BM_CalcTsatEos)->Arg(50)->Arg(70)->Arg(90)->Arg(99);
+
+// A vapour (350 K, 1000 kPa) and a liquid (300 K, 5000 kPa) state.
+struct StateCase {
+    double T, p, v;
+    int ph;
+};
+StateCase BenchState(bool liquid)
+{
+    LoadPropanePengRobinson();
+    const double T = liquid ? 300 : 350, p = liquid ? 5000 : 1000;
+    int hasL = 0, hasV = 0, nRoots = 0, err = 0;
+    double rhoV = 0, rhoL = 0, vV = 0, vL = 0, bal = 0, a1 = 0, a2 = 0;
+    std::string msg;
+    CalcStateTp(T, p, PhaseCode, hasL, hasV, rhoV, rhoL, vV, vL, nRoots, bal, a1, a2, msg, err);
+    return {T, p, liquid ? vL : vV, liquid ? PhaseRowLiquid : PhaseRowVapour};
+}
+
+// Argument: 0 vapour, 1 liquid.
+void BM_CalcStateProperties(benchmark::State& state)
+{
+    const StateCase c = BenchState(state.range(0) == 1);
+    Deriv1Array d1{};
+    Deriv2Array d2{};
+    PropsArray props{};
+    for (auto _ : state) {
+        CalcStateProperties(c.ph, c.T, c.p, c.v, d1, d2, props);
+        benchmark::DoNotOptimize(props);
+    }
+}
+BENCHMARK(BM_CalcStateProperties)->Arg(0)->Arg(1);
+
+void BM_CalcFunctionsTp(benchmark::State& state)
+{
+    const StateCase c = BenchState(state.range(0) == 1);
+    double h, u, s, g, a, cp, cv, cpIdeal, eH, eU, w;
+    int err = 0;
+    for (auto _ : state) {
+        CalcFunctionsTp(c.T, c.p, c.v, c.ph, h, u, s, g, a, cp, cv, cpIdeal, eH, eU, w, err);
+        benchmark::DoNotOptimize(eU);
+    }
+}
+BENCHMARK(BM_CalcFunctionsTp)->Arg(0)->Arg(1);
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "engine/StateProperties.h"
+
+#include "engine/CubicEos.h"
+#include "engine/EosFlags.h"
+#include "engine/HeatCapacity.h"
+#include "engine/IdealGasParts.h"
+#include "engine/ProgramData.h"
+#include "engine/SaturationEos.h"
+#include "engine/StateTp.h"
+#include "engine/Substance.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr double NotFormed = std::numeric_limits<double>::quiet_NaN();
+constexpr double CovolumeGuard = 1e-17;   // m^3/kmol
+constexpr double KiloPascal = 1000;       // Pa per kPa
+
+// Temperature derivatives of ln phi along the isobar.
+struct LnPhi {
+    double value = NotFormed, dT = NotFormed, dTT = NotFormed;
+};
+
+// The cubic's fugacity coefficient and its derivatives at (T, p, v), v' = (dv/dT)_p and
+// v'' = (d2v/dT2)_p. Values that cannot be formed come out as NaN.
+LnPhi CubicLnPhi(double T, double p, double v, double v1, double v2, double g, double gT, double gTT, double bT,
+                 double bTT, double cT, double cTT, double dT, double dTT)
+{
+    const double R = R_GAS;
+    const double b = EosB, c = EosC, d = EosD;
+    const double vb = v - b;
+    LnPhi r;
+    // ln phi = F + (attraction part); F = ln(R T / (p (v - b))) + b / (v - b)
+    const double F = std::log(R * T / (p * vb)) + b / vb;
+    const double Ft = 1 / T - (v * (v1 - bT) - bT * vb) / (vb * vb);
+    const double Ftt = -1 / (T * T) - ((v1 - bT) * (v1 - bT) + (v2 - bTT) * v - bTT * vb) / (vb * vb)
+                       + 2 * (v * (v1 - bT) - bT * vb) * (v1 - bT) / (vb * vb * vb);
+    if (c != d) {
+        // attraction part K L with K = g / (c - d), L = ln((v + d)/(v + c)) - c/(v + c) + d/(v + d)
+        const double cd = c - d, cdT = cT - dT;
+        const double L = std::log((v + d) / (v + c)) - c / (v + c) + d / (v + d);
+        const double K = g / cd;
+        const double K1 = (gT * cd - g * cdT) / (cd * cd);
+        const double K2 = (gTT * cd - g * (cTT - dTT)) / (cd * cd) - 2 * (gT * cd - g * cdT) * cdT / (cd * cd * cd);
+        const double R1 = (dT * (2 * v + d) + v1 * v) / ((v + d) * (v + d));
+        const double R2 = -(cT * (2 * v + c) + v1 * v) / ((v + c) * (v + c));
+        const double Ltt = (v2 * v + v1 * v1 + dTT * (2 * v + d) + (2 * v1 + dT) * dT) / std::pow(v + d, 2)
+                           - 2 * (dT * (2 * v + d) + v1 * v) * (v1 + dT) / std::pow(v + d, 3)
+                           - (v2 * v + v1 * v1 + cTT * (2 * v + c) + (2 * v1 + cT) * cT) / std::pow(v + c, 2)
+                           + 2 * (cT * (2 * v + c) + v1 * v) * (v1 + cT) / std::pow(v + c, 3);
+        r.value = F + K * L;
+        r.dT = Ft + K1 * L + K * (R1 + R2);
+        r.dTT = Ftt + K2 * L + 2 * K1 * (R1 + R2) + K * Ltt;
+    } else {
+        // c = d: attraction part -g Y / W^2 with Y = 2 v + c, W = v + c
+        const double Y = 2 * v + c, Yt = 2 * v1 + cT;
+        const double W = v + c, Wt = v1 + cT;
+        const double W2 = W * W, W3 = W2 * W, W4 = W3 * W;
+        r.value = F - g * Y / W2;
+        r.dT = Ft - (gT * Y + g * Yt) / W2 + 2 * g * Y * Wt / W3;
+        r.dTT = Ftt - (gTT * Y + 2 * gT * Yt + g * (2 * v2 + cTT)) / W2 + 2 * (gT * Y + g * Yt) * Wt / W3
+                + 2 * (gT * Y * Wt + g * Yt * Wt + g * Y * (v2 + cTT)) / W3 - 6 * g * Y * Wt * Wt / W4;
+    }
+    return r;
+}
+
+// p = R T / (v - B): ln phi = B p / (R T) and its derivatives along the isobar.
+LnPhi VirialLnPhi(double T, double p, double B, double BT, double BTT)
+{
+    const double R = R_GAS;
+    return {B * p / (R * T), p / (R * T) * (BT - B / T), p / (R * T * T) * (T * BTT - 2 * (BT - B / T))};
+}
+
+// Writes the finite values of the working row into the caller's row.
+template <std::size_t N>
+void CopyFormed(const std::array<double, N>& from, std::array<double, N>& to)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (std::isfinite(from[i]))
+            to[i] = from[i];
+}
+
+// h and s of row ph at (T, p, v): ideal-gas parts plus the residual columns.
+struct PhaseEnergies {
+    double h = 0, s = 0;
+};
+PhaseEnergies Energies(int ph, double T, double p, double v, double hIdG, double sIdG)
+{
+    Deriv1Array d1{};
+    Deriv2Array d2{};
+    PropsArray props{};
+    CalcStateProperties(ph, T, p, v, d1, d2, props);
+    return {hIdG + R_GAS * props[ph][4], sIdG + R_GAS * props[ph][3]};
+}
+
+} // namespace
+
+void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deriv1, Deriv2Array& deriv2,
+                         PropsArray& props)
+{
+    deriv1[ph].fill(0);
+    deriv2[ph].fill(0);
+    props[ph].fill(0);
+
+    const double R = R_GAS;
+    CalcEosParamsT(T);
+    const double g = EosA / (R * T);
+    double aT, aTT, bT, bTT, cT, cTT, dT, dTT, gT, gTT;
+    if (!EosParamDerivativesT(T, aT, aTT, bT, bTT, cT, cTT, dT, dTT, gT, gTT))
+        return;
+
+    // Working rows: NaN marks what PvtDerivatives could not form.
+    Deriv1Array d1;
+    Deriv2Array d2;
+    d1[ph].fill(NotFormed);
+    d2[ph].fill(NotFormed);
+    double BT = NotFormed, BTT = NotFormed;
+    PvtDerivatives(ph, T, p, v, d1, d2, BT, BTT, aT, aTT, bT, bTT, cT, cTT, dT, dTT);
+    CopyFormed(d1[ph], deriv1[ph]);
+    CopyFormed(d2[ph], deriv2[ph]);
+    const double v1 = d1[ph][4], v2 = d2[ph][4];
+
+    LnPhi lnPhi;
+    if (VirialMode) {
+        lnPhi = VirialLnPhi(T, p, VirialBLast, BT, BTT);
+    } else {
+        if (std::fabs(v - EosB) < CovolumeGuard)
+            return;
+        lnPhi = CubicLnPhi(T, p, v, v1, v2, g, gT, gTT, bT, bTT, cT, cTT, dT, dTT);
+    }
+
+    std::array<double, 11> row;
+    row.fill(NotFormed);
+    row[0] = lnPhi.value;
+    row[1] = lnPhi.dT;
+    row[2] = lnPhi.dTT;
+    row[3] = -lnPhi.value - T * lnPhi.dT;             // (s - s_idG) / R
+    row[4] = -T * T * lnPhi.dT;                       // (h - h_idG) / R
+    row[5] = T * lnPhi.value;                         // (g - g_idG) / R
+    row[6] = -T * (2 * lnPhi.dT + T * lnPhi.dTT);     // (cp - cp_idG) / R
+
+    bool cpErr = false;
+    const double cpIdG = CpIdealGasDb(T, CpIdForm, cpErr);
+    if (!cpErr && cpIdG > 0) {
+        const double cp = R * row[6] + cpIdG;
+        const double cv = cp - T * d1[ph][2] * v1;
+        row[7] = (T * v1 - v) / cp;                   // Joule-Thomson coefficient
+        row[8] = cv;
+        row[9] = cp;
+        // w = (v / M) sqrt(-(cp / cv) (dp/dv)_T 1000 M): kPa to Pa, molar to specific volume
+        const double M = CurSubstance.M;
+        const double radicand = -(cp / cv) * d1[ph][1] * KiloPascal * M;
+        if (radicand >= 0)
+            row[10] = v / M * std::sqrt(radicand);
+    }
+    CopyFormed(row, props[ph]);
+}
+
+void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u, double& s, double& g,
+                     double& a, double& cp, double& cv, double& cpIdeal, double& eH, double& eU, double& w,
+                     int& err)
+{
+    err = 0;
+    double hIdG = 0, sIdG = 0;
+    bool idErr = false;
+    CalcIdealGasParts(T, p, hIdG, sIdG, cpIdeal, idErr);
+    if (idErr) {
+        err = FlagTrue;
+        return;
+    }
+
+    Deriv1Array d1{};
+    Deriv2Array d2{};
+    PropsArray props{};
+    CalcStateProperties(ph, T, p, v, d1, d2, props);
+    h = hIdG + R_GAS * props[ph][4];
+    u = h - p * v;
+    s = sIdG + R_GAS * props[ph][3];
+    g = h - T * s;
+    a = g - p * v;
+    cp = props[ph][9];
+    cv = props[ph][8];
+    w = props[ph][10];
+
+    // Ambient state: the vapour where the equation has one, else the liquid.
+    const double TAmb = AmbientT, pAmb = AmbientP;
+    double hIdGAmb = 0, sIdGAmb = 0, cpIdGAmb = 0;
+    CalcIdealGasParts(TAmb, pAmb, hIdGAmb, sIdGAmb, cpIdGAmb, idErr);
+    if (idErr) {
+        err = FlagTrue;
+        return;
+    }
+    int hasL = 0, hasV = 0, nRoots = 0;
+    double rhoV = 0, rhoL = 0, vV = 0, vL = 0, balance = 0, area1 = 0, area2 = 0;
+    std::string msg;
+    CalcStateTp(TAmb, pAmb, PhaseCode, hasL, hasV, rhoV, rhoL, vV, vL, nRoots, balance, area1, area2, msg, err);
+    if (err != 0) {
+        err = FlagTrue;
+        return;
+    }
+    const int rowAmb = hasV != 0 ? PhaseRowVapour : PhaseRowLiquid;
+    const double vAmb = hasV != 0 ? vV : vL;
+    const PhaseEnergies amb = Energies(rowAmb, TAmb, pAmb, vAmb, hIdGAmb, sIdGAmb);
+    const double uAmb = amb.h - pAmb * vAmb;
+
+    eH = (h - amb.h) - TAmb * (s - amb.s);
+    eU = (u - uAmb) - TAmb * (s - amb.s) + pAmb * (v - vAmb);
+
+    // Callers read the saturated roots at T from the registers.
+    CalcEosParamsT(T);
+    int psatErr = 0;
+    CalcPsatEos(T, balance, area1, area2, psatErr);
+}

@@ -1,0 +1,27 @@
+#include "shell/BuiltFeatures.h"
+
+#include <set>
+
+namespace {
+
+// The parts of the program that are built so far.
+std::set<Feature>& Built()
+{
+    static std::set<Feature> built = {Feature::Always, Feature::Database};
+    return built;
+}
+
+} // namespace
+
+bool FeatureBuilt(Feature feature)
+{
+    return Built().count(feature) > 0;
+}
+
+void SetFeatureBuilt(Feature feature, bool built)
+{
+    if (built)
+        Built().insert(feature);
+    else
+        Built().erase(feature);
+}

@@ -1,0 +1,116 @@
+#include "shell/ProjectDialogs.h"
+
+#include "engine/ProgramData.h"
+#include "engine/UserInterface.h"
+#include "shell/ExpDataFile.h"
+#include "shell/FilePaths.h"
+#include "shell/ProjectFile.h"
+#include "shell/frmQCmnDlg.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int DataEditorButton = 22;
+
+// The save dialog of the main window; "" on cancel. A name without ending gets defaultSuffix.
+std::string chooseSaveFile(const std::string& title, const std::string& start, const QString& filter,
+                           const QString& defaultSuffix, bool confirmOverwrite)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(start),
+                       filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+} // namespace
+
+void SaveProjectAs()
+{
+    const std::string chosen = chooseSaveFile("Save Present Project as ...",
+                                              JoinPath(ProjectPath, FileNameOfPath(ProjectFileName)),
+                                              QStringLiteral("ORVA-project file (*.QC6 *.qc6)"),
+                                              QStringLiteral("QC6"), true);
+    if (chosen.empty())
+        return;
+    ProjectFileName = chosen;
+    ProjectFileTitle = FileNameOfPath(chosen);
+    SaveProjectFile(ProjectFileName);
+    ProjectPath = FolderOfPath(chosen);
+}
+
+void LoadProjectDialog(bool& ok)
+{
+    ok = false;
+    bool cancelled = true;
+    std::string path = ProjectFileName, name = ProjectFileTitle, folder = ProjectPath;
+    ShowOwnFileDialog(path, name, folder, "*.QC6", "Load a project (*.QC6)", cancelled);
+    if (cancelled || path.empty())
+        return;
+    ProjectPath = folder;
+    ProjectFileName = path;
+    ProjectFileTitle = name;
+    LoadProjectFile(ProjectFileName, ProjectExpDataFile, DbVersion, ok);
+    if (!ok)
+        return;
+
+    if (ProjectExpDataFile.empty()) {
+        if (ExpDataCount >= 1
+            && Ui().message("(This project contains no exper. data (i.e. a file *.BAQ))\r\n\r\n"
+                            "Do you want to preserve the loaded exper. data?",
+                            "exper. data", MsgIcon::Question, MsgButtons::YesNo)
+                == MsgAnswer::No) {
+            ExpDataCount = 0;
+            ExpDataFile.clear();
+            ExpDataSubstance.clear();
+            Ui().enableToolbarButton(DataEditorButton, false);
+        }
+    } else if (!QString::fromStdString(ProjectExpDataFile).toUpper().endsWith(QLatin1String("BAQ"))) {
+        Ui().message("file is not of the type .BAQ and cannot be loaded", "Execution not possible", MsgIcon::Critical);
+        ExpDataSubstance.clear();
+    } else {
+        bool loaded = false;
+        LadeBatchFile(ResolveProjectDataFile(ProjectExpDataFile, ProjectFileName), loaded, false);
+        Ui().enableToolbarButton(DataEditorButton, ExpDataCount >= 1);
+    }
+}
+
+void SaveExperDataFile(bool& cancelled)
+{
+    const std::string chosen = chooseSaveFile("Save exper. data as text file *.BAQ", ExpDataFile,
+                                              QStringLiteral("ORVA-specific file (*.BAQ *.baq)"),
+                                              QStringLiteral("BAQ"), false);
+    if (chosen.empty()) {
+        cancelled = true;
+        return;
+    }
+    if (QFileInfo::exists(QString::fromStdString(chosen))
+        && Ui().message("such a file is already existing\r\nOverwright?", "WARNING", MsgIcon::Question,
+                        MsgButtons::YesNo)
+            != MsgAnswer::Yes)
+        return;
+    ExpDataFile = chosen;
+    ExpDataFileTitle = FileNameOfPath(chosen);
+    ExpDataPath = FolderOfPath(chosen);
+    WriteExperDataFile(chosen);
+}
+
+void LoadOrJoinExperData(bool join, bool& ok, bool& cancelled)
+{
+    ok = false;
+    const std::string caption = join ? "Join data from a file (with preview)" : "Load data file (with preview)";
+    // ExpDataFile, the target of the next save, changes only with rows actually loaded.
+    std::string path = ExpDataFile;
+    ShowOwnFileDialog(path, ExpDataFileTitle, ExpDataPath, "*.BAQ", caption, cancelled);
+    if (cancelled)
+        return;
+    LadeBatchFile(path, ok, join);
+    Ui().enableToolbarButton(DataEditorButton, ExpDataCount >= 1);
+}

@@ -1,0 +1,100 @@
+// The program's own modal file dialog for projects (*.QC6) and experimental-data files
+// (*.BAQ): folder and file lists of one folder, a name box that also takes a pattern or a
+// folder, and a preview of the selected file (date, comment, substance, database, data)
+// whose comment can be edited for the next save of that file.
+//
+// The preview never opens a database: it reads the project's database index aside.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+
+class frmQCmnDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmQCmnDlg(QWidget* parent = nullptr);
+
+    // Sets caption, pattern ("*.*" when empty), start folder (when it exists) and the name box
+    // for one showing (the name of path in capitals, else the pattern).
+    void prepare(const std::string& path, const std::string& folder, const std::string& pattern,
+                 const std::string& caption);
+
+    // Set only by accepting a file; cleared by prepare.
+    bool okFlag() const { return okFlag_; }
+    std::string shownFolder() const;
+    std::string selectedFileName() const;
+    // The file accepted by OK or a double click.
+    std::string acceptedFileName() const { return acceptedFileName_; }
+    // The window's close box was used: the caller releases the dialog.
+    bool unloadRequested() const { return unloadRequested_; }
+
+    // Handlers of the controls.
+    void Form_Activate();
+    void cmdOpenOK_Click();
+    void cmdOpenCancel_Click();
+    void cmdReturn_Click();
+    void dirOpenList_Change(const QString& folder);
+    void filOpenList_Click();
+    void filOpenList_DblClick();
+    void filOpenList_KeyDown(int key);
+    void Text2_Change(const QString& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fillLists();
+    void setPattern(const QString& pattern);
+    void clearPreview();
+    void previewDataFile(const std::string& fullPath);
+    void previewProject(const std::string& fullPath);
+    bool selectFile(const QString& name);
+    void acceptFile(const QString& name);
+    // The file of the shown folder that a typed name means (exact letter case first); "" for none.
+    QString existingFileNamed(const QString& typed) const;
+    void showError(const std::string& text);
+    std::string selectedFullPath() const;
+
+    QString folder_;
+    QString pattern_ = QStringLiteral("*.*");
+    bool okFlag_ = false;
+    std::string acceptedFileName_;
+    bool unloadRequested_ = false;
+
+    QListWidget* dirOpenList;
+    QListWidget* filOpenList;
+    QLabel* lblOpenPath;
+    QLabel* Label1;
+    QLabel* lblOpenFile;
+    QLineEdit* txtOpenFile;
+    QPushButton* cmdOpenOK;
+    QPushButton* cmdOpenCancel;
+    QPushButton* cmdReturn;
+    QGroupBox* fraViewStoff;
+    QLineEdit* txtDatum;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QStatusBar* StatusBar1;
+};
+
+// Shows the dialog modally for opening a file. On OK folder, fileName and path (folder + "/" +
+// fileName) receive the choice and cancelled is false; on cancel they stay and cancelled is
+// true. The dialog keeps its folder and pattern between calls until its close box is used.
+void ShowOwnFileDialog(std::string& path, std::string& fileName, std::string& folder, const std::string& pattern,
+                       const std::string& caption, bool& cancelled);

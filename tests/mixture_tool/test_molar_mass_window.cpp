@@ -1,0 +1,154 @@
+#include "mixture_tool/Bench9Data.h"
+#include "mixture_tool/MDIBench9.h"
+#include "mixture_tool/ToolWindows.h"
+#include "mixture_tool/frmAtomtabelle.h"
+#include "mixture_tool/frmCalcMolmasse.h"
+
+#include "KeyPresses.h"
+#include "RecordingBenchUi.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Bench9;
+
+namespace {
+
+class MolarMassWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterToolWindows();
+        frame = std::make_unique<MDIBench9>(folder.path());
+        frame->show();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        MDIBench9::setMolarMassWindowFactory(nullptr);
+        MDIBench9::setMixtureWindowFactory(nullptr);
+    }
+
+    frmCalcMolmasse& open()
+    {
+        frame->mnuMolCalc_Click();
+        auto* window = qobject_cast<frmCalcMolmasse*>(frame->molarMassWindow());
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+
+    // Types a formula into the combo (over its old text) and presses Enter.
+    static void calculate(frmCalcMolmasse& w, const QString& formula)
+    {
+        w.cmbInputFormel->setEditText("");
+        typeText(w.cmbInputFormel->lineEdit(), formula);
+        pressEnter(w.cmbInputFormel->lineEdit());
+    }
+
+    static QStringList history(const frmCalcMolmasse& w)
+    {
+        QStringList items;
+        for (int k = 0; k < w.cmbInputFormel->count(); ++k)
+            items << w.cmbInputFormel->itemText(k);
+        return items;
+    }
+
+    QTemporaryDir folder;
+    RecordingBenchUi ui;
+    std::unique_ptr<MDIBench9> frame;
+};
+
+} // namespace
+
+TEST_F(MolarMassWindow, OpensWithTheLastFormulaAndTheHelpText)
+{
+    MolarMassFormula = "CO2";
+    frmCalcMolmasse& w = open();
+    EXPECT_EQ(ToolMode, ToolMolarMass);
+    EXPECT_EQ(w.windowTitle(), "Calculator for Molar Masses");
+    EXPECT_EQ(w.txtMolmasse->text(), "< >");
+    EXPECT_EQ(w.cmbInputFormel->currentText(), "CO2");
+    EXPECT_EQ(w.Label1->text(), "Formula input");
+    EXPECT_EQ(w.lblM->text(), "M /(kg/kmol) =");
+    EXPECT_EQ(w.Label2->text(), "All symbols of the periodic table are accepted.\nPay attention to small letters and "
+                                "capitals (e. g. Br NOT BR))\n\nExample\nFor ethanol type C2H6O or C2H5OH or "
+                                "CH3-CH2-OH");
+    EXPECT_EQ(w.cmdCalcMolmasse->text(), "Calculate molar mass");
+    EXPECT_EQ(w.cmdAtomtabelle->text(), "Show table of atoms");
+    EXPECT_EQ(w.cmdClose->text(), "Close <Esc>");
+}
+
+TEST_F(MolarMassWindow, CalculatesAndKeepsTheNormalisedHistory)
+{
+    frmCalcMolmasse& w = open();
+    typeText(w.cmbInputFormel->lineEdit(), "C2");
+    EXPECT_EQ(w.txtMolmasse->text(), "<>");
+    for (const char* formula : {"C2H6O", "C2H5OH", "CH3-CH2-OH"}) {
+        calculate(w, formula);
+        EXPECT_EQ(w.txtMolmasse->text(), " 46.06844") << formula;  // 2*12.0107 + 6*1.00794 + 15.9994
+    }
+    EXPECT_EQ(history(w), QStringList({"C2H6O", "C2H5OH", "CH3CH2OH"}));
+    EXPECT_EQ(w.cmbInputFormel->currentText(), "CH3-CH2-OH");  // the box keeps what was typed
+    EXPECT_EQ(MolarMassFormula, "CH3CH2OH");
+    EXPECT_EQ(w.txtMolmasse->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(w.txtMolmasse->palette().color(QPalette::Text), QColor(Qt::black));
+
+    calculate(w, "BR");
+    EXPECT_EQ(w.txtMolmasse->text(), " input not valid");
+    EXPECT_EQ(w.txtMolmasse->palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(w.txtMolmasse->palette().color(QPalette::Text), QColor(255, 255, 255));
+    EXPECT_EQ(history(w).size(), 3);
+
+    calculate(w, "");
+    EXPECT_EQ(w.txtMolmasse->text(), " 0");
+    EXPECT_EQ(history(w).last(), "");
+
+    for (const char* formula : {"H2O", "CO2", "D2O", "Br", "N2"})
+        calculate(w, formula);
+    EXPECT_EQ(history(w).size(), 8);
+    EXPECT_EQ(history(w).first(), "C2H5OH");  // the ninth valid calculation dropped C2H6O
+    EXPECT_EQ(history(w).last(), "N2");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(MolarMassWindow, TheLastFormulaComesBackAfterClosing)
+{
+    frmCalcMolmasse& w = open();
+    calculate(w, "H2-O");
+    pressKey(w.cmbInputFormel->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(frame->molarMassWindow(), nullptr);
+    frmCalcMolmasse& again = open();
+    EXPECT_EQ(again.cmbInputFormel->currentText(), "H2O");
+    EXPECT_EQ(again.cmbInputFormel->count(), 0);  // the history lived in the closed window
+}
+
+TEST_F(MolarMassWindow, TableOfAtoms)
+{
+    frmCalcMolmasse& w = open();
+    w.cmdAtomtabelle->click();
+    frmAtomtabelle* table = frmAtomtabelle::openTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->windowTitle(), "Masses of the atoms in kg/kmol (IUPAC 2007)");
+    QStringList lines = table->Text1->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 32);
+    EXPECT_TRUE(lines[1].contains("D   Deuterium    2.01410"));
+    EXPECT_FALSE(lines[1].contains("("));
+    EXPECT_TRUE(lines[2].startsWith("      (1)   H   Wasserstoff  1.00794"));
+    EXPECT_TRUE(lines[31].contains("(118) Og  Oganesson    294"));
+    EXPECT_EQ(table->cmdClose->x(), (table->width() - table->cmdClose->width()) / 2);
+    EXPECT_NE(frame->molarMassWindow(), nullptr);  // the calculator stays open
+
+    w.cmdAtomtabelle->click();
+    EXPECT_EQ(frmAtomtabelle::openTable(), table);  // one table window at a time
+    table->cmdClose->click();
+    EXPECT_EQ(frmAtomtabelle::openTable(), nullptr);
+}

@@ -1,0 +1,183 @@
+// The manual virial-coefficient dialog and the reference-state window: what they show,
+// what OK stores and what Cancel leaves alone.
+#include "ModelWindowTestSupport.h"
+
+#include "engine/CubicEos.h"
+#include "engine/EosConstants.h"
+#include "engine/NumberFormat.h"
+#include "engine/SessionReset.h"
+#include "substance/ModelApply.h"
+#include "substance/frmBParInput.h"
+#include "substance/frmReferenz.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class VirialDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetModelSelection();
+        OpenSampleDatabase();
+        SelectSampleSubstance(20);
+        ResetSession();
+    }
+    void TearDown() override { delete LoadedBParInput(); }
+    RecordingUi ui;
+};
+
+TEST_F(VirialDialogTest, TypedConstantsGiveTheVirialCoefficientAndSurviveAnEdit)
+{
+    EosNo = 10;
+    VirialMode = true;
+    frmBParInput& box = ShowBParInput();
+    EXPECT_EQ(box.par[0]->text().toStdString(), " 0"); // cleared by the reset
+    box.par[0]->setText(QStringLiteral(".05"));
+    box.par[1]->setText(QStringLiteral("30"));
+    box.par[2]->setText(QStringLiteral("1"));
+    box.cmdParameter_OK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(LoadedBParInput(), nullptr); // OK unloads the dialog
+
+    // B = 0.05 - 30 / 300 = -0.05 m^3/kmol
+    EXPECT_NEAR(CalcVirialB(10, 300), -0.05, 1e-12);
+
+    // An edit of the substance recomputes the constants and applies the model choice.
+    int err = 0;
+    CalcEosConstants(EosNo, err);
+    ASSERT_TRUE(ApplyModelChoice());
+    EXPECT_NEAR(CalcVirialB(10, 300), -0.05, 1e-12);
+}
+
+TEST_F(VirialDialogTest, ShowsTheCovolumeOfACubicEquationAndCancelKeepsIt)
+{
+    int err = 0;
+    CalcEosConstants(4, err); // Redlich / Kwong: b0 = 0.08664 R Tc / pc
+    const double b0 = EosConst[EosPos::B0];
+    frmBParInput& box = ShowBParInput();
+    EXPECT_NEAR(Val(box.par[0]->text().toStdString()), b0, 1e-7 * b0);
+    EXPECT_EQ(box.par[1]->text().toStdString(), " 0");
+    box.par[0]->setText(QStringLiteral("7"));
+    box.cancel->click();
+    EXPECT_EQ(EosConst[EosPos::B0], b0);
+}
+
+class ReferenceWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CurSubstance = SubstanceRecord{};
+        CurSubstance.Name = "Water";
+        CurSubstance.M = 18.015f;
+        CurSubstance.Tc = 647.096;
+        CurSubstance.DHf = -241814;
+        CurSubstance.DGf = -228590;
+        CurSubstance.S0 = 188.724f;
+        VirialMode = false;
+        EnergyUnit = 0;
+        RefMode = 1;
+        RefT = 298.15f;
+        RefP = 0;
+        RefH = 0;
+        RefS = 0;
+        AmbientT = 298.15;
+        AmbientP = 101.325;
+        SaturationPressureOfEos = nullptr;
+    }
+    void TearDown() override
+    {
+        delete LoadedReferenceState();
+        SaturationPressureOfEos = nullptr;
+        EnergyUnit = 0;
+    }
+    RecordingUi ui;
+};
+
+TEST_F(ReferenceWindowTest, SpecificUnitShowsKilojoulesPerKilogramAndStoresMolar)
+{
+    EnergyUnit = 3;
+    RefH = 1801.5; // kJ/kmol
+    RefP = 101.325f;
+    frmReferenz& w = ShowReferenceState();
+    EXPECT_EQ(w.opt_HNull[0]->text().toStdString(), "h /(kJ/kg)");
+    EXPECT_NEAR(Val(w.T[0]->text().toStdString()), 100, 1e-4); // 1801.5 / 18.015
+    w.T[0]->setText(QStringLiteral("100"));
+    w.T[1]->setText(QStringLiteral("2"));
+    w.OK->click();
+    EXPECT_NEAR(RefH, 1801.5, 1e-3);
+    EXPECT_NEAR(RefS, 36.03, 1e-4);
+    EXPECT_EQ(RefMode, 1);
+}
+
+TEST_F(ReferenceWindowTest, CancelLeavesTheStoredStateAsItWas)
+{
+    RefH = 500;
+    RefS = 3;
+    RefT = 300;
+    RefP = 0; // the window proposes a pressure, but only for its boxes
+    frmReferenz& w = ShowReferenceState();
+    EXPECT_EQ(w.T[3]->text().toStdString(), " 101.325");
+    w.opt_HNull[1]->click(); // formation quantities: To 298.15, po 101.325, h = s = 0
+    EXPECT_EQ(w.T[2]->text().toStdString(), " 298.15");
+    EXPECT_EQ(w.T[0]->text().toStdString(), " 0");
+    EXPECT_FALSE(w.T[0]->isEnabled());
+    w.ESC->click();
+
+    EXPECT_EQ(RefMode, 1);
+    EXPECT_EQ(RefT, 300.0f);
+    EXPECT_EQ(RefP, 0.0f);
+    EXPECT_EQ(RefH, 500);
+    EXPECT_EQ(RefS, 3);
+}
+
+TEST_F(ReferenceWindowTest, FormationOptionStoredOnOk)
+{
+    RefT = 350;
+    frmReferenz& w = ShowReferenceState();
+    w.opt_HNull[1]->click();
+    w.T[4]->setText(QStringLiteral("0"));
+    w.OK->click();
+    EXPECT_EQ(RefMode, 10);
+    EXPECT_FLOAT_EQ(RefT, 298.15f);
+    EXPECT_FLOAT_EQ(RefP, 101.325f);
+    EXPECT_EQ(AmbientT, 1e-6); // 0 would divide later
+}
+
+TEST_F(ReferenceWindowTest, PressureProposalFromTheEquationOfState)
+{
+    SaturationPressureOfEos = [](double T, bool& failed) {
+        failed = false;
+        return T == static_cast<double>(298.15f) ? 3.17 : 0.0;
+    };
+    frmReferenz& w = ShowReferenceState();
+    EXPECT_FALSE(w.bz7->isHidden()); // cubic equation and Tc above To
+    EXPECT_EQ(w.T[3]->text().toStdString(), " 3.17");
+    w.OK->click();
+    EXPECT_FLOAT_EQ(RefP, 3.17f);
+}
+
+TEST_F(ReferenceWindowTest, VirialEquationProposesNormalPressureWithoutNote)
+{
+    VirialMode = true;
+    frmReferenz& w = ShowReferenceState();
+    EXPECT_TRUE(w.bz7->isHidden());
+    EXPECT_EQ(w.T[3]->text().toStdString(), " 101.325");
+}
+
+TEST_F(ReferenceWindowTest, OptionsNeedFormationData)
+{
+    CurSubstance.DHf = 0;
+    RefMode = 2; // still shown selected
+    frmReferenz& w = ShowReferenceState();
+    EXPECT_FALSE(w.opt_HNull[1]->isEnabled());
+    EXPECT_FALSE(w.opt_HNull[2]->isEnabled());
+    EXPECT_TRUE(w.opt_HNull[2]->isChecked());
+    EXPECT_FALSE(w.T[2]->isEnabled());
+}
+
+} // namespace
