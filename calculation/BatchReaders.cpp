@@ -13,7 +13,8 @@ const ExpDataRec& CurrentRow()
     return ExpData[CheckedIndex(CurDataRow, ExpData.size())];
 }
 
-// Common ending of the readers: true when the value is there.
+// Common ending of the readers: true when the value is there. A number that is no finite
+// value raises its run-time error rather than reaching the state.
 bool Present(double value, const char* missingRemark, RgbColour& colour, std::string& remark,
              bool& errorFlag, bool& missing)
 {
@@ -22,8 +23,10 @@ bool Present(double value, const char* missingRemark, RgbColour& colour, std::st
         colour = Colours::DarkRed;
         remark = missingRemark;
         errorFlag = true;
+        return false;
     }
-    return !missing;
+    Checked(value);
+    return true;
 }
 
 // The temperature, heat-capacity and density types of the solid and the ideal gas are

@@ -74,3 +74,16 @@ std::string VirialLine(const std::string& eosName, double B)
 {
     return "\r\nVirial coeffizient:" + eosName + "):  B =" + SingleText(B) + " m^3/kmol";
 }
+
+std::string TrimBlanks(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string SelectedEosName()
+{
+    return TrimBlanks(EosNames[CheckedIndex(EosNo, EosNames.size())]);
+}

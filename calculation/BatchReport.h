@@ -30,5 +30,8 @@ std::string EosParameterBlock(const std::string& eosName);
 // " m^3/kmol", without a CR-LF at its end.
 std::string VirialLine(const std::string& eosName, double B);
 
-// The name of the selected equation of state (EosNo) without surrounding blanks.
+// text without leading and trailing blanks.
+std::string TrimBlanks(const std::string& text);
+
+// The name of the selected equation of state (EosNames of EosNo) without surrounding blanks.
 std::string SelectedEosName();

@@ -39,25 +39,25 @@ void Classify(ResultView& view, double T, double p)
 
     if (EqualAsSingle(T, Tc) && EqualAsSingle(p, pc)) {
         PhaseCode = Phase::Critical;
-        co1.caption = "critical point (T = T(cr), p = p(cr))   > > > > > > > > >";
-        view.lblGleich.caption = "identic";
+        co1.setCaption("critical point (T = T(cr), p = p(cr))   > > > > > > > > >");
+        view.lblGleich.setCaption("identic");
     } else if (static_cast<float>(T) < static_cast<float>(Tc) && static_cast<float>(p) < static_cast<float>(pc)) {
         PhaseCode = Phase::Subcritical;
         SetStyle(co1, Colours::Black, false, 8); // the calculation type's own remark stays
     } else if (T > Tc && p > pc) {
         PhaseCode = Phase::Supercritical;
-        co1.caption = "supercritical phase (L) = (V) (T > T(cr), p > p(cr))   > > > > >";
-        view.lblGleich.caption = "identic";
+        co1.setCaption("supercritical phase (L) = (V) (T > T(cr), p > p(cr))   > > > > >");
+        view.lblGleich.setCaption("identic");
         co1.toolTip = NoTwoPhaseState;
     } else if (AtOrAbove(p, pc) && AtOrBelow(T, Tc)) {
         PhaseCode = Phase::SupercriticalLiquid;
         if (T == 0) {
             co1.colour = Colours::Red;
-            co1.caption = "supercritical phase (p > p(cr)), NO VLE   > > > > > > > >";
+            co1.setCaption("supercritical phase (p > p(cr)), NO VLE   > > > > > > > >");
         } else {
-            view.lblVphase.caption = "L-Phase";
-            view.lblGleich.caption = "(identical)";
-            co1.caption = "supercritical L-phase (T < T(cr), p > p(cr))   > > > > > > >";
+            view.lblVphase.setCaption("L-Phase");
+            view.lblGleich.setCaption("(identical)");
+            co1.setCaption("supercritical L-phase (T < T(cr), p > p(cr))   > > > > > > >");
             co1.toolTip = NoTwoPhaseState;
         }
     } else {
@@ -65,11 +65,11 @@ void Classify(ResultView& view, double T, double p)
         PhaseCode = Phase::SupercriticalVapour;
         if (p == 0) {
             co1.colour = Colours::Red;
-            co1.caption = "supercritical phase (T > T(cr)), NO VLE   > > > > > > > > >";
+            co1.setCaption("supercritical phase (T > T(cr)), NO VLE   > > > > > > > > >");
         } else {
-            view.lblLphase.caption = "V-phase";
-            view.lblGleich.caption = "(identical)";
-            co1.caption = "supercritical V-phase (T > T(cr), p < p(cr))   > > > > > > > >";
+            view.lblLphase.setCaption("V-phase");
+            view.lblGleich.setCaption("(identical)");
+            co1.setCaption("supercritical V-phase (T > T(cr), p < p(cr))   > > > > > > > >");
             co1.toolTip = NoTwoPhaseState;
         }
     }
@@ -79,12 +79,12 @@ void Classify(ResultView& view, double T, double p)
 
 void ShowPhaseState(ResultView& view, double T, double p, bool hasL, bool hasV)
 {
-    view.lblLphase.caption = "L-phase";
-    view.lblVphase.caption = "V-phase";
+    view.lblLphase.setCaption("L-phase");
+    view.lblVphase.setCaption("V-phase");
     view.lblVphase.visible = hasV;
     view.lblLphase.visible = hasL;
     view.co1.toolTip.clear();
-    view.lblGleich.caption.clear();
+    view.lblGleich.setCaption("");
     if (VirialMode)
         return;
     SetStyle(view.co1, Colours::Highlight, true, 10);

@@ -7,7 +7,9 @@
 // screen alone.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 struct RgbColour {
@@ -25,21 +27,35 @@ constexpr RgbColour LightGreen{192, 255, 192};
 constexpr RgbColour ButtonFace{-1, -1, -1};
 } // namespace Colours
 
-struct ViewLabel {
-    std::string caption;
+// A label. A numeric caption is kept as its number and pattern and written (with the
+// locale's decimal separator) only when the caption is read, so that quiet callers, which
+// never show the window, do not pay for number texts nobody sees.
+class ViewLabel {
+public:
+    ViewLabel() = default;
+    explicit ViewLabel(std::string caption) : caption_(std::move(caption)) {}
+
+    const std::string& caption() const;
+    void setCaption(std::string text);
+    // prefix, value by the pattern of Format (NumberFormat.h), suffix.
+    void setNumberCaption(std::string prefix, double value, std::string_view pattern, std::string suffix = "");
+
     RgbColour colour = Colours::Black;
     bool bold = false;
     int fontSize = 8;
     std::string toolTip;
     bool visible = true;
-};
 
-inline ViewLabel LabelWithCaption(std::string caption)
-{
-    ViewLabel label;
-    label.caption = std::move(caption);
-    return label;
-}
+private:
+    struct PendingNumber {
+        std::string prefix;
+        double value;
+        std::string_view pattern;
+        std::string suffix;
+    };
+    mutable std::string caption_;
+    mutable std::optional<PendingNumber> pending_;
+};
 
 struct ViewTextBox {
     std::string text;
@@ -54,16 +70,16 @@ struct ViewButton {
 };
 
 struct ResultView {
-    ViewLabel par1 = LabelWithCaption("T =");          // given values or the remark of a missing one
-    ViewLabel par2 = LabelWithCaption("P =");
-    ViewLabel co1;                  // remark line: the phase state or the type's comment
-    ViewTextBox txtco2;             // main result line
-    ViewTextBox Liste;              // the report, fixed-pitch font
-    ViewLabel lblLphase = LabelWithCaption(" L-phase");
-    ViewLabel lblVphase = LabelWithCaption("V-phase");
-    ViewLabel lblGleich = LabelWithCaption("identical with");
-    ViewButton cmdCEOSDiagnose;     // "Diagnosis of cubic EOS"
-    ViewButton cmdInfoSuperCrit;    // "Info Pict."
+    ViewLabel par1{"T ="};            // given values or the remark of a missing one
+    ViewLabel par2{"P ="};
+    ViewLabel co1;                    // remark line: the phase state or the type's comment
+    ViewTextBox txtco2;               // main result line
+    ViewTextBox Liste;                // the report, fixed-pitch font
+    ViewLabel lblLphase{" L-phase"};
+    ViewLabel lblVphase{"V-phase"};
+    ViewLabel lblGleich{"identical with"};
+    ViewButton cmdCEOSDiagnose;       // "Diagnosis of cubic EOS"
+    ViewButton cmdInfoSuperCrit;      // "Info Pict."
 };
 
 // The result window's model; the window resets it to a default ResultView when it loads.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class BatchReaders : public ::testing::Test {
@@ -118,15 +120,17 @@ TEST_F(BatchReaders, ErrorFlagGathersTheRowWhileMissingFollowsEachReader)
     EXPECT_TRUE(missing);
 }
 
-TEST_F(BatchReaders, RowOutsideTheDataSetIsASubscriptError)
+TEST_F(BatchReaders, RowOutsideTheDataSetAndNonFiniteValuesAreRunTimeErrors)
 {
-    batch_test::SetInputRow(300, 100);
-    CurDataRow = 1;
-    double T = 0;
+    batch_test::SetInputRow(300, std::numeric_limits<double>::infinity());
+    double value = 0;
     RgbColour colour;
     std::string remark;
     bool errorFlag = false, missing = false;
-    EXPECT_THROW(GetBatchTemperature(T, colour, remark, errorFlag, false, missing), CalcError);
+    EXPECT_THROW(GetBatchPressure(value, colour, remark, errorFlag, false, missing), CalcError);
+    EXPECT_EQ(StateValues[1], 0);
+    CurDataRow = 1;
+    EXPECT_THROW(GetBatchTemperature(value, colour, remark, errorFlag, false, missing), CalcError);
 }
 
 TEST_F(BatchReaders, BatchMessageAppendsOneLinePerCall)

@@ -58,21 +58,21 @@ TEST(PhaseState, ClassesTextsAndStyles)
         VirialMode = false;
         PhaseCode = 99;
         ResultView view;
-        view.co1.caption = Own;
+        view.co1.setCaption(Own);
         view.co1.toolTip = "old";
-        view.lblGleich.caption = "old";
+        view.lblGleich.setCaption("old");
         ShowPhaseState(view, c.T, c.p, true, true);
         EXPECT_EQ(PhaseCode, c.phaseCode) << c.name;
-        EXPECT_EQ(view.co1.caption, c.co1 ? c.co1 : Own) << c.name;
+        EXPECT_EQ(view.co1.caption(), c.co1 ? c.co1 : Own) << c.name;
         EXPECT_EQ(view.co1.colour, c.colour) << c.name;
         const bool normal = c.phaseCode == 0;
         EXPECT_EQ(view.co1.bold, !normal) << c.name;
         EXPECT_EQ(view.co1.fontSize, normal ? 8 : 10) << c.name;
         EXPECT_EQ(view.co1.toolTip, c.toolTip ? " no 2-phase state! " : "") << c.name;
-        EXPECT_EQ(view.lblGleich.caption, c.gleich) << c.name;
+        EXPECT_EQ(view.lblGleich.caption(), c.gleich) << c.name;
         EXPECT_EQ(view.lblGleich.visible, !normal) << c.name;
-        EXPECT_EQ(view.lblLphase.caption, c.lHeading) << c.name;
-        EXPECT_EQ(view.lblVphase.caption, c.vHeading) << c.name;
+        EXPECT_EQ(view.lblLphase.caption(), c.lHeading) << c.name;
+        EXPECT_EQ(view.lblVphase.caption(), c.vHeading) << c.name;
     }
 }
 
@@ -94,19 +94,19 @@ TEST(PhaseState, NonCubicEquationOnlyResetsTheHeadings)
     VirialMode = true;
     PhaseCode = 2;
     ResultView view;
-    view.co1.caption = Own;
+    view.co1.setCaption(Own);
     view.co1.colour = Colours::Highlight;
     view.co1.toolTip = "old";
     view.lblGleich.visible = true;
-    view.lblLphase.caption = "V-phase";
+    view.lblLphase.setCaption("V-phase");
     ShowPhaseState(view, 200, 6000, false, true);
     EXPECT_EQ(PhaseCode, 2);
-    EXPECT_EQ(view.co1.caption, Own);
+    EXPECT_EQ(view.co1.caption(), Own);
     EXPECT_EQ(view.co1.colour, Colours::Highlight);
     EXPECT_EQ(view.co1.toolTip, "");
-    EXPECT_EQ(view.lblGleich.caption, "");
+    EXPECT_EQ(view.lblGleich.caption(), "");
     EXPECT_TRUE(view.lblGleich.visible);
-    EXPECT_EQ(view.lblLphase.caption, "L-phase");
+    EXPECT_EQ(view.lblLphase.caption(), "L-phase");
 }
 
 } // namespace
