@@ -183,7 +183,7 @@ void CubicState(BatchCall& c, double v, double rho)
         c.report += std::string(22, ' ') + "Vapor fraction eta(V) = " + Format(eta, "0.0#######", sep) + "\r\n\r\n";
     } else if (psat > MissingValueLimit) {
         c.view.co1.setCaption("compare with vapor pressure from CEOS: " + SelectedEosName() + "p(LV )= " +
-                             PressureText(psat, "###0.000", sep) + " kPa");
+                              PressureText(psat, "###0.000", sep) + " kPa");
     }
     c.fillDiagnosis();
 
