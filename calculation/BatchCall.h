@@ -1,0 +1,80 @@
+// The working values of one CalcBatch call, shared by the frame and the branches of the
+// calculation types (CalcBatch.cpp and the State*.cpp / ThermoFunctionsTable.cpp files).
+// Nothing here outlives the call.
+#pragma once
+
+#include "calculation/CalculationData.h"
+#include "calculation/ResultView.h"
+
+#include <string>
+
+struct BatchCall {
+    BatchCall(int calcType_, int row_, bool suppressReport_, bool showRemarks_, double& p_, float& percent_,
+              int& hasL_, int& hasV_, int& nRoots_, StateArray& state_, std::string& status_, ResultView& view_)
+        : calcType(calcType_), row(row_), suppressReport(suppressReport_), showRemarks(showRemarks_), p(p_),
+          percent(percent_), hasL(hasL_), hasV(hasV_), nRoots(nRoots_), state(state_), status(status_), view(view_)
+    {
+    }
+
+    // Parameters of CalcBatch.
+    int calcType;
+    int row;
+    bool suppressReport;
+    bool showRemarks;
+    double& p;
+    float& percent;
+    int& hasL;
+    int& hasV;
+    int& nRoots;
+    StateArray& state;
+    std::string& status;
+    ResultView& view;
+
+    // Work values.
+    double T = 0;                 // K
+    std::string report;           // lines ending in CR-LF
+    int err = 0;                  // engine error flag of the last engine call (FlagTrue / 0)
+    bool noResult = false;        // a given value was missing or no result was received
+    std::string message;          // text handed to BatchMessage
+    std::string remark;           // caption of par1 / par2 from the readers
+    RgbColour colour = Colours::Black;
+    ResultRow record;             // stored as ResultRows(row) by the tail
+
+    // Phases left by the calculation type for the density and volume rows.
+    double rhoV = 0, rhoL = 0;    // kg/m^3
+    double vV = 0, vL = 0;        // m^3/kmol
+    // Equal-area balance of the last volume-root solve.
+    double balance = 0, area1 = 0, area2 = 0;
+    std::string stateMessage;     // status text of CalcStateTp
+
+    bool bothPhases() const { return hasL && hasV; }
+    // A suppressed report is never shown: the long tables of the quiet callers (the
+    // curve generator's state search) are not written at all.
+    bool buildsReport() const { return !suppressReport; }
+
+    // CalcStateTp at (T, pressure) into the phase values above; the engine error flag
+    // into err.
+    void solveState(double pressure);
+    // CeosDiagnosis from the last volume-root solve.
+    void fillDiagnosis() const;
+    // BatchMessage with the current message text; Liste turns red.
+    void reportFailure();
+    // The record's phase code from the phase flags, with both densities for two phases and,
+    // when singleDensities, the density of a single phase; no flag leaves the record as is.
+    void setRecordPhase(bool singleDensities);
+};
+
+// How a calculation type's branch ends.
+enum class BranchEnd {
+    Tail,          // the common tail: phase-state texts, record, closing blocks
+    ClosingBlock,  // a missing given value of type 8 or 12: straight to the closing block
+    Return,        // early exit: nothing more, no record, no report in Liste
+};
+
+BranchEnd StateFromTemperatureDensity(BatchCall& call); // types 1 and 2
+BranchEnd StateFromTemperaturePressure(BatchCall& call); // type 3
+BranchEnd StateFromPressureDensity(BatchCall& call);     // type 13
+BranchEnd ThermodynamicFunctions(BatchCall& call);       // type 8
+
+// The table of thermodynamic functions that closes the report while FunctionsRequested.
+void AppendFunctionsTable(BatchCall& call);

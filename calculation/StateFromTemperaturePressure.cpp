@@ -1,0 +1,139 @@
+// Calculation types 3 (T and p given: phases and densities, with the user's vapour-liquid
+// assumption also a two-phase state) and 13 (p and density given: the temperature).
+#include "calculation/BatchCall.h"
+#include "calculation/BatchReaders.h"
+#include "calculation/BatchReport.h"
+#include "calculation/CalcError.h"
+#include "engine/CubicEos.h"
+#include "engine/DatabaseCorrelations.h"
+#include "engine/EosFlags.h"
+#include "engine/NumberFormat.h"
+#include "engine/ProgramData.h"
+#include "engine/SaturationEos.h"
+#include "engine/Substance.h"
+#include "engine/UserInterface.h"
+
+#include <cmath>
+
+namespace {
+
+// One reader's result shown in par1; the engine error flag follows the missing value.
+// True when the value is there.
+bool ReadInto(BatchCall& c, void (*reader)(double&, RgbColour&, std::string&, bool&, bool, bool&), double& value)
+{
+    bool missing = false;
+    reader(value, c.colour, c.remark, c.noResult, c.showRemarks, missing);
+    c.err = missing ? FlagTrue : FlagFalse;
+    c.view.par1.setCaption(c.remark);
+    c.view.par1.colour = c.colour;
+    return !missing;
+}
+
+// Tolerances of the critical-point report: K and kPa.
+constexpr double CriticalTTolerance = 0.05;
+constexpr double CriticalPTolerance = 0.02;
+
+void AppendCriticalPointLines(BatchCall& c, char sep)
+{
+    const double Tc = CurSubstance.Tc;
+    const double pc = CurSubstance.Pc;
+    if (!(std::abs(c.T - Tc) < CriticalTTolerance && std::abs(c.p - pc) < CriticalPTolerance))
+        return;
+    c.report += "Critical point!\r\n";
+    c.report += " T(cr) = " + Format(Tc, "####0.00 K", sep) + "\r\n";
+    c.report += " p(cr) = " + Format(pc, "#####.00 kPa", sep) + "\r\n";
+    if (VcCalc > MissingValueLimit) {
+        c.report += "rho(cr) = " + Format(CheckedDiv(CurSubstance.M, VcCalc), "####.0", sep) + " kg/m^3\r\n";
+        c.report += "  v(cr) = " + Str(CheckedSingle(VcCalc)) + " m^3/kmol\r\n";
+    }
+}
+
+// The given T and p declared a vapour-liquid equilibrium: the liquid density from the
+// rectilinear diameter through the reference point or from the database equation.
+void AssumeEquilibrium(BatchCall& c)
+{
+    c.rhoV = CheckedDiv(CurSubstance.M, c.vV);
+    std::string line = std::string(12, ' ');
+    if (PartialRhoLSource) {
+        c.rhoL = MathiasCailletetRhoL(c.T, CurSubstance.Tc, CurSubstance.RhoC, c.rhoV, RefPoint[0], RefPoint[1],
+                                      RefPoint[3], RefPoint[2]);
+        line += "BENSON's method:";
+    } else {
+        bool rhoErr = false;
+        c.rhoL = CalcRhoLiquidDb(static_cast<float>(c.T), true, rhoErr);
+        c.err = rhoErr ? FlagTrue : FlagFalse;
+        line += "using database equation rho(T):";
+    }
+    // Without a liquid density the state stays as the equation of state gives it.
+    if (!(c.rhoL > MissingValueLimit)) {
+        c.report += line + " (no liquid density available)\r\n";
+        return;
+    }
+    c.vL = CheckedDiv(CurSubstance.M, c.rhoL);
+    c.report += line + "\r\n";
+    c.hasV = FlagTrue;
+    c.hasL = FlagTrue;
+}
+
+} // namespace
+
+BranchEnd StateFromTemperaturePressure(BatchCall& c)
+{
+    const char sep = Ui().decimalSeparator();
+    if (!ReadInto(c, GetBatchTemperature, c.T) || !ReadInto(c, GetBatchPressure, c.p)) {
+        c.setRecordPhase(true);
+        return BranchEnd::Tail;
+    }
+    c.view.par1.setNumberCaption("T = ", c.T, "###0.000 K");
+    c.view.par2.setNumberCaption("p = ", c.p, "####0.000 kPa");
+    AppendCriticalPointLines(c, sep);
+
+    if (VirialMode) {
+        const double B = CalcVirialB(EosNo, c.T);
+        c.view.txtco2.text = " Virial coeff. B = " + Str(CheckedSingle(B)) + "  m^3/kmol";
+    }
+    c.solveState(c.p);
+    if (c.err) {
+        c.message = " (ETrue)";
+        c.reportFailure();
+        c.setRecordPhase(true);
+        return BranchEnd::Tail;
+    }
+    c.fillDiagnosis();
+    c.view.co1.setCaption(c.stateMessage);
+
+    if (VleAssumed && RefPointValid && c.vV > MissingValueLimit)
+        AssumeEquilibrium(c);
+    AppendDensityVolumeRows(c.report, c.state, c.hasL, c.hasV, c.rhoL, c.rhoV, c.vL, c.vV);
+    c.setRecordPhase(true);
+    return BranchEnd::Tail;
+}
+
+BranchEnd StateFromPressureDensity(BatchCall& c)
+{
+    const char sep = Ui().decimalSeparator();
+    double rho = 0;
+    if (ReadInto(c, GetBatchPressure, c.p) && ReadInto(c, GetBatchDensity, rho)) {
+        c.view.par1.setNumberCaption("p = ", c.p, "####0.000 kPa");
+        c.view.par2.setNumberCaption("rho = ", rho, "###0.0###", " kg/m^3");
+        c.err = FlagFalse;
+        const double T = CalcTemperaturePRho(c.p, rho, false);
+        if (T > 0) {
+            c.T = Checked(T);
+            c.view.txtco2.background = c.view.Liste.background;
+            c.view.txtco2.text = " T = " + Format(CheckedSingle(T), "###0.000 K", sep);
+            c.solveState(c.p);
+            c.fillDiagnosis();
+            AppendDensityVolumeRows(c.report, c.state, c.hasL, c.hasV, c.rhoL, c.rhoV, c.vL, c.vV);
+            c.state[Slot::T] = c.T;
+        } else {
+            // No temperature: the row has no result (the record is cleared by the tail).
+            c.view.txtco2.background = Colours::Red;
+            c.view.txtco2.text = " Error";
+            c.noResult = true;
+        }
+    }
+    c.record.TCalc = CheckedSingle(c.T);
+    c.setRecordPhase(false);
+    return BranchEnd::Tail;
+}

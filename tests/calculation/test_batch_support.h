@@ -1,0 +1,64 @@
+// Shared set-up of the batch-calculation tests: a clean working state, a substance, the
+// data-set rows and the result window's model, as the result window leaves them before a
+// calculation.
+#pragma once
+
+#include "calculation/CalculationData.h"
+#include "calculation/ResultView.h"
+#include "engine/ProgramData.h"
+#include "engine/Substance.h"
+
+#include <vector>
+
+namespace batch_test {
+
+// Argon-like van der Waals fluid of the reference script (tests/tools/batch_reference.py).
+inline void SetArgon()
+{
+    CurSubstance = SubstanceRecord{};
+    CurSubstance.Name = "Argon";
+    CurSubstance.M = 39.948f;
+    CurSubstance.Tc = 150.69;
+    CurSubstance.Pc = 4863;
+    CurSubstance.RhoC = 535.6;
+    CurSubstance.Ttp = 83.8f;
+}
+
+// Units, calculation set-up and results as after start-up and a session reset.
+inline void ResetWorkingState()
+{
+    VolumeUnit = 0;
+    VolumeFactor = 1;
+    EnergyUnit = 0;
+    EnergyFactor = 1;
+    UnitLabels = {" K", " kPa", " m^3/kmol"};
+    IsoT = 0;
+    CalcType = 0;
+    CurDataRow = 0;
+    GlobalCalculation = true;
+    GlobalConcept = true;
+    VleAssumed = false;
+    RefPointValid = false;
+    PartialRhoLSource = true;
+    RefPoint = {0, 0, 0, 0};
+    DhvMethod = 0;
+    ExtendedOutputMode = 1;
+    FunctionsRequested = false;
+    StateValues.fill(0);
+    CeosDiagnosis = CeosDiagnosisRecord{};
+    CalcOutView = ResultView{};
+}
+
+// Row 0 (direct input) holding T, p, rho(L) and rho(V); ResultRows dimensioned for it.
+inline void SetInputRow(double T, double p, float rhoL = 0, float rhoV = 0)
+{
+    ExpData.assign(1, ExpDataRec{});
+    ExpData[0].T = T;
+    ExpData[0].P = p;
+    ExpData[0].RhoL = rhoL;
+    ExpData[0].RhoV = rhoV;
+    CurDataRow = 0;
+    ResultRows.assign(1, ResultRow{});
+}
+
+} // namespace batch_test

@@ -1,0 +1,416 @@
+// CalcBatch end to end: the given values of row 0, the engine, and what the call publishes
+// in StateValues, ResultRows, CeosDiagnosis and the result window's model. Reference values
+// from tests/tools/batch_reference.py (40-digit mpmath; output in batch_reference.txt).
+#include "calculation/CalcBatch.h"
+#include "test_batch_support.h"
+
+#include "RecordingUi.h"
+#include "engine/EosConstants.h"
+#include "engine/EosFlags.h"
+#include "engine/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// ---- reference values (batch_reference.txt) ----
+constexpr double VdwPsat = 3146.35298515;       // kPa, van der Waals argon at 0.9 Tc
+constexpr double VdwRhoL = 685.23616295;        // kg/m^3
+constexpr double VdwRhoV = 176.032589091;
+constexpr double VdwEta = 0.22721922115;        // at rho = 413.473 kg/m^3
+constexpr double IdealCv = 20.78549;            // kJ/(kmol K), cp 29.1
+constexpr double IdealSound300 = 353.071292189; // m/s, M 28.0134
+constexpr double IdealDeltaH = 2910.0;          // h(400 K) - h(300 K), kJ/kmol
+constexpr double IdealDeltaS = -5.76317916424;  // s(300 K, 200 kPa) - s(300 K, 100 kPa)
+
+struct Outputs {
+    double p = 0;
+    float percent = 50;
+    int hasL = 0, hasV = 0, nRoots = 0;
+    std::string status;
+    bool computed = false;
+};
+
+class CalcBatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The two names the reports quote, in their fixed 35-character fields.
+        EosNames[0] = "Idealgas EOS" + std::string(23, ' ');
+        EosNames[2] = "CEOS van der Waals" + std::string(17, ' ');
+        batch_test::ResetWorkingState();
+        batch_test::SetArgon();
+        RefMode = 1;
+        RefT = 300;
+        RefP = 100;
+        RefH = RefS = 0;
+        AmbientT = 298.15;
+        AmbientP = 101.325;
+    }
+
+    // The ideal gas (equation 0), which has no constants.
+    void SelectIdealGas()
+    {
+        EosNo = 0;
+        VirialMode = true;
+        ClearEosConstants();
+        VcCalc = RhoCCalc = 0;
+    }
+
+    // Van der Waals (equation 2) with the constants of the reference script:
+    // a = 27 R^2 Tc^2 / (64 pc), b = R Tc / (8 pc), vc = 3 b.
+    void SelectVanDerWaals()
+    {
+        EosNo = 2;
+        VirialMode = false;
+        ClearEosConstants();
+        const double Tc = CurSubstance.Tc, pc = CurSubstance.Pc;
+        EosConst[EosPos::A0] = 27.0 / 64 * R_GAS * R_GAS * Tc * Tc / pc;
+        EosConst[EosPos::B0] = R_GAS * Tc / (8 * pc);
+        AlphaType = 1;
+        VcCalc = 3 * EosConst[EosPos::B0];
+        RhoCCalc = CurSubstance.M / VcCalc;
+    }
+
+    // Ideal-gas heat capacity constant at cp (polynomial form C0).
+    void SetConstantCp(float cp)
+    {
+        CurSubstance.CpIdPoly = CpBlock{};
+        CurSubstance.CpIdPoly.C[0] = cp;
+        CurSubstance.CpIdPoly.TLo = 10;
+        CurSubstance.CpIdPoly.THi = 5000;
+        CpIdForm = 1;
+    }
+
+    Outputs Run(int calcType, bool suppressReport = false)
+    {
+        Outputs o;
+        o.computed = CalcBatch(calcType, 0, suppressReport, false, o.p, o.percent, o.hasL, o.hasV, o.nRoots,
+                               StateValues, o.status);
+        return o;
+    }
+
+    const std::string& Report() const { return CalcOutView.Liste.text; }
+
+    RecordingUi ui;
+};
+
+// The number after `label` in the report.
+double NumberAfter(const std::string& report, const std::string& label)
+{
+    const auto at = report.find(label);
+    EXPECT_NE(at, std::string::npos) << label;
+    return at == std::string::npos ? 0 : Val(report.substr(at + label.size()));
+}
+
+TEST_F(CalcBatchTest, IdealGasPressureFromTemperatureAndDensity)
+{
+    CurSubstance.M = 39.948f;
+    SelectIdealGas();
+    batch_test::SetInputRow(300, 0, 0, 1.6f);
+    const Outputs o = Run(1);
+    EXPECT_TRUE(o.computed);
+    EXPECT_EQ(CalcOutView.txtco2.text, " p = 99.904 kPa"); // 99.9039951938 kPa
+    EXPECT_EQ(ResultRows[0].Phase, " V ");
+    EXPECT_EQ(o.percent, 0);
+    EXPECT_EQ(Report(), "\r\nVirial coeffizient:Idealgas EOS):  B = 0 m^3/kmol");
+    EXPECT_EQ(CalcOutView.par1.caption(), "T = 300.000 K");
+    EXPECT_EQ(CalcOutView.par2.caption(), "rho = 1.6 kg/m^3");
+    EXPECT_NEAR(StateValues[1], 99.9039951938, 1e-4); // M and rho in single precision
+    EXPECT_FALSE(CalcOutView.cmdCEOSDiagnose.enabled);
+}
+
+TEST_F(CalcBatchTest, VanDerWaalsTwoPhaseStateAgainstMaxwellSolution)
+{
+    SelectVanDerWaals();
+    SetConstantCp(20.786f);
+    const double T = 0.9 * CurSubstance.Tc;
+    batch_test::SetInputRow(T, 0, 0, 413.473f);
+    const Outputs o = Run(1);
+    EXPECT_TRUE(o.computed);
+    EXPECT_NEAR(o.p, VdwPsat, 0.1);
+    EXPECT_EQ(o.hasL, FlagTrue);
+    EXPECT_EQ(o.hasV, FlagTrue);
+    EXPECT_EQ(o.percent, 50); // two phases keep the caller's value
+    EXPECT_EQ(ResultRows[0].Phase, "V+L");
+    EXPECT_NEAR(ResultRows[0].RhoLCalc, VdwRhoL, 0.05);
+    EXPECT_NEAR(ResultRows[0].RhoVCalc, VdwRhoV, 0.05);
+    EXPECT_NEAR(NumberAfter(Report(), "Vapor fraction eta(V) = "), VdwEta, 1e-5);
+    EXPECT_NEAR(NumberAfter(Report(), "Density rho       = "), 413.473, 0.05);
+    EXPECT_NE(Report().find("molar global functions  z = y(V) z(V) + (1 - y(V)) z(L)\r\n"), std::string::npos);
+    EXPECT_EQ(CalcOutView.txtco2.text.rfind("Vapor pressure p(LV)/kPa = ", 0), 0u);
+    EXPECT_NE(Report().find("Paramet. of the generalized cub. EOS (CEOS van der Waals):"), std::string::npos);
+    EXPECT_TRUE(Report().ends_with("\r\n  D = 0")); // the D line closes the report, no CR-LF
+    EXPECT_EQ(CeosDiagnosis.nRoots, 3);
+    EXPECT_TRUE(CeosDiagnosis.hasL && CeosDiagnosis.hasV);
+    EXPECT_TRUE(CalcOutView.cmdCEOSDiagnose.enabled);
+    EXPECT_EQ(CalcOutView.cmdCEOSDiagnose.background, (RgbColour{192, 255, 192}));
+}
+
+TEST_F(CalcBatchTest, CompressedLiquidFromTheLiquidDensityOfTheRow)
+{
+    SelectVanDerWaals();
+    const double T = 0.9 * CurSubstance.Tc;
+    batch_test::SetInputRow(T, 0, 700, 1); // type 2 takes rho(L), not the row's density
+    const Outputs o = Run(2);
+    EXPECT_TRUE(o.computed);
+    EXPECT_EQ(ResultRows[0].Phase, " L ");
+    EXPECT_EQ(o.percent, 100);
+    EXPECT_GT(o.p, VdwPsat);
+    EXPECT_EQ(CalcOutView.co1.caption().rfind("compare with vapor pressure from CEOS: CEOS van der Waalsp(LV )= 3146.3", 0),
+              0u);
+    EXPECT_EQ(CalcOutView.txtco2.text.rfind(" System pressure p/kPa = ", 0), 0u);
+    EXPECT_NE(Report().find("Density          rho/ (kg/m^3)  =  700 "), std::string::npos);
+}
+
+TEST_F(CalcBatchTest, StatesWithoutPressure)
+{
+    struct Case {
+        const char* name;
+        bool virial;
+        float rho;
+        const char* line;
+        const char* status;
+        const char* txtco2;
+    };
+    const Case cases[] = {
+        // Manual virial B = 1 m^3/kmol: v = 39.948 / 50 is below it.
+        {"virial volume below B", true, 50, ", no p-solution (v < b)", "", " p = "},
+        // Van der Waals b = 0.0322 m^3/kmol: v = 39.948 / 1500 is below it.
+        {"liquid at the covolume", false, 1500, " (v <= b)", "ERROR1", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.virial) {
+            SelectIdealGas();
+            EosNo = 10;
+            EosConst[EosPos::B0] = 1;
+        } else {
+            SelectVanDerWaals();
+        }
+        batch_test::SetInputRow(120, 0, 0, c.rho);
+        ResultRows[0].Phase = " V ";
+        Outputs o;
+        o.status = "";
+        o.computed = CalcBatch(1, 0, false, false, o.p, o.percent, o.hasL, o.hasV, o.nRoots, StateValues, o.status);
+        EXPECT_FALSE(o.computed) << c.name;
+        EXPECT_EQ(Report(), std::string(25, ' ') + "Message from Sub CalcBatch" + c.line + "\r\n") << c.name;
+        EXPECT_EQ(CalcOutView.Liste.colour, Colours::DarkRed) << c.name;
+        EXPECT_EQ(o.status, c.status) << c.name;
+        EXPECT_EQ(ResultRows[0].Phase, "   ") << c.name;
+        EXPECT_EQ(CalcOutView.txtco2.text, c.txtco2) << c.name;
+    }
+}
+
+TEST_F(CalcBatchTest, CriticalPointLines)
+{
+    SelectVanDerWaals();
+    batch_test::SetInputRow(150.7, 4863.01);
+    Run(3);
+    EXPECT_EQ(Report().rfind("Critical point!\r\n T(cr) = 150.69 K\r\n p(cr) = 4863.00 kPa\r\nrho(cr) = 413.5 kg/m^3\r\n"
+                             "  v(cr) =  .09661578 m^3/kmol\r\n",
+                             0),
+              0u);
+}
+
+TEST_F(CalcBatchTest, TwoPhaseFunctionsFollowTheUnitSystems)
+{
+    SelectVanDerWaals();
+    SetConstantCp(20.786f);
+    EnergyUnit = 2;
+    IsoT = 150;
+    VolumeUnit = 1;
+    batch_test::SetInputRow(0.9 * CurSubstance.Tc, 0, 0, 413.473f);
+    Run(1);
+    EXPECT_NEAR(EnergyFactor, 8.01811130983e-4, 1e-12);
+    EXPECT_NE(Report().find("Volume  v         = "), std::string::npos);
+    EXPECT_NE(Report().find("  m^3/kg\r\n"), std::string::npos);
+    EXPECT_NE(Report().find("  1             \r\n"), std::string::npos); // energies divided by R T
+    EXPECT_NE(Report().find("  1/K\r\n"), std::string::npos);            // entropies
+    EXPECT_EQ(Report().find("kJ/kg"), std::string::npos);
+}
+
+TEST_F(CalcBatchTest, IdealGasThermodynamicFunctions)
+{
+    CurSubstance.M = 28.0134f;
+    SelectIdealGas();
+    SetConstantCp(29.1f);
+    batch_test::SetInputRow(300, 100);
+    const Outputs o = Run(8);
+    EXPECT_TRUE(o.computed);
+    EXPECT_NEAR(StateValues[18], IdealCv, 1e-4);
+    EXPECT_NEAR(StateValues[40], IdealSound300, 0.01);
+    EXPECT_NEAR(StateValues[10] - StateValues[13], 100 * StateValues[9], 1e-6); // h - u = p v
+    EXPECT_EQ(StateValues[19], 0);                                             // no liquid
+    EXPECT_EQ(ResultRows[0].Phase, " V ");
+    EXPECT_NE(Report().find("Enthalpy         h/ (kJ/kmol)   = " + std::string(20, ' ') + " 0\r\n"), std::string::npos);
+    EXPECT_NE(Report().find("Heat capacity    cV/(kJ/kmol/K) =" + std::string(20, ' ') + " 20.78549\r\n"),
+              std::string::npos);
+    EXPECT_NEAR(ResultRows[0].FuncH, StateValues[10], 1e-3);
+
+    const double h300 = StateValues[10];
+    const double s100 = StateValues[11];
+    ExpData[0].T = 400;
+    Run(8);
+    EXPECT_NEAR(StateValues[10] - h300, IdealDeltaH, 1e-3);
+    ExpData[0].T = 300;
+    ExpData[0].P = 200;
+    Run(8);
+    EXPECT_NEAR(StateValues[11] - s100, IdealDeltaS, 1e-5);
+}
+
+TEST_F(CalcBatchTest, ClosingTableFollowsTheSwitch)
+{
+    CurSubstance.M = 28.0134f;
+    SelectIdealGas();
+    SetConstantCp(29.1f);
+    batch_test::SetInputRow(300, 100);
+    FunctionsRequested = true;
+    Run(8);
+    EXPECT_NE(Report().find(std::string(31, ' ') + "thermodynamic Fu(T)\r\n"), std::string::npos);
+    EXPECT_NE(Report().find("Gibbs Enthalpy "), std::string::npos);
+    EXPECT_NE(Report().find("Gibbs Function "), std::string::npos);
+}
+
+TEST_F(CalcBatchTest, MissingTemperature)
+{
+    SelectVanDerWaals();
+    batch_test::SetInputRow(0, 100, 0, 5);
+    ResultRows[0].Phase = " L ";
+    ResultRows[0].PCalc = 9;
+    const Outputs o = Run(3);
+    EXPECT_FALSE(o.computed);
+    EXPECT_EQ(CalcOutView.par1.caption(), "no T in this data set");
+    EXPECT_EQ(CalcOutView.par1.colour, (RgbColour{128, 0, 0}));
+    EXPECT_EQ(StateValues[0], 0);
+    EXPECT_EQ(ResultRows[0].Phase, "   ");
+    EXPECT_EQ(ResultRows[0].PCalc, 0);
+    EXPECT_EQ(o.percent, 50);
+    EXPECT_EQ(Report(), "");
+}
+
+TEST_F(CalcBatchTest, MissingTemperatureOfTypeEightKeepsTheRecord)
+{
+    SelectVanDerWaals();
+    batch_test::SetInputRow(0, 100);
+    ResultRows[0].Phase = " L ";
+    const Outputs o = Run(8);
+    EXPECT_FALSE(o.computed);
+    EXPECT_EQ(ResultRows[0].Phase, " L ");
+    EXPECT_EQ(CalcOutView.par1.caption(), "no T in this data set");
+}
+
+TEST_F(CalcBatchTest, RunTimeErrorShowsTheWarningAndKeepsTheRecord)
+{
+    SelectVanDerWaals();
+    CurSubstance.M = 0;
+    EnergyUnit = 3;
+    batch_test::SetInputRow(120, 100);
+    ResultRows[0].Phase = " L ";
+    ResultRows[0].TCalc = 7;
+    const Outputs o = Run(3);
+    EXPECT_FALSE(o.computed);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "call from sub CalcBatch\r\nDivision by zero");
+    EXPECT_EQ(ui.messages[0].title, "WARNING");
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(ResultRows[0].Phase, " L ");
+    EXPECT_EQ(ResultRows[0].TCalc, 7);
+    EXPECT_EQ(Report(), "");
+}
+
+TEST_F(CalcBatchTest, NoTemperatureFoundIsARowWithoutResult)
+{
+    SelectVanDerWaals();
+    batch_test::SetInputRow(0, 1e-3, 0, 2000); // far beyond the liquid: no temperature
+    const Outputs o = Run(13);
+    EXPECT_FALSE(o.computed);
+    EXPECT_EQ(CalcOutView.txtco2.text, " Error");
+    EXPECT_EQ(CalcOutView.txtco2.background, (RgbColour{255, 0, 0}));
+    EXPECT_EQ(ResultRows[0].Phase, "   ");
+    EXPECT_EQ(ResultRows[0].TCalc, 0);
+    EXPECT_EQ(StateValues[0], 0);
+}
+
+TEST_F(CalcBatchTest, TemperatureFromPressureAndDensity)
+{
+    CurSubstance.M = 39.948f;
+    SelectIdealGas();
+    batch_test::SetInputRow(0, 99.9039951938, 0, 1.6f);
+    const Outputs o = Run(13);
+    EXPECT_TRUE(o.computed);
+    EXPECT_EQ(CalcOutView.txtco2.text, " T = 300.000 K");
+    EXPECT_NEAR(ResultRows[0].TCalc, 300, 1e-3);
+    EXPECT_EQ(CalcOutView.par1.caption(), "p = 99.904 kPa");
+    EXPECT_EQ(CalcOutView.par1.colour, Colours::Black);
+}
+
+TEST_F(CalcBatchTest, AssumedEquilibriumWithoutLiquidDensityKeepsTheEquationsPhases)
+{
+    SelectVanDerWaals();
+    VleAssumed = true;
+    RefPointValid = true;
+    PartialRhoLSource = false; // database rho(L), which this substance lacks
+    batch_test::SetInputRow(120, 100);
+    const Outputs o = Run(3);
+    EXPECT_EQ(o.hasL, FlagFalse);
+    EXPECT_EQ(o.hasV, FlagTrue);
+    EXPECT_EQ(ResultRows[0].Phase, " V ");
+    EXPECT_NE(Report().find(std::string(12, ' ') + "using database equation rho(T): (no liquid density available)\r\n"),
+              std::string::npos);
+}
+
+TEST_F(CalcBatchTest, SuppressedReportStillFillsTheState)
+{
+    CurSubstance.M = 28.0134f;
+    SelectIdealGas();
+    SetConstantCp(29.1f);
+    batch_test::SetInputRow(300, 100);
+    Run(8, true);
+    EXPECT_EQ(Report(), "");
+    EXPECT_NEAR(StateValues[18], IdealCv, 1e-4);
+}
+
+TEST_F(CalcBatchTest, NoWindowIsCreatedAndThePictureIsClosed)
+{
+    CurSubstance.M = 39.948f;
+    SelectIdealGas();
+    batch_test::SetInputRow(300, 0, 0, 1.6f);
+    Run(1);
+    EXPECT_TRUE(ui.loadedWindows.empty());
+    EXPECT_TRUE(ui.unloaded.empty());
+    ui.loadedWindows.insert("frmPictureSuperCrit");
+    Run(1);
+    EXPECT_EQ(ui.unloaded, std::vector<std::string>{"frmPictureSuperCrit"});
+    EXPECT_TRUE(ui.loadedWindows.empty());
+}
+
+TEST_F(CalcBatchTest, DiagnosisButtonRule)
+{
+    struct Case {
+        int calcType;
+        bool engineError, virial, global, globalConcept;
+        int dhvMethod;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {3, false, false, true, true, 0, true},   {3, true, false, true, true, 0, false},
+        {3, false, true, true, true, 0, false},   {3, false, false, false, true, 0, false},
+        {11, false, false, true, true, 0, false}, {12, false, false, true, true, 0, false},
+        {14, false, false, true, true, 0, false}, {24, false, false, true, true, 0, false},
+        {4, false, false, true, false, 0, false}, {5, false, false, true, false, 0, false},
+        {4, false, false, true, true, 0, true},   {8, false, false, true, false, 0, true},
+        {6, false, false, true, true, 3, false},  {7, false, false, true, true, 7, true},
+        {13, false, false, true, true, 0, true},
+    };
+    for (const Case& c : cases) {
+        VirialMode = c.virial;
+        GlobalCalculation = c.global;
+        GlobalConcept = c.globalConcept;
+        DhvMethod = c.dhvMethod;
+        EXPECT_EQ(CeosDiagnosisAvailable(c.calcType, c.engineError), c.enabled) << c.calcType;
+    }
+}
+
+} // namespace
