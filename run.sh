@@ -7,7 +7,7 @@ source scripts/setup.sh
 orva_install_packages
 orva_configure_ccache
 cmake -S . -B build-release $(orva_generator) -DCMAKE_BUILD_TYPE=Release -DORVA_BUILD_TESTS=OFF -DORVA_BUILD_BENCH=OFF
-cmake --build build-release --target ORVA_LE VESTRAN_1 Bench9_E -j"$(nproc)"
+cmake --build build-release --target ORVA_LE VESTRAN_1 Bench9_E tenrix -j"$(nproc)"
 sample=build-release/Sample.QC6
 if [ -f "$sample" ]; then
     exec build-release/ORVA_LE "$(pwd)/$sample"
