@@ -20,8 +20,9 @@ int main(int argc, char** argv)
         mdiORVA window(ui);
         QStringList arguments = QApplication::arguments();
         arguments.removeFirst();
-        window.MDIForm_Load(arguments.join(QLatin1Char(' ')).toStdString());
+        // Shown first, so that the windows a project opens at start-up stand in front of it.
         window.showMaximized();
+        window.MDIForm_Load(arguments.join(QLatin1Char(' ')).toStdString());
         result = QApplication::exec();
     }
     SetUserInterface(nullptr);

@@ -11,6 +11,7 @@
 #include "substance/frmBParInput.h"
 #include "substance/frmQStoffWahl.h"
 
+#include <algorithm>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -186,7 +187,8 @@ void frmQModell::buildControls()
 void frmQModell::Form_load()
 {
     IsLoading = true;
-    resize(TwipsToPixels(this, WindowWidthTwips), height());
+    // Never narrower than its contents: the fonts here are wider than the design assumed.
+    resize(std::max(TwipsToPixels(this, WindowWidthTwips), sizeHint().width()), height());
     RestorePosition(this, ModellPos);
 
     if (frmQStoffWahl* choice = LoadedSubstanceChoice(); choice && CurSubstIndex > 0)
