@@ -25,6 +25,14 @@ void VaporPressureCurve(CurveBuilder& c);
 void LnVaporPressureCurve(CurveBuilder& c);
 void VaporPressureSlopeCurve(CurveBuilder& c);
 void EnthalpyOfVaporizationCurve(CurveBuilder& c);
+// Caloric functions along the isobar over T (14 to 18, 20, 25) and the real-fluid cp (19).
+void CaloricIsobarCurve(CurveBuilder& c);
+void HeatCapacityIsobarCurve(CurveBuilder& c);
+// Caloric functions along the isochore over T (180 to 185).
+void CaloricIsochoreCurve(CurveBuilder& c);
+// Caloric functions along the isotherm over p (148 to 155) and over v (156 to 160).
+void CaloricIsothermOverPressureCurve(CurveBuilder& c);
+void CaloricIsothermOverVolumeCurve(CurveBuilder& c);
 // The tie line of the curve parameter (the one-drawing tie-line request).
 void TieLineCurve(CurveBuilder& c);
 

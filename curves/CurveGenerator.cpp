@@ -59,6 +59,11 @@ void Dispatch(CurveBuilder& c)
     case CurveCase::LnVaporPressure: LnVaporPressureCurve(c); break;
     case CurveCase::VaporPressureSlope: VaporPressureSlopeCurve(c); break;
     case CurveCase::EnthalpyOfVaporization: EnthalpyOfVaporizationCurve(c); break;
+    case CurveCase::HeatCapacityIsobar: HeatCapacityIsobarCurve(c); break;
+    case CurveCase::CaloricIsobar: CaloricIsobarCurve(c); break;
+    case CurveCase::CaloricIsochore: CaloricIsochoreCurve(c); break;
+    case CurveCase::CaloricIsothermOverP: CaloricIsothermOverPressureCurve(c); break;
+    case CurveCase::CaloricIsothermOverV: CaloricIsothermOverVolumeCurve(c); break;
     default: break; // families of other curve cases draw nothing here
     }
 }

@@ -1,0 +1,51 @@
+// The caloric functions of one state as the function-curve cases read them, and the phase
+// the equation of state puts at (T, p).
+#pragma once
+
+#include "curves/DiagramTypes.h"
+
+// CalcFunctionsTp's outputs, kJ/kmol and kJ/(kmol K).
+struct CaloricFunctions {
+    double h = 0, u = 0, s = 0, g = 0, a = 0, cp = 0, cv = 0, cpIdeal = 0, eH = 0, eU = 0, w = 0;
+};
+
+// CalcFunctionsTp at (T, p, v) for the phase row ph; false when the engine flags an error.
+bool EvaluateCaloric(double T, double p, double v, int ph, CaloricFunctions& f);
+
+// The function a diagram's y quantity names (u, h, s, g, a, cp, cv, eH, eU); 0 for others.
+double CaloricValue(Quantity q, const CaloricFunctions& f);
+
+// The phase the equation of state decides at (T, p) by CalcStateTp.
+struct StatePhase {
+    bool liquid = false, vapour = false;
+    double vLiquid = 0, vVapour = 0;
+};
+// False when CalcStateTp fails.
+bool SolvePhases(double T, double p, StatePhase& state);
+
+// Whether T lies below the triple point of the substance, compared in single precision.
+bool BelowTriplePoint(double T);
+
+#include "curves/CurveBuilder.h"
+
+// A sweep from `from` towards `to` that runs `overshoot` steps past `to` and puts a value
+// beyond `to` onto it, so that the last point lies exactly on the end of the range.
+template <typename Body>
+void ClampedSweep(double from, double to, double step, double overshoot, Body body)
+{
+    Sweep(from, to + overshoot * step, step, [&](double& x) {
+        if (step > 0 ? x > to : x < to)
+            x = to;
+        return body(x);
+    });
+}
+
+// Appends a point whose range test looks at y alone.
+void AppendTestingY(CurveBuilder& c, double x, double y, double z1, double z2 = 0);
+
+// The function of the diagram's y quantity at one state, in axis units.
+double FunctionOfDiagram(const CurveBuilder& c, const CaloricFunctions& f);
+
+// The two ends of the tie line at the curve's saturation state, appended without range
+// test when TieLineEndStates found them; the second end carries no marker.
+void AppendTieLineEnds(CurveBuilder& c, double marker);
