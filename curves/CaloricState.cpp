@@ -28,6 +28,7 @@ double CaloricValue(Quantity q, const CaloricFunctions& f)
     case Quantity::cv: return f.cv;
     case Quantity::eH: return f.eH;
     case Quantity::eU: return f.eU;
+    case Quantity::T0s: return AmbientT * f.s;
     default: return 0;
     }
 }

@@ -12,7 +12,7 @@ struct CaloricFunctions {
 // CalcFunctionsTp at (T, p, v) for the phase row ph; false when the engine flags an error.
 bool EvaluateCaloric(double T, double p, double v, int ph, CaloricFunctions& f);
 
-// The function a diagram's y quantity names (u, h, s, g, a, cp, cv, eH, eU); 0 for others.
+// The function a diagram quantity names (u, h, s, g, a, cp, cv, eH, eU, T0 s); 0 for others.
 double CaloricValue(Quantity q, const CaloricFunctions& f);
 
 // The phase the equation of state decides at (T, p) by CalcStateTp.

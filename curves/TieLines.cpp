@@ -1,5 +1,6 @@
 #include "curves/TieLines.h"
 
+#include "curves/CaloricState.h"
 #include "curves/CurveCases.h"
 #include "curves/CurveData.h"
 #include "curves/DiagramTypes.h"
@@ -154,35 +155,6 @@ bool SaturationOf(const Family& f, double T, double p, SaturatedPair& s, int& er
     return true;
 }
 
-// Caloric functions of one phase at the saturated state.
-struct PhaseFunctions {
-    double h = 0, u = 0, s = 0, g = 0, a = 0, cp = 0, cv = 0, eH = 0, eU = 0;
-};
-
-bool Caloric(const SaturatedPair& sat, double v, int phase, PhaseFunctions& f, int& err)
-{
-    double cpIdeal = 0, w = 0;
-    CalcFunctionsTp(sat.T, sat.p, v, phase, f.h, f.u, f.s, f.g, f.a, f.cp, f.cv, cpIdeal, f.eH, f.eU, w, err);
-    return err == 0;
-}
-
-double CaloricValue(Quantity q, const PhaseFunctions& f)
-{
-    switch (q) {
-    case Quantity::u: return f.u;
-    case Quantity::h: return f.h;
-    case Quantity::s: return f.s;
-    case Quantity::g: return f.g;
-    case Quantity::a: return f.a;
-    case Quantity::cp: return f.cp;
-    case Quantity::cv: return f.cv;
-    case Quantity::eH: return f.eH;
-    case Quantity::eU: return f.eU;
-    case Quantity::T0s: return AmbientT * f.s;
-    default: return 0;
-    }
-}
-
 // Residual function of one phase, kJ/kmol or kJ/(kmol K): R times the engine's value / R.
 double ResidualValue(Quantity q, const SaturatedPair& sat, double v, int phase)
 {
@@ -219,9 +191,11 @@ bool EndOf(const Family& f, const DiagramTypeInfo& type, const SaturatedPair& sa
     case Axes::ResidualOverP: e = {sat.p, ResidualValue(type.y, sat, v, phase) * EnergyFactor}; return true;
     default: break;
     }
-    PhaseFunctions fn;
-    if (!Caloric(sat, v, phase, fn, err))
+    CaloricFunctions fn;
+    if (!EvaluateCaloric(sat.T, sat.p, v, phase, fn)) {
+        err = FlagTrue;
         return false;
+    }
     const double y = CaloricValue(type.y, fn) * EnergyFactor;
     switch (f.axes) {
     case Axes::CaloricOverT: e = {ScaleT * sat.T, y}; break;
