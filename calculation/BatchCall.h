@@ -55,6 +55,10 @@ struct BatchCall {
     // CalcStateTp at (T, pressure) into the phase values above; the engine error flag
     // into err.
     void solveState(double pressure);
+    // One given value by a reader of BatchReaders.h, its remark and colour into par1; the
+    // engine error flag follows the missing value. True when the value is there.
+    using GivenReader = void (*)(double&, RgbColour&, std::string&, bool&, bool, bool&);
+    bool readGiven(GivenReader reader, double& value);
     // CeosDiagnosis from the last volume-root solve.
     void fillDiagnosis() const;
     // BatchMessage with the current message text; Liste turns red.
@@ -75,6 +79,9 @@ BranchEnd StateFromTemperatureDensity(BatchCall& call); // types 1 and 2
 BranchEnd StateFromTemperaturePressure(BatchCall& call); // type 3
 BranchEnd StateFromPressureDensity(BatchCall& call);     // type 13
 BranchEnd ThermodynamicFunctions(BatchCall& call);       // type 8
+BranchEnd EquilibriumAtTemperature(BatchCall& call);     // type 4
+BranchEnd EquilibriumAtPressure(BatchCall& call);        // type 5
+BranchEnd EnthalpyOfVaporization(BatchCall& call);       // types 6 and 7
 
 // The table of thermodynamic functions that closes the report while FunctionsRequested.
 void AppendFunctionsTable(BatchCall& call);

@@ -67,6 +67,16 @@ bool Dispatch(BatchCall& c, BranchEnd& end)
     case 3:
         end = StateFromTemperaturePressure(c);
         return true;
+    case 4:
+        end = EquilibriumAtTemperature(c);
+        return true;
+    case 5:
+        end = EquilibriumAtPressure(c);
+        return true;
+    case 6:
+    case 7:
+        end = EnthalpyOfVaporization(c);
+        return true;
     case 8:
         end = ThermodynamicFunctions(c);
         return true;
