@@ -82,6 +82,7 @@ BranchEnd ThermodynamicFunctions(BatchCall& call);       // type 8
 BranchEnd EquilibriumAtTemperature(BatchCall& call);     // type 4
 BranchEnd EquilibriumAtPressure(BatchCall& call);        // type 5
 BranchEnd EnthalpyOfVaporization(BatchCall& call);       // types 6 and 7
+BranchEnd DatabaseFunction(BatchCall& call);             // types 14 to 24
 
 // The table of thermodynamic functions that closes the report while FunctionsRequested.
 void AppendFunctionsTable(BatchCall& call);

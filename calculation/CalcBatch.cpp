@@ -84,6 +84,10 @@ bool Dispatch(BatchCall& c, BranchEnd& end)
         end = StateFromPressureDensity(c);
         return true;
     default:
+        if (OneOf(c.calcType, 14, 24)) {
+            end = DatabaseFunction(c);
+            return true;
+        }
         end = BranchEnd::Tail;
         return false;
     }
