@@ -75,7 +75,7 @@ enum class BranchEnd {
     Return,        // early exit: nothing more, no record, no report in Liste
 };
 
-BranchEnd StateFromTemperatureDensity(BatchCall& call); // types 1 and 2
+BranchEnd StateFromTemperatureDensity(BatchCall& call); // types 1, 2 and the tanks 9, 10
 BranchEnd StateFromTemperaturePressure(BatchCall& call); // type 3
 BranchEnd StateFromPressureDensity(BatchCall& call);     // type 13
 BranchEnd ThermodynamicFunctions(BatchCall& call);       // type 8
@@ -83,6 +83,16 @@ BranchEnd EquilibriumAtTemperature(BatchCall& call);     // type 4
 BranchEnd EquilibriumAtPressure(BatchCall& call);        // type 5
 BranchEnd EnthalpyOfVaporization(BatchCall& call);       // types 6 and 7
 BranchEnd DatabaseFunction(BatchCall& call);             // types 14 to 24
+
+// The tank types: 9 GLOBAL, 10 PARTIAL.
+bool IsTankType(int calcType);
+// T, m and V of the tank (T into slot 0) and the mean density m / V; false when CalcBatch
+// ends here without anything more: an empty tank (T m V below 1e-6, silently), or the
+// PARTIAL method at or above Tc (box, status "EXIT"). Below the triple point a cubic
+// equation's tank is calculated after a warning when remarks are wanted.
+bool ReadTankInput(BatchCall& call, double& rho);
+// CalcTwoPhasePartial with the call's phases, pressure, level (percent) and status.
+void SplitTank(BatchCall& call, double rho, double v, double& eta);
 
 // The table of thermodynamic functions that closes the report while FunctionsRequested.
 void AppendFunctionsTable(BatchCall& call);

@@ -62,6 +62,8 @@ bool Dispatch(BatchCall& c, BranchEnd& end)
     switch (c.calcType) {
     case 1:
     case 2:
+    case 9:
+    case 10:
         end = StateFromTemperatureDensity(c);
         return true;
     case 3:
