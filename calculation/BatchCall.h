@@ -32,6 +32,7 @@ struct BatchCall {
 
     // Work values.
     double T = 0;                 // K
+    double v = 0;                 // molar volume of the state where the type gives one, m^3/kmol
     std::string report;           // lines ending in CR-LF
     int err = 0;                  // engine error flag of the last engine call (FlagTrue / 0)
     bool noResult = false;        // a given value was missing or no result was received
@@ -93,6 +94,12 @@ bool IsTankType(int calcType);
 bool ReadTankInput(BatchCall& call, double& rho);
 // CalcTwoPhasePartial with the call's phases, pressure, level (percent) and status.
 void SplitTank(BatchCall& call, double rho, double v, double& eta);
+
+// The extended output of ExtendedOutputMode for the state (T, p): it solves the state again
+// (phase flags, volumes, nRoots and err follow that solve), fills slots 31 to 38 and the
+// record's extended fields and appends its blocks; ExtT, ExtP, ExtV stay 0 when it does
+// not run (mode 1, types 6 and 7).
+void AppendExtendedOutput(BatchCall& call);
 
 // The table of thermodynamic functions that closes the report while FunctionsRequested.
 void AppendFunctionsTable(BatchCall& call);

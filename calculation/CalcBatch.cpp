@@ -124,8 +124,7 @@ bool Tail(BatchCall& c)
         RowRecord(c.row) = c.record;
         return false;
     }
-    // The extended output of ExtendedOutputMode joins here; until it runs the record says so.
-    c.record.ExtT = c.record.ExtP = c.record.ExtV = 0;
+    AppendExtendedOutput(c);
     if (FunctionsRequested)
         AppendFunctionsTable(c);
     AppendClosingBlock(c);

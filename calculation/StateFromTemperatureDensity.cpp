@@ -272,6 +272,7 @@ BranchEnd StateFromTemperatureDensity(BatchCall& c)
     c.view.par1.setNumberCaption("T = ", c.T, "###0.000 K");
     c.view.par2.setNumberCaption("rho = ", rho, "###0.0###", " kg/m^3");
     const double v = CheckedDiv(CurSubstance.M, rho);
+    c.v = v;
 
     if (VirialMode) {
         const std::string pressure = VirialPressure(c, v, rho);
