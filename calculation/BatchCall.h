@@ -84,6 +84,8 @@ BranchEnd EquilibriumAtTemperature(BatchCall& call);     // type 4
 BranchEnd EquilibriumAtPressure(BatchCall& call);        // type 5
 BranchEnd EnthalpyOfVaporization(BatchCall& call);       // types 6 and 7
 BranchEnd DatabaseFunction(BatchCall& call);             // types 14 to 24
+BranchEnd VirialComparison(BatchCall& call);             // type 11
+BranchEnd PolytropeReport(BatchCall& call);              // type 12
 
 // The tank types: 9 GLOBAL, 10 PARTIAL.
 bool IsTankType(int calcType);

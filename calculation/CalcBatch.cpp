@@ -82,6 +82,12 @@ bool Dispatch(BatchCall& c, BranchEnd& end)
     case 8:
         end = ThermodynamicFunctions(c);
         return true;
+    case 11:
+        end = VirialComparison(c);
+        return true;
+    case 12:
+        end = PolytropeReport(c);
+        return true;
     case 13:
         end = StateFromPressureDensity(c);
         return true;

@@ -5,8 +5,10 @@
 //
 // Types: 1, 2 T and vapour / liquid density; 3 T and p; 8 T and p, thermodynamic functions;
 // 13 p and density; 4, 5 vapour-liquid equilibrium at T or p; 6, 7 enthalpy of vaporisation;
-// 14 to 24 database functions Fu(T). Other types run no branch of their own and go straight
-// to the tail.
+// 14 to 24 database functions Fu(T); 11 the virial coefficients of all virial forms;
+// 12 the report of the polytropic process calculated by the process-line dialog (always
+// row 0, where the dialog's initial state is written). Other types run no branch of their
+// own and go straight to the tail.
 // Given values come from row CurDataRow of ExpData (type 2's liquid density from row `row`).
 // Units: K, kPa, kg/m^3, m^3/kmol; StateValues in the display units (VolumeFactor,
 // EnergyFactor). Flags hasL and hasV are FlagTrue (-1) or 0.
