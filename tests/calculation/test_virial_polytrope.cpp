@@ -1,9 +1,8 @@
 // The virial-coefficient comparison (type 11) and the polytropic report (type 12).
-// Hand values at T = Tc, B pc / (R Tc) = b' - a' with the dimensionless constants:
-// van der Waals and Berthelot 1/8 - 27/64 = -0.296875; Redlich / Kwong and Soave (alpha 1
-// at Tc) 0.08664 - 0.42748 = -0.34084; Peng / Robinson 0.07780 - 0.45724 = -0.37944;
-// Pitzer / Curl at Tr = 1: (0.1445 - 0.330 - 0.1385 - 0.0121) + omega (0.073 + 0.46 - 0.50
-// - 0.097 - 0.0073) = -0.3361 - 0.0713 omega.
+// At T = Tc, B pc / (R Tc) = b' - a' with the dimensionless constants (values from
+// tests/tools/saturation_reference.py): van der Waals and Berthelot -0.296875; Redlich /
+// Kwong and Soave (alpha 1 at Tc) -0.3408399; Peng / Robinson -0.3794395; Pitzer / Curl at
+// Tr = 1 -0.3361 - 0.0713 omega.
 #include "test_saturation_fixture.h"
 
 #include "curves/CurveData.h"

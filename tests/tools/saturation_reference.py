@@ -12,7 +12,10 @@ database-function tests (test_calculation).
   * the tank split with given densities V 1 m^3, m 100 kg, rhoL 500, rhoV 10 kg/m^3:
     eta = (V/m - 1/rhoL) / (1/rhoV - 1/rhoL), VV = rhoL eta V / ((rhoL - rhoV) eta + rhoV);
   * the database equation delta(LV)h = A (1 - Tr)^beta for A 10000, beta 0.38,
-    Tc* 150 K at T 100 K.
+    Tc* 150 K at T 100 K;
+  * B pc / (R Tc) at T = Tc of the virial forms b - a / (R T) of van der Waals (a' 27/64,
+    b' 1/8), Redlich / Kwong and Soave (alpha 1 at Tc; a' 1 / (9 (2^(1/3) - 1)), b' (2^(1/3)
+    - 1) / 3), Peng / Robinson (a' 0.45723553, b' 0.07779607), and Pitzer / Curl at Tr = 1.
 Run: python3 saturation_reference.py
 """
 from mpmath import mp, mpf, log, polyroots, findroot
@@ -68,6 +71,13 @@ def main():
     print('  mL, mV/kg      =', mp.nstr((V - VV) * rl, 12), mp.nstr(VV * rv, 12))
 
     print('dhv Fu(100 K)    =', mp.nstr(10000 * (1 - mpf(100) / 150)**mpf('0.38'), 12))
+
+    cbrt2 = mpf(2)**(mpf(1) / 3)
+    print('B pc/(R Tc) at Tc: vdW', mp.nstr(mpf(1) / 8 - mpf(27) / 64, 10),
+          ' RK/SRK', mp.nstr((cbrt2 - 1) / 3 - 1 / (9 * (cbrt2 - 1)), 10),
+          ' PR', mp.nstr(mpf('0.07779607') - mpf('0.45723553'), 10))
+    print('  Pitzer/Curl: B0', mp.nstr(mpf('0.1445') - mpf('0.330') - mpf('0.1385') - mpf('0.0121'), 10),
+          ' B1', mp.nstr(mpf('0.073') + mpf('0.46') - mpf('0.50') - mpf('0.097') - mpf('0.0073'), 10))
 
 
 if __name__ == '__main__':
