@@ -18,6 +18,11 @@
 // description, titled "WARNING"; what was written before stays, Liste keeps the empty text
 // of the prologue and ResultRows(row) its previous record.
 //
+// The tank types 9 and 10 read TankMass, TankVolume and TankTemperature and return the tank
+// pressure in p, the liquid share of the tank volume in percent and in status "EXIT" (the
+// PARTIAL method refused at or above Tc), "ERROR1" (GLOBAL: liquid at or below the
+// covolume) or "ERROR2" (PARTIAL: the tank holds liquid only).
+//
 // Returns true when the call computed a state: the type's branch ran and stored a record
 // with a result (no missing value, no engine failure, no early exit, no run-time error).
 #pragma once
