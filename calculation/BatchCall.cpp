@@ -12,6 +12,16 @@ void BatchCall::solveState(double pressure)
                 stateMessage, err);
 }
 
+bool BatchCall::readGiven(GivenReader reader, double& value)
+{
+    bool missing = false;
+    reader(value, colour, remark, noResult, showRemarks, missing);
+    err = missing ? FlagTrue : FlagFalse;
+    view.par1.setCaption(remark);
+    view.par1.colour = colour;
+    return !missing;
+}
+
 void BatchCall::fillDiagnosis() const
 {
     CeosDiagnosis.T = CheckedSingle(T);

@@ -32,6 +32,7 @@ struct BatchCall {
 
     // Work values.
     double T = 0;                 // K
+    double v = 0;                 // molar volume of the state where the type gives one, m^3/kmol
     std::string report;           // lines ending in CR-LF
     int err = 0;                  // engine error flag of the last engine call (FlagTrue / 0)
     bool noResult = false;        // a given value was missing or no result was received
@@ -55,6 +56,10 @@ struct BatchCall {
     // CalcStateTp at (T, pressure) into the phase values above; the engine error flag
     // into err.
     void solveState(double pressure);
+    // One given value by a reader of BatchReaders.h, its remark and colour into par1; the
+    // engine error flag follows the missing value. True when the value is there.
+    using GivenReader = void (*)(double&, RgbColour&, std::string&, bool&, bool, bool&);
+    bool readGiven(GivenReader reader, double& value);
     // CeosDiagnosis from the last volume-root solve.
     void fillDiagnosis() const;
     // BatchMessage with the current message text; Liste turns red.
@@ -71,10 +76,32 @@ enum class BranchEnd {
     Return,        // early exit: nothing more, no record, no report in Liste
 };
 
-BranchEnd StateFromTemperatureDensity(BatchCall& call); // types 1 and 2
+BranchEnd StateFromTemperatureDensity(BatchCall& call); // types 1, 2 and the tanks 9, 10
 BranchEnd StateFromTemperaturePressure(BatchCall& call); // type 3
 BranchEnd StateFromPressureDensity(BatchCall& call);     // type 13
 BranchEnd ThermodynamicFunctions(BatchCall& call);       // type 8
+BranchEnd EquilibriumAtTemperature(BatchCall& call);     // type 4
+BranchEnd EquilibriumAtPressure(BatchCall& call);        // type 5
+BranchEnd EnthalpyOfVaporization(BatchCall& call);       // types 6 and 7
+BranchEnd DatabaseFunction(BatchCall& call);             // types 14 to 24
+BranchEnd VirialComparison(BatchCall& call);             // type 11
+BranchEnd PolytropeReport(BatchCall& call);              // type 12
+
+// The tank types: 9 GLOBAL, 10 PARTIAL.
+bool IsTankType(int calcType);
+// T, m and V of the tank (T into slot 0) and the mean density m / V; false when CalcBatch
+// ends here without anything more: an empty tank (T m V below 1e-6, silently), or the
+// PARTIAL method at or above Tc (box, status "EXIT"). Below the triple point a cubic
+// equation's tank is calculated after a warning when remarks are wanted.
+bool ReadTankInput(BatchCall& call, double& rho);
+// CalcTwoPhasePartial with the call's phases, pressure, level (percent) and status.
+void SplitTank(BatchCall& call, double rho, double v, double& eta);
+
+// The extended output of ExtendedOutputMode for the state (T, p): it solves the state again
+// (phase flags, volumes, nRoots and err follow that solve), fills slots 31 to 38 and the
+// record's extended fields and appends its blocks; ExtT, ExtP, ExtV stay 0 when it does
+// not run (mode 1, types 6 and 7).
+void AppendExtendedOutput(BatchCall& call);
 
 // The table of thermodynamic functions that closes the report while FunctionsRequested.
 void AppendFunctionsTable(BatchCall& call);

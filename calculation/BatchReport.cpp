@@ -75,6 +75,11 @@ std::string VirialLine(const std::string& eosName, double B)
     return "\r\nVirial coeffizient:" + eosName + "):  B =" + SingleText(B) + " m^3/kmol";
 }
 
+std::string ReportRule(int length)
+{
+    return std::string(static_cast<std::size_t>(length), ReportRuleMark) + "\r\n";
+}
+
 std::string TrimBlanks(const std::string& text)
 {
     const auto first = text.find_first_not_of(' ');

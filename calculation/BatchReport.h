@@ -30,6 +30,13 @@ std::string EosParameterBlock(const std::string& eosName);
 // " m^3/kmol", without a CR-LF at its end.
 std::string VirialLine(const std::string& eosName, double B);
 
+// The rules that frame a report block. The old reports drew them with the soft hyphen
+// (code 173), which a Qt text box does not show; the report is only displayed, so the rule
+// is drawn with the visible hyphen.
+inline constexpr char ReportRuleMark = '-';
+// A rule of `length` marks followed by CR-LF.
+std::string ReportRule(int length);
+
 // text without leading and trailing blanks.
 std::string TrimBlanks(const std::string& text);
 

@@ -62,18 +62,40 @@ bool Dispatch(BatchCall& c, BranchEnd& end)
     switch (c.calcType) {
     case 1:
     case 2:
+    case 9:
+    case 10:
         end = StateFromTemperatureDensity(c);
         return true;
     case 3:
         end = StateFromTemperaturePressure(c);
         return true;
+    case 4:
+        end = EquilibriumAtTemperature(c);
+        return true;
+    case 5:
+        end = EquilibriumAtPressure(c);
+        return true;
+    case 6:
+    case 7:
+        end = EnthalpyOfVaporization(c);
+        return true;
     case 8:
         end = ThermodynamicFunctions(c);
+        return true;
+    case 11:
+        end = VirialComparison(c);
+        return true;
+    case 12:
+        end = PolytropeReport(c);
         return true;
     case 13:
         end = StateFromPressureDensity(c);
         return true;
     default:
+        if (OneOf(c.calcType, 14, 24)) {
+            end = DatabaseFunction(c);
+            return true;
+        }
         end = BranchEnd::Tail;
         return false;
     }
@@ -108,8 +130,7 @@ bool Tail(BatchCall& c)
         RowRecord(c.row) = c.record;
         return false;
     }
-    // The extended output of ExtendedOutputMode joins here; until it runs the record says so.
-    c.record.ExtT = c.record.ExtP = c.record.ExtV = 0;
+    AppendExtendedOutput(c);
     if (FunctionsRequested)
         AppendFunctionsTable(c);
     AppendClosingBlock(c);

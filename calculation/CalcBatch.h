@@ -4,7 +4,11 @@
 // txtco2, lblGleich and the phase headings, the diagnosis button).
 //
 // Types: 1, 2 T and vapour / liquid density; 3 T and p; 8 T and p, thermodynamic functions;
-// 13 p and density. Other types run no branch of their own and go straight to the tail.
+// 13 p and density; 4, 5 vapour-liquid equilibrium at T or p; 6, 7 enthalpy of vaporisation;
+// 14 to 24 database functions Fu(T); 11 the virial coefficients of all virial forms;
+// 12 the report of the polytropic process calculated by the process-line dialog (always
+// row 0, where the dialog's initial state is written). Other types run no branch of their
+// own and go straight to the tail.
 // Given values come from row CurDataRow of ExpData (type 2's liquid density from row `row`).
 // Units: K, kPa, kg/m^3, m^3/kmol; StateValues in the display units (VolumeFactor,
 // EnergyFactor). Flags hasL and hasV are FlagTrue (-1) or 0.
@@ -13,6 +17,11 @@
 // index out of range) ends the call with the box "call from sub CalcBatch" and its
 // description, titled "WARNING"; what was written before stays, Liste keeps the empty text
 // of the prologue and ResultRows(row) its previous record.
+//
+// The tank types 9 and 10 read TankMass, TankVolume and TankTemperature and return the tank
+// pressure in p, the liquid share of the tank volume in percent and in status "EXIT" (the
+// PARTIAL method refused at or above Tc), "ERROR1" (GLOBAL: liquid at or below the
+// covolume) or "ERROR2" (PARTIAL: the tank holds liquid only).
 //
 // Returns true when the call computed a state: the type's branch ran and stored a record
 // with a result (no missing value, no engine failure, no early exit, no run-time error).

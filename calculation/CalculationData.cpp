@@ -6,6 +6,7 @@ CeosDiagnosisRecord CeosDiagnosis;
 int ExtendedOutputMode = 1;
 bool FunctionsRequested = false;
 bool RefPointValid = false;
+float TankMass = 0, TankVolume = 0, TankTemperature = 0;
 
 void ClearResultRecord(ResultRow& record)
 {

@@ -70,3 +70,7 @@ extern bool FunctionsRequested;
 
 // The PARTIAL reference point (RefPoint) holds a usable state: set by the concept dialog.
 extern bool RefPointValid;
+
+// The tank of calculation types 9 and 10, written by the tank dialog: mass (kg), volume
+// (m^3) and temperature (K).
+extern float TankMass, TankVolume, TankTemperature;

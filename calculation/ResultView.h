@@ -59,6 +59,7 @@ private:
 
 struct ViewTextBox {
     std::string text;
+    bool visible = true;
     RgbColour colour = Colours::Black;
     RgbColour background = Colours::White;
 };
@@ -67,6 +68,10 @@ struct ViewButton {
     bool enabled = true;
     bool visible = true;
     RgbColour background = Colours::ButtonFace;
+};
+
+struct ViewFrame {
+    bool visible = true;
 };
 
 struct ResultView {
@@ -80,6 +85,10 @@ struct ResultView {
     ViewLabel lblGleich{"identical with"};
     ViewButton cmdCEOSDiagnose;       // "Diagnosis of cubic EOS"
     ViewButton cmdInfoSuperCrit;      // "Info Pict."
+    ViewButton cmdIsoCalc;            // the iso-value calculator
+    ViewFrame fraBatchVorgabe;        // "Specificated value(s)": par1 and par2
+    ViewFrame fraCalcErweitert;       // "Extended calculation"
+    ViewFrame fraProtokoll;           // the protocol frame
 };
 
 // The result window's model; the window resets it to a default ResultView when it loads.

@@ -170,24 +170,11 @@ bool CubicPhases(BatchCall& c, double v, double rho, double& eta, double& psat, 
     return true;
 }
 
-// The cubic path from the phases to the result line.
-void CubicState(BatchCall& c, double v, double rho)
+// Steps after the pressure is known: the density and volume rows, the two-phase
+// functions and the result line.
+void FinishState(BatchCall& c, double eta)
 {
     const char sep = Ui().decimalSeparator();
-    double eta = 0, psat = 0, vs1 = 0, vs3 = 0;
-    if (!CubicPhases(c, v, rho, eta, psat, vs1, vs3))
-        return;
-
-    if (c.bothPhases() && BelowAsSingle(c.T, CurSubstance.Tc)) {
-        eta = CheckedDiv(v - vs1, vs3 - vs1); // lever rule on the saturated volumes
-        c.report += std::string(22, ' ') + "Vapor fraction eta(V) = " + Format(eta, "0.0#######", sep) + "\r\n\r\n";
-    } else if (psat > MissingValueLimit) {
-        c.view.co1.setCaption("compare with vapor pressure from CEOS: " + SelectedEosName() + "p(LV )= " +
-                              PressureText(psat, "###0.000", sep) + " kPa");
-    }
-    c.fillDiagnosis();
-
-    c.solveState(c.p);
     AppendDensityVolumeRows(c.report, c.state, c.hasL, c.hasV, c.rhoL, c.rhoV, c.vL, c.vV);
 
     const bool twoPhaseBelowCritical = c.bothPhases() && BelowAsSingle(c.T, CurSubstance.Tc) &&
@@ -204,6 +191,33 @@ void CubicState(BatchCall& c, double v, double rho)
     c.view.txtco2.text = (saturated ? "Vapor pressure p(LV)/kPa = " : " System pressure p/kPa = ") + pressure;
 }
 
+// The cubic path from the phases to the result line; the GLOBAL tank splits its contents
+// with the equation's phases (and writes its own vapour-fraction line).
+void CubicState(BatchCall& c, double v, double rho)
+{
+    const char sep = Ui().decimalSeparator();
+    double eta = 0, psat = 0, vs1 = 0, vs3 = 0;
+    if (!CubicPhases(c, v, rho, eta, psat, vs1, vs3))
+        return;
+
+    const bool tank = IsTankType(c.calcType);
+    if (c.bothPhases() && BelowAsSingle(c.T, CurSubstance.Tc)) {
+        eta = CheckedDiv(v - vs1, vs3 - vs1); // lever rule on the saturated volumes
+        if (!tank)
+            c.report += std::string(22, ' ') + "Vapor fraction eta(V) = " + Format(eta, "0.0#######", sep) +
+                        "\r\n\r\n";
+    } else if (psat > MissingValueLimit) {
+        c.view.co1.setCaption("compare with vapor pressure from CEOS: " + SelectedEosName() + "p(LV )= " +
+                              PressureText(psat, "###0.000", sep) + " kPa");
+    }
+    c.fillDiagnosis();
+    if (tank)
+        SplitTank(c, rho, v, eta);
+
+    c.solveState(c.p);
+    FinishState(c, eta);
+}
+
 // Step R of both types: the record and slot 1 from what the case reached.
 BranchEnd FinishRow(BatchCall& c)
 {
@@ -213,9 +227,9 @@ BranchEnd FinishRow(BatchCall& c)
     return BranchEnd::Tail;
 }
 
-} // namespace
 
-BranchEnd StateFromTemperatureDensity(BatchCall& c)
+// T and the row's density of types 1 and 2; false when one is missing.
+bool ReadTemperatureDensity(BatchCall& c, double& rho)
 {
     bool missing = false;
     GetBatchTemperature(c.T, c.colour, c.remark, c.noResult, c.showRemarks, missing);
@@ -223,9 +237,8 @@ BranchEnd StateFromTemperatureDensity(BatchCall& c)
     c.view.par1.setCaption(c.remark);
     c.view.par1.colour = c.colour;
     if (missing)
-        return FinishRow(c);
+        return false;
 
-    double rho = 0;
     if (c.calcType == 1) {
         GetBatchDensity(rho, c.colour, c.remark, c.noResult, c.showRemarks, missing);
         c.err = missing ? FlagTrue : FlagFalse;
@@ -238,16 +251,44 @@ BranchEnd StateFromTemperatureDensity(BatchCall& c)
         c.view.par2.colour = Colours::DarkRed;
         c.view.par2.setCaption("no rho in this data set");
         c.noResult = true;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+BranchEnd StateFromTemperatureDensity(BatchCall& c)
+{
+    const bool tank = IsTankType(c.calcType);
+    double rho = 0;
+    if (tank) {
+        if (!ReadTankInput(c, rho))
+            return BranchEnd::Return;
+    } else if (!ReadTemperatureDensity(c, rho)) {
         return FinishRow(c);
     }
 
     c.view.par1.setNumberCaption("T = ", c.T, "###0.000 K");
     c.view.par2.setNumberCaption("rho = ", rho, "###0.0###", " kg/m^3");
     const double v = CheckedDiv(CurSubstance.M, rho);
+    c.v = v;
 
-    if (VirialMode)
-        c.view.txtco2.text = " p = " + VirialPressure(c, v, rho);
-    else
+    if (VirialMode) {
+        const std::string pressure = VirialPressure(c, v, rho);
+        if (!tank) {
+            c.view.txtco2.text = " p = " + pressure;
+            return FinishRow(c);
+        }
+        double eta = 0;
+        SplitTank(c, rho, v, eta);
+        FinishState(c, eta);
+    } else if (c.calcType == 10) {
+        double eta = 0;
+        SplitTank(c, rho, v, eta);
+        FinishState(c, eta);
+    } else {
         CubicState(c, v, rho);
+    }
     return FinishRow(c);
 }
