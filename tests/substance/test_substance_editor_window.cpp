@@ -1,0 +1,258 @@
+// The substance editor and the Joback window, offscreen, on methane of the sample database.
+#include "DatabaseTestSupport.h"
+#include "ModelWindowTestSupport.h"
+
+#include "engine/NumberFormat.h"
+#include "engine/ProgramData.h"
+#include "shell/ShellData.h"
+#include "substance/PrivateDatabaseFile.h"
+#include "substance/SubstanceFileRecord.h"
+#include "substance/frmJOBACK.h"
+#include "substance/frmQBankEdit.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int Methane = 20;
+
+void FlushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class SubstanceEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetModelSelection();
+        OpenSampleDatabase();
+        SelectSampleSubstance(Methane);
+        ShowModelWindowAndApply(true);
+        ShowSubstanceEditor();
+        ASSERT_NE(LoadedSubstanceEditor(), nullptr);
+    }
+    void TearDown() override
+    {
+        if (frmQBankEdit* w = LoadedSubstanceEditor()) {
+            w->FieldsChanged = false;
+            w->close();
+        }
+        UnloadJobackWindow();
+        UnloadModelWindow();
+        FlushDeletes();
+        ChoosePrivateDatabaseFile = nullptr;
+    }
+    frmQBankEdit& editor() { return *LoadedSubstanceEditor(); }
+    std::string box(int i) { return editor().DD[i]->text().toStdString(); }
+    RecordingUi ui;
+    StatusPanels panels;
+};
+
+TEST_F(SubstanceEditorTest, LoadsTheSubstanceWithTheDisplayConventionsAndLocks)
+{
+    EXPECT_EQ(editor().windowTitle().toStdString(), " View / Edit Substance Data ");
+    EXPECT_EQ(box(83), "Methane");
+    EXPECT_EQ(box(4), Str(CurSubstance.Tc));
+    EXPECT_EQ(box(44), Str(CurSubstance.DHf));
+    for (int i = 0; i <= 122; ++i) {
+        if (i >= 83 && i <= 85)
+            continue;
+        const double v = Val(box(i));
+        EXPECT_TRUE(v != 0 || box(i) == "<>") << i << " " << box(i);
+        EXPECT_TRUE(v != 1E-37 || box(i) == " 0") << i;
+    }
+    EXPECT_TRUE(editor().DD[46]->isReadOnly());
+    EXPECT_TRUE(editor().DD[100]->isReadOnly());
+    EXPECT_FALSE(editor().DD[4]->isReadOnly());
+    EXPECT_EQ(box(96), box(4));
+    EXPECT_FALSE(editor().FieldsChanged);
+    for (QPushButton* draw : editor().drawButtons)
+        EXPECT_FALSE(draw->isEnabled());
+}
+
+TEST_F(SubstanceEditorTest, ApplyThroughOkChangesTcAndTheEquationOfState)
+{
+    const double vcBefore = VcCalc;
+    editor().DD[4]->setText(QStringLiteral("200.5"));
+    editor().DD[11]->setText(QStringLiteral("10.5"));
+    editor().OK->click();
+    FlushDeletes();
+    ASSERT_NE(LoadedSubstanceEditor(), nullptr);
+    EXPECT_DOUBLE_EQ(CurSubstance.Tc, 200.5);
+    EXPECT_EQ(CurSubstance.AntoineLo.TLo, 10);
+    EXPECT_NE(VcCalc, vcBefore);
+    EXPECT_TRUE(DataChanged);
+    EXPECT_EQ(box(4), " 200.5"); // the editor is loaded anew from the applied data
+    EXPECT_FALSE(editor().FieldsChanged);
+    ASSERT_NE(LoadedModelWindow(), nullptr);
+    EXPECT_TRUE(ui.menuItems["mnu2D"]); // the model window applied the new data
+}
+
+TEST_F(SubstanceEditorTest, EscAndTheCloseBoxAskBeforeLosingChanges)
+{
+    editor().DD[0]->setText(QStringLiteral("17"));
+    ui.answers = {MsgAnswer::No};
+    editor().ESC->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "WARNING");
+    EXPECT_EQ(ui.messages[0].text, "The changes to the values are lost here.\r\n\r\nClose anyway?");
+    ASSERT_NE(LoadedSubstanceEditor(), nullptr);
+    ui.answers = {MsgAnswer::No};
+    editor().close();
+    EXPECT_EQ(ui.messages.size(), 2u);
+    ASSERT_NE(LoadedSubstanceEditor(), nullptr);
+    ui.answers = {MsgAnswer::Yes};
+    editor().ESC->click();
+    EXPECT_EQ(LoadedSubstanceEditor(), nullptr);
+}
+
+TEST_F(SubstanceEditorTest, OkCompletesMissingAugustConstantsFirst)
+{
+    editor().DD[46]->setText(QStringLiteral("<>"));
+    editor().OK->click();
+    ASSERT_NE(LoadedSubstanceEditor(), nullptr);
+    EXPECT_NE(box(46), "<>");
+    EXPECT_NE(Val(box(47)), 0);
+}
+
+TEST_F(SubstanceEditorTest, PrivateFileReadsBackWithTheEditsAndTheOpenDatabaseIsRefused)
+{
+    TempFolder folder;
+    const std::string path = folder.file("MINE.Q07");
+    ChoosePrivateDatabaseFile = [&](int version, std::string& chosen) {
+        EXPECT_EQ(version, 7);
+        chosen = path;
+        return true;
+    };
+    editor().DD[122]->setText(QStringLiteral("123.5"));
+    editor().DD[130]->setText(QStringLiteral("CH4 edited"));
+    editor().DD[2]->setText(QString());
+    editor().WriteDataBaseQ07_Click();
+    EXPECT_EQ(box(2), "<>");
+    const std::string bytes = ReadBytes(path);
+    ASSERT_EQ(bytes.size(), 2u * 950u);
+    const SubstanceFileRecord record = DecodeFileRecord(7, std::string_view(bytes).substr(950));
+    EXPECT_FLOAT_EQ(record.V[90], 123.5f);
+    EXPECT_EQ(Trimmed(record.Structure), "CH4 edited");
+    EXPECT_EQ(record.V[92], 0);
+
+    const std::string database = OpenDatabasePath();
+    const std::string before = ReadBytes(database);
+    ChoosePrivateDatabaseFile = [&](int, std::string& chosen) {
+        chosen = database;
+        return true;
+    };
+    editor().WriteDataBaseQ07_Click();
+    EXPECT_EQ(ReadBytes(database), before);
+    EXPECT_FALSE(ui.messages.empty());
+}
+
+TEST_F(SubstanceEditorTest, PastedTextThatIsNoNumberIsRefused)
+{
+    editor().DD[5]->setText(QStringLiteral("abc"));
+    const double pc = CurSubstance.Pc;
+    editor().OK->click();
+    ASSERT_NE(LoadedSubstanceEditor(), nullptr);
+    EXPECT_DOUBLE_EQ(CurSubstance.Pc, pc);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().title, "Execution not possible");
+}
+
+TEST_F(SubstanceEditorTest, RecalculateButtonsShowCorrelationsOfTheTypedValues)
+{
+    editor().DD[4]->setText(QStringLiteral("200"));
+    editor().cmdCorrelateKFW_Click();
+    EXPECT_EQ(box(96), Str(CurSubstance.Tc)); // the applied Tc, not the typed one
+    editor().cmdCorrelateAntoine_Click();
+    const double A = Val(box(48)), B = Val(box(49)), C = Val(box(50));
+    EXPECT_NEAR(A - B / (Val(box(1)) - 273.15 + C), std::log10(101.325), 1e-4);
+    EXPECT_NEAR(A - B / (200 - 273.15 + C), std::log10(Val(box(5))), 1e-4);
+}
+
+TEST_F(SubstanceEditorTest, TriplePointPressureFromTheEquationNeedsOne)
+{
+    const std::string before = box(3);
+    const int saved = VpEqNo;
+    VpEqNo = 0;
+    editor().optpSL_Click(1);
+    VpEqNo = saved;
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, "Error calculating vapor pressure");
+    EXPECT_EQ(box(3), before);
+}
+
+TEST_F(SubstanceEditorTest, JobackHeatCapacityGoesToTheEditorBoxes)
+{
+    editor().cmdApplyJOBACKcp_Click();
+    frmJOBACK* joback = LoadedJobackWindow();
+    ASSERT_NE(joback, nullptr);
+    EXPECT_EQ(joback->cmdApply->text().toStdString(), "Transfer to data editor");
+    joback->txtInkr[0]->setText(QStringLiteral("2"));
+    joback->txtInkr[2]->setText(QStringLiteral("1"));
+    joback->txtInkr[19]->setText(QStringLiteral("1"));
+    joback->cmdCalccp->click();
+    EXPECT_EQ(joback->txtA[0]->text().toStdString(), Str(3.77f));
+    EXPECT_EQ(joback->txtMM->text().toStdString(), "60.096");
+    joback->cmdApply->click();
+    EXPECT_EQ(box(28), Str(3.77f));
+    EXPECT_EQ(box(33), " 250");
+    EXPECT_EQ(box(34), " 1000");
+    EXPECT_TRUE(editor().FieldsChanged);
+}
+
+TEST_F(SubstanceEditorTest, JobackCriticalDataOfIsopropanol)
+{
+    editor().cmdJOBACKCrit_Click();
+    frmJOBACK* joback = LoadedJobackWindow();
+    ASSERT_NE(joback, nullptr);
+    EXPECT_FALSE(joback->cmdApply->isEnabled());
+    joback->txtInkr[0]->setText(QStringLiteral("2"));
+    joback->txtInkr[2]->setText(QStringLiteral("1"));
+    joback->txtInkr[19]->setText(QStringLiteral("1"));
+    joback->cmdCalcCrit->click(); // the proposed boiling point is accepted
+    EXPECT_EQ(joback->txtTb->text().toStdString(), "359.8");
+    EXPECT_EQ(joback->txtTc->text().toStdString(), "525.7");
+    EXPECT_EQ(joback->txtpc->text().toStdString(), "5059");
+    EXPECT_EQ(joback->txtVc->text().toStdString(), "0.2165");
+    EXPECT_EQ(joback->txtRhoc->text().toStdString(), "277.6");
+    EXPECT_EQ(joback->txtTf->text().toStdString(), "168.9");
+    joback->cmdOmega->click();
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().title, "Acentric factor");
+    EXPECT_NE(ui.messages.back().text.find(" omega = 0.571"), std::string::npos);
+
+    joback->txtInkr[35]->setText(QStringLiteral("1"));
+    joback->cmdCalcCrit->click();
+    EXPECT_EQ(ui.messages.back().text, "The increment (=NH) is not available for this calculation.");
+    EXPECT_EQ(joback->txtTc->text().toStdString(), " ---");
+}
+
+TEST_F(SubstanceEditorTest, JobackFormationWithoutEditorGoesToTheSubstanceButWithholdsDashes)
+{
+    editor().FieldsChanged = false;
+    editor().close();
+    FlushDeletes();
+    JobackMode = 0;
+    ShowJobackWindow();
+    frmJOBACK* joback = LoadedJobackWindow();
+    ASSERT_NE(joback, nullptr);
+    EXPECT_EQ(joback->cmdApply->text().toStdString(), "Apply to database");
+    joback->txtInkr[0]->setText(QStringLiteral("2"));
+    joback->txtInkr[2]->setText(QStringLiteral("1"));
+    joback->txtInkr[19]->setText(QStringLiteral("1"));
+    joback->cmdCalcBildung->click();
+    EXPECT_EQ(joback->txtResultH->text().toStdString(), "-262760");
+    EXPECT_EQ(joback->txtResultG->text().toStdString(), "-164880");
+    const float gibbs = CurSubstance.DGf;
+    joback->txtInkr[33]->setText(QStringLiteral("1"));
+    joback->cmdCalcBildung->click();
+    EXPECT_EQ(joback->txtResultG->text().toStdString(), " ---");
+    joback->cmdApply->click();
+    EXPECT_NE(CurSubstance.DHf, 0);
+    EXPECT_FLOAT_EQ(CurSubstance.DGf, gibbs);
+}
+
+} // namespace
