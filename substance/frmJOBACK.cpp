@@ -74,7 +74,8 @@ frmJOBACK::frmJOBACK(QWidget* parent) : QWidget(parent, Qt::Window)
     static const char* const captions[] = {"JOBACK Calculation of Quantities of Formation ",
                                            "JOBACK Calculation of cp=F(T) (Ideal Gas) using Molecule Increments",
                                            "LYDERSEN/JOBACK Calculation of Critical Data"};
-    const int mode = JobackMode >= 0 && JobackMode <= 2 ? JobackMode : 0;
+    mode_ = JobackMode >= 0 && JobackMode <= 2 ? JobackMode : 0;
+    const int mode = mode_;
     setWindowTitle(QString::fromUtf8(captions[mode]));
     fraBildung->setVisible(mode == 0);
     cmdCalcBildung->setVisible(mode == 0);
@@ -371,6 +372,8 @@ frmJOBACK* LoadedJobackWindow()
 
 void ShowJobackWindow()
 {
+    if (Instance && Instance->mode() != JobackMode)
+        UnloadJobackWindow();
     if (!Instance)
         Instance = new frmJOBACK();
     Instance->show();

@@ -40,6 +40,8 @@ public:
     void cmdReset_Click();
     void cmdEsc_Click();
     void txtInkr_Change(int index);
+    // The task the window was built for (JobackMode at its opening).
+    int mode() const { return mode_; }
 
     std::array<QLineEdit*, JobackGroupCount> txtInkr{};
     std::array<QLabel*, JobackGroupCount> lblInkr{};
@@ -73,9 +75,11 @@ private:
     // The counts of all groups; false (after a message) when one lies outside 16 bits.
     bool readCounts(JobackCounts& counts);
     bool groupPresent(int group) const;
+    int mode_ = 0;
 };
 
-// Shows the window for JobackMode, building it when it is not loaded.
+// Shows the window for JobackMode, building it anew when it is not loaded or was built for
+// another task.
 void ShowJobackWindow();
 void UnloadJobackWindow();
 frmJOBACK* LoadedJobackWindow();

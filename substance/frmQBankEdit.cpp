@@ -358,7 +358,7 @@ void frmQBankEdit::Form_Load()
     Label46->setText(QStringLiteral("Hint: \n\"<>\" = no value available"));
     CurSubstance.CasNo = FixedWidth(Trimmed(CurSubstance.CasNo), 12);
     CpFormLimit = Trimmed(CurSubstance.CasNo) == "7440-59-7" ? 500.0f : 100.0f;
-    const QString limit = Q(Str(CpFormLimit));
+    const QString limit = Q(CStr(CpFormLimit, '.'));
     Label54->setText(QStringLiteral("case C0 <> 0 und |C2| < ") + limit + QStringLiteral(":"));
     Label74->setText(QStringLiteral("case C0 <> 0 und |C2| > ") + limit + QStringLiteral(":"));
     if (VpEqNo >= 0 && VpEqNo < static_cast<int>(VpEqNames.size())) {

@@ -5,18 +5,29 @@
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "shell/ShellData.h"
+#include "substance/ApplyEditedData.h"
 #include "substance/PrivateDatabaseFile.h"
 #include "substance/SubstanceFileRecord.h"
 #include "substance/frmJOBACK.h"
 #include "substance/frmQBankEdit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
 constexpr int Methane = 20;
+
+void TypeKey(QLineEdit* box, const QString& key)
+{
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+    QApplication::sendEvent(box, &press);
+}
 
 void FlushDeletes()
 {
@@ -253,6 +264,98 @@ TEST_F(SubstanceEditorTest, JobackFormationWithoutEditorGoesToTheSubstanceButWit
     joback->cmdApply->click();
     EXPECT_NE(CurSubstance.DHf, 0);
     EXPECT_FLOAT_EQ(CurSubstance.DGf, gibbs);
+}
+
+TEST_F(SubstanceEditorTest, ActivationEmphasisesTheChosenEquationAndEnablesItsButton)
+{
+    struct Case {
+        int vpEq;
+        QPushButton* enabled;
+    };
+    frmQBankEdit& w = editor();
+    const int saved = VpEqNo;
+    for (const Case& c : {Case{2, nullptr}, Case{5, w.cmdCorrelateAugust}, Case{7, w.cmdCorrelateKFR},
+                          Case{8, w.cmdCorrelateAntoine}}) {
+        VpEqNo = c.vpEq;
+        w.Form_Activate();
+        for (QPushButton* b : {w.cmdCorrelateAugust, w.cmdCorrelateKFW, w.cmdCorrelateKFR, w.cmdCorrelateAntoine})
+            EXPECT_EQ(b->isEnabled(), b == c.enabled) << c.vpEq;
+        EXPECT_TRUE(w.frapLV[c.vpEq]->styleSheet().contains(QStringLiteral("rgb(0, 0, 255)")));
+        EXPECT_TRUE(w.frapLV[c.vpEq == 2 ? 1 : 2]->styleSheet().contains(QStringLiteral("rgb(150, 150, 150)")));
+    }
+    VpEqNo = saved;
+}
+
+TEST_F(SubstanceEditorTest, KeyFilterOfNumericAndTextBoxes)
+{
+    frmQBankEdit& w = editor();
+    w.DD[82]->clear();
+    TypeKey(w.DD[82], QStringLiteral("x"));
+    TypeKey(w.DD[82], QStringLiteral("1"));
+    TypeKey(w.DD[82], QStringLiteral(","));
+    TypeKey(w.DD[82], QStringLiteral("5"));
+    EXPECT_EQ(w.DD[82]->text().toStdString(), "1.5");
+    w.DD[83]->clear();
+    TypeKey(w.DD[83], QStringLiteral("x"));
+    TypeKey(w.DD[83], QStringLiteral(","));
+    EXPECT_EQ(w.DD[83]->text().toStdString(), "x.");
+    EXPECT_TRUE(w.FieldsChanged);
+}
+
+TEST_F(SubstanceEditorTest, LiquidHeatCapacityTypeLabelFollowsTheBoxes)
+{
+    frmQBankEdit& w = editor();
+    const char* const texts[] = {"5", "0", "2", "0", "20", "100", "300"};
+    for (int k = 0; k < 7; ++k)
+        w.DD[108 + k]->setText(QString::fromUtf8(texts[k]));
+    EXPECT_EQ(w.Label76->text().toStdString(), "polynomial type 2");
+    w.DD[110]->setText(QStringLiteral("150"));
+    EXPECT_EQ(w.Label76->text().toStdString(), "function type DIPPR");
+    w.DD[110]->setText(QStringLiteral("2"));
+    w.DD[108]->setText(QStringLiteral("<>"));
+    EXPECT_EQ(w.Label76->text().toStdString(), "");
+    w.DD[108]->setText(QStringLiteral("5"));
+    w.DD[113]->setText(QStringLiteral("<>"));
+    EXPECT_EQ(w.Label76->text().toStdString(), "");
+}
+
+TEST_F(SubstanceEditorTest, HeliumRaisesTheHeatCapacityFormLimit)
+{
+    EXPECT_TRUE(editor().Label54->text().endsWith(QStringLiteral("< 100:")));
+    editor().close();
+    FlushDeletes();
+    SelectSampleSubstance(1); // helium, CAS 7440-59-7
+    ShowSubstanceEditor();
+    EXPECT_EQ(editor().Label54->text().toStdString(), "case C0 <> 0 und |C2| < 500:");
+    EXPECT_EQ(editor().Label74->text().toStdString(), "case C0 <> 0 und |C2| > 500:");
+    EXPECT_FLOAT_EQ(CpFormLimit, 500);
+}
+
+TEST_F(SubstanceEditorTest, ModelWindowShowsTheLiquidDensityRange)
+{
+    editor().DD[26]->setText(QStringLiteral("100"));
+    editor().DD[27]->setText(QStringLiteral("<>"));
+    EditorTexts dd = editor().texts();
+    ASSERT_TRUE(ApplyEditedData(dd));
+    editor().RefreshModelStatus();
+    ASSERT_NE(LoadedModelWindow(), nullptr);
+    EXPECT_EQ(LoadedModelWindow()->Rx1->text().toStdString(), "parameters available");
+    EXPECT_EQ(LoadedModelWindow()->Rx2->text().toStdString(), "validity T/K = 100...<>");
+}
+
+TEST_F(SubstanceEditorTest, JobackWindowIsBuiltAnewForAnotherTask)
+{
+    JobackMode = 0;
+    ShowJobackWindow();
+    ASSERT_NE(LoadedJobackWindow(), nullptr);
+    EXPECT_TRUE(LoadedJobackWindow()->cmdCalcBildung->isVisibleTo(LoadedJobackWindow()));
+    JobackMode = 2;
+    ShowJobackWindow();
+    FlushDeletes();
+    EXPECT_EQ(LoadedJobackWindow()->mode(), 2);
+    EXPECT_EQ(LoadedJobackWindow()->windowTitle().toStdString(), "LYDERSEN/JOBACK Calculation of Critical Data");
+    EXPECT_TRUE(LoadedJobackWindow()->cmdCalcCrit->isVisibleTo(LoadedJobackWindow()));
+    EXPECT_FALSE(LoadedJobackWindow()->cmdCalcBildung->isVisibleTo(LoadedJobackWindow()));
 }
 
 } // namespace
