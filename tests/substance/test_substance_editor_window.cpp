@@ -343,6 +343,26 @@ TEST_F(SubstanceEditorTest, ModelWindowShowsTheLiquidDensityRange)
     EXPECT_EQ(LoadedModelWindow()->Rx2->text().toStdString(), "validity T/K = 100...<>");
 }
 
+TEST_F(SubstanceEditorTest, JobackCountsMarkTheirGroupAndEnterMovesOn)
+{
+    JobackMode = 1;
+    ShowJobackWindow();
+    frmJOBACK* joback = LoadedJobackWindow();
+    ASSERT_NE(joback, nullptr);
+    EXPECT_EQ(joback->txtInkr[5]->text().toStdString(), " 0");
+    joback->txtInkr[5]->setText(QStringLiteral("0.4"));
+    EXPECT_TRUE(joback->lblInkr[5]->font().bold());
+    joback->txtInkr[5]->setText(QStringLiteral("0"));
+    EXPECT_FALSE(joback->lblInkr[5]->font().bold());
+    EXPECT_EQ(joback->lblInkr[12]->text().toStdString(), ">C<"); // ring groups carry no ring mark
+    joback->show();
+    QApplication::setActiveWindow(joback);
+    joback->txtInkr[40]->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(joback->txtInkr[40], &enter);
+    EXPECT_TRUE(joback->txtInkr[0]->hasFocus());
+}
+
 TEST_F(SubstanceEditorTest, JobackWindowIsBuiltAnewForAnotherTask)
 {
     JobackMode = 0;
