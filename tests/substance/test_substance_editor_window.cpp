@@ -4,10 +4,12 @@
 
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
+#include "engine/VaporPressure.h"
 #include "shell/ShellData.h"
 #include "substance/ApplyEditedData.h"
 #include "substance/PrivateDatabaseFile.h"
 #include "substance/SubstanceFileRecord.h"
+#include "substance/SynonymList.h"
 #include "substance/frmJOBACK.h"
 #include "substance/frmQBankEdit.h"
 
@@ -341,6 +343,31 @@ TEST_F(SubstanceEditorTest, ModelWindowShowsTheLiquidDensityRange)
     ASSERT_NE(LoadedModelWindow(), nullptr);
     EXPECT_EQ(LoadedModelWindow()->Rx1->text().toStdString(), "parameters available");
     EXPECT_EQ(LoadedModelWindow()->Rx2->text().toStdString(), "validity T/K = 100...<>");
+}
+
+TEST_F(SubstanceEditorTest, TriplePointPressureFromTheEquationAndBackFromTheDatabase)
+{
+    ASSERT_GT(VpEqNo, 0);
+    const std::string stored = box(3);
+    editor().optpSL_Click(1);
+    EXPECT_FALSE(PtpSourceOpt);
+    bool err = false;
+    const double p = CalcVaporPressure(CurSubstance.Ttp, VpEqNo, false, err);
+    ASSERT_FALSE(err);
+    EXPECT_EQ(box(3), Str(static_cast<float>(p)));
+    editor().optpSL_Click(0);
+    EXPECT_TRUE(PtpSourceOpt);
+    EXPECT_EQ(Val(box(3)), Val(stored));
+}
+
+TEST_F(SubstanceEditorTest, SynonymButtonShowsTheListOfTheCasNumber)
+{
+    SynonymListView shown;
+    ShowSynonymViewer = [&](const SynonymListView& view) { shown = view; };
+    editor().cmdSynonyme->click();
+    ShowSynonymViewer = nullptr;
+    EXPECT_NE(shown.header.find("CAS-RN: 74-82-8"), std::string::npos) << shown.header;
+    EXPECT_GT(shown.lines, 0);
 }
 
 TEST_F(SubstanceEditorTest, JobackCountsMarkTheirGroupAndEnterMovesOn)
