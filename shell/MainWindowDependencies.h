@@ -19,6 +19,8 @@
 #include "shell/RecordFile.h"
 #include "shell/frmQOptions.h"
 #include "substance/OpenDatabaseDialog.h"
+#include "substance/frmJOBACK.h"
+#include "substance/frmQBankEdit.h"
 #include "substance/frmQModell.h"
 #include "substance/frmQStoffWahl.h"
 #include "substance/frmReferenz.h"
@@ -32,8 +34,6 @@
 void StartCalculation();
 
 // ---- Working windows of other subsystems ----
-void ShowSubstanceEditor();       // frmQBankEdit
-void ShowJobackWindow();          // frmJOBACK for JobackMode
 void ShowExpDataEditor();         // frmTpRhoEdit, for BatchInputMode
 void ShowXYEditor();              // frmQXYEdit, with the focus
 void ShowFittingWindow();         // frmQFitting on its first tab with fitting model 0

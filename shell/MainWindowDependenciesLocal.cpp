@@ -4,8 +4,6 @@
 #include "shell/MainWindowDependencies.h"
 
 void StartCalculation() {}
-void ShowSubstanceEditor() {}
-void ShowJobackWindow() {}
 void ShowExpDataEditor() {}
 void ShowXYEditor() {}
 void ShowFittingWindow() {}
