@@ -9,38 +9,48 @@
 #include "substance/ModelWindowHooks.h"
 #include "substance/ModelWindowServices.h"
 #include "substance/SubstanceDatabase.h"
+#include "substance/frmQBankEdit.h"
 #include "substance/frmReferenz.h"
 
 #include <QAction>
+#include <QPointer>
 
-void ConnectSubsystems(mdiORVA& window)
+void ConnectSubsystems(mdiORVA& mainWindow)
 {
-    auto setPanel = [&window](int panel, const std::string& text) {
-        window.setStatusPanel(panel, QString::fromStdString(text));
+    // The hooks outlive a main window that is closed and made anew (tests do so): they act
+    // on the window only while it exists.
+    QPointer<mdiORVA> window(&mainWindow);
+    auto setPanel = [window](int panel, const std::string& text) {
+        if (window)
+            window->setStatusPanel(panel, QString::fromStdString(text));
     };
-    DatabaseHooks.refreshDatabaseDisplay = [&window] { window.aktualisiereBankAnzeige(); };
+    DatabaseHooks.refreshDatabaseDisplay = [window] {
+        if (window)
+            window->aktualisiereBankAnzeige();
+    };
     DatabaseHooks.showSubstanceName = [setPanel](const std::string& name) { setPanel(2, name); };
 
     ModelServices.setStatusPanel = setPanel;
     ModelServices.showHelp = ShowHelpTopic;
     InitModelWindowHooks();
+    InitSubstanceEditorHooks();
 
     ConnectInformationServices();
     InfoServices& info = InfoDeps();
     info.eosName = [](int eosNo) {
         return eosNo >= 0 && eosNo < static_cast<int>(EosNames.size()) ? EosNames[eosNo] : std::string();
     };
-    info.diagramMenuEnabled = [&window] {
-        const QAction* item = window.menuItem(QStringLiteral("mnu2D"));
+    info.diagramMenuEnabled = [window] {
+        const QAction* item = window ? window->menuItem(QStringLiteral("mnu2D")) : nullptr;
         return item && item->isEnabled();
     };
     info.initStandardRanges = [](bool recomputeAll) {
         KeepStandardRanges = recomputeAll;
         InitStandardBereich(StandardBereich);
     };
-    info.setCalcMenuItems = [&window](const std::vector<CalcMenuItemState>& items) {
+    info.setCalcMenuItems = [window](const std::vector<CalcMenuItemState>& items) {
         for (const CalcMenuItemState& state : items) {
-            QAction* item = window.menuItem(QStringLiteral("mnuCalc(%1)").arg(state.index));
+            QAction* item = window ? window->menuItem(QStringLiteral("mnuCalc(%1)").arg(state.index)) : nullptr;
             if (!item)
                 continue;
             if (state.caption)
