@@ -33,6 +33,15 @@ void CaloricIsochoreCurve(CurveBuilder& c);
 // Caloric functions along the isotherm over p (148 to 155) and over v (156 to 160).
 void CaloricIsothermOverPressureCurve(CurveBuilder& c);
 void CaloricIsothermOverVolumeCurve(CurveBuilder& c);
+// The throttling coefficient along the isobar (34); residual s, h, g, cp along the isobar
+// over T (30 to 33) and along the isotherm over p (40 to 43).
+void ThrottlingIsobarCurve(CurveBuilder& c);
+void ResidualIsobarCurve(CurveBuilder& c);
+void ResidualIsothermCurve(CurveBuilder& c);
+// Coexistence curves in the function diagrams: over T or p (68 to 75, 88, 90 to 95, 98,
+// 99) and over v (89, 97, 100 to 102); CurveParam is the vapour fraction.
+void CoexistenceFunctionsCurve(CurveBuilder& c);
+void CoexistenceFunctionsOverVolumeCurve(CurveBuilder& c);
 // The tie line of the curve parameter (the one-drawing tie-line request).
 void TieLineCurve(CurveBuilder& c);
 

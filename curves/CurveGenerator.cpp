@@ -64,6 +64,11 @@ void Dispatch(CurveBuilder& c)
     case CurveCase::CaloricIsochore: CaloricIsochoreCurve(c); break;
     case CurveCase::CaloricIsothermOverP: CaloricIsothermOverPressureCurve(c); break;
     case CurveCase::CaloricIsothermOverV: CaloricIsothermOverVolumeCurve(c); break;
+    case CurveCase::JouleThomsonIsobar: ThrottlingIsobarCurve(c); break;
+    case CurveCase::ResidualIsobar: ResidualIsobarCurve(c); break;
+    case CurveCase::ResidualIsotherm: ResidualIsothermCurve(c); break;
+    case CurveCase::CoexistenceFunctions: CoexistenceFunctionsCurve(c); break;
+    case CurveCase::CoexistenceFunctionsOverV: CoexistenceFunctionsOverVolumeCurve(c); break;
     default: break; // families of other curve cases draw nothing here
     }
 }
