@@ -180,3 +180,15 @@ TEST_F(CoexistenceFunctionTest, HalfFractionOverVolumeRunsBetweenTheBranches)
         EXPECT_NEAR(half[i].y, (liquid[i].y + vapour[i].y) / 2, 1e-3);
     }
 }
+
+TEST_F(CoexistenceFunctionTest, PressureAxisBeyondTheCriticalPoint)
+{
+    const Curve c = DrawBranch(70, 0, WideY(0, 2 * pc));
+    ASSERT_GT(c.count(), 10);
+    for (int i = 1; i <= c.count(); ++i) {
+        EXPECT_LE(c[i].x, pc);
+        EXPECT_GT(c[i].Z1, 0); // the saturation temperature as marker
+        EXPECT_LE(c[i].Z1, Tc * 1.0001f);
+    }
+    EXPECT_EQ(c[1].x, static_cast<float>(pc)); // the critical pressure itself is drawn
+}
