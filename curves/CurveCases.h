@@ -33,6 +33,8 @@ void CaloricIsochoreCurve(CurveBuilder& c);
 // Caloric functions along the isotherm over p (148 to 155) and over v (156 to 160).
 void CaloricIsothermOverPressureCurve(CurveBuilder& c);
 void CaloricIsothermOverVolumeCurve(CurveBuilder& c);
+// Temperature correlations of the substance's database record (300 to 315).
+void DatabaseFunctionCurve(CurveBuilder& c);
 // The tie line of the curve parameter (the one-drawing tie-line request).
 void TieLineCurve(CurveBuilder& c);
 
