@@ -33,6 +33,9 @@ void CaloricIsochoreCurve(CurveBuilder& c);
 // Caloric functions along the isotherm over p (148 to 155) and over v (156 to 160).
 void CaloricIsothermOverPressureCurve(CurveBuilder& c);
 void CaloricIsothermOverVolumeCurve(CurveBuilder& c);
+// Joule-Thomson inversion curves in the p - T (105) and pv - p (190) diagrams.
+void InversionPTCurve(CurveBuilder& c);
+void InversionPvpCurve(CurveBuilder& c);
 // Temperature correlations of the substance's database record (300 to 315).
 void DatabaseFunctionCurve(CurveBuilder& c);
 // The tie line of the curve parameter (the one-drawing tie-line request).

@@ -64,6 +64,8 @@ void Dispatch(CurveBuilder& c)
     case CurveCase::CaloricIsochore: CaloricIsochoreCurve(c); break;
     case CurveCase::CaloricIsothermOverP: CaloricIsothermOverPressureCurve(c); break;
     case CurveCase::CaloricIsothermOverV: CaloricIsothermOverVolumeCurve(c); break;
+    case CurveCase::InversionPT: InversionPTCurve(c); break;
+    case CurveCase::InversionPvp: InversionPvpCurve(c); break;
     case CurveCase::DatabaseFunction: DatabaseFunctionCurve(c); break;
     default: break; // families of other curve cases draw nothing here
     }
