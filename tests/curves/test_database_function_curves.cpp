@@ -77,3 +77,22 @@ TEST(DatabaseFunctionCurves, MissingCorrelationGivesAnEmptyCurve)
     EXPECT_EQ(c.count(), 0);
     EXPECT_TRUE(c.allOutside);
 }
+
+TEST(DatabaseFunctionCurves, ZeroDensityAboveTheRackettLimit)
+{
+    // Rackett form B / C^(1 + (1 - T/Tc*)^D), which gives 0 above Tc* = 400 K
+    SetDatabaseRecord();
+    CurSubstance.RhoL = RhoLBlock{};
+    CurSubstance.RhoL.B = 60;
+    CurSubstance.RhoL.C = 0.25f;
+    CurSubstance.RhoL.D = 0.2857f;
+    CurSubstance.RhoL.TcStar = 400;
+    const Curve density = Draw(300, 7, {200, 0, 700, 1000}, 0);
+    ASSERT_EQ(density.count(), 201); // 200, 201, ..., 400 K
+    EXPECT_NEAR(density[201].y, 60 / 0.25, 1e-3); // B / C at Tc*
+    const Curve volume = Draw(301, 7, {200, 0, 700, 1000}, 0);
+    ASSERT_EQ(volume.count(), 501);
+    EXPECT_NEAR(volume[1].y, 18 / (60 / std::pow(0.25, 1 + std::pow(0.5, 0.2857))), 1e-6);
+    for (int i = 202; i <= 501; ++i)
+        EXPECT_EQ(volume[i].y, 0) << volume[i].x;
+}
