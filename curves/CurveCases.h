@@ -42,6 +42,16 @@ void ResidualIsothermCurve(CurveBuilder& c);
 // 99) and over v (89, 97, 100 to 102); CurveParam is the vapour fraction.
 void CoexistenceFunctionsCurve(CurveBuilder& c);
 void CoexistenceFunctionsOverVolumeCurve(CurveBuilder& c);
+// Joule-Thomson inversion curves in the p - T (105) and pv - p (190) diagrams.
+void InversionPTCurve(CurveBuilder& c);
+void InversionPvpCurve(CurveBuilder& c);
+// The h-s and exergy diagrams: isotherms (21, 107, 109), isobars (22, 23, 24) and the
+// coexistence curve (96, 120, 121).
+void EnthalpyEntropyIsothermCurve(CurveBuilder& c);
+void EnthalpyEntropyIsobarCurve(CurveBuilder& c);
+void EnthalpyEntropyCoexistenceCurve(CurveBuilder& c);
+// Temperature correlations of the substance's database record (300 to 315).
+void DatabaseFunctionCurve(CurveBuilder& c);
 // The tie line of the curve parameter (the one-drawing tie-line request).
 void TieLineCurve(CurveBuilder& c);
 

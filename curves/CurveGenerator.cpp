@@ -69,6 +69,12 @@ void Dispatch(CurveBuilder& c)
     case CurveCase::ResidualIsotherm: ResidualIsothermCurve(c); break;
     case CurveCase::CoexistenceFunctions: CoexistenceFunctionsCurve(c); break;
     case CurveCase::CoexistenceFunctionsOverV: CoexistenceFunctionsOverVolumeCurve(c); break;
+    case CurveCase::InversionPT: InversionPTCurve(c); break;
+    case CurveCase::InversionPvp: InversionPvpCurve(c); break;
+    case CurveCase::HsIsotherm: EnthalpyEntropyIsothermCurve(c); break;
+    case CurveCase::HsIsobar: EnthalpyEntropyIsobarCurve(c); break;
+    case CurveCase::HsCoexistence: EnthalpyEntropyCoexistenceCurve(c); break;
+    case CurveCase::DatabaseFunction: DatabaseFunctionCurve(c); break;
     default: break; // families of other curve cases draw nothing here
     }
 }
