@@ -1,7 +1,10 @@
 // The curve generator against plain loops of the same engine calls: a p - v isotherm at
-// 0.9 Tc, a T - v isobar at 0.5 pc, the liquid branch of the p - v coexistence curve and
-// the vapour-pressure curve of the equation of state, 500 points each, for propane with
-// the Peng-Robinson equation (critical data from ../shared/data/substances.csv, Perry 2-141).
+// 0.9 Tc, a T - v isobar at 0.5 pc, the liquid branch of the p - v coexistence curve, the
+// vapour-pressure curve of the equation of state, the h - T isobar and the residual-enthalpy
+// isobar at 0.5 pc, 500 points each, for propane with the Peng-Robinson equation (critical
+// data and ideal-gas cp from ../shared/data/substances.csv: Perry 2-141, Poling). The cp
+// S-curve and the p - T inversion curve are reported without a baseline.
+#include "curves/CaloricState.h"
 #include "curves/CurveData.h"
 #include "curves/CurveGenerator.h"
 #include "diagram2d/Diagram.h"
@@ -9,6 +12,7 @@
 #include "engine/EosConstants.h"
 #include "engine/ProgramData.h"
 #include "engine/SaturationEos.h"
+#include "engine/StateProperties.h"
 #include "engine/Substance.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +34,13 @@ void SetPropane()
     CurSubstance.RhoC = 220.478;
     CurSubstance.Omega = 0.1523;
     CurSubstance.Ttp = 85.47f;
+    CurSubstance.Tb = 231.04f;
+    CurSubstance.CpIdPoly.C = {31.98591997f, 0.04266175081f, 0.0004997851961f, -6.562642743e-07f, 2.560037629e-10f};
+    CurSubstance.CpIdPoly.TLo = 50;
+    CurSubstance.CpIdPoly.THi = 1000;
+    CpIdForm = 1;
+    AmbientT = 298.15;
+    AmbientP = 101.325;
     EosNo = PengRobinson;
     VirialMode = false;
     int err = 0;
@@ -158,8 +169,87 @@ void VaporPressureBaseline(benchmark::State& state)
             benchmark::DoNotOptimize(Psat(T));
 }
 
+constexpr AxisLimits HTRange{200, -1e6f, 450, 1e6f};
+constexpr double IsobarP = 0.5 * 4248.0;
+
+void HTIsobar(benchmark::State& state)
+{
+    SetPropane();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Curve(15, 2, HTRange, 0, IsobarP));
+}
+
+// The state and its caloric functions at every temperature of the isobar.
+void HTIsobarBaseline(benchmark::State& state)
+{
+    SetPropane();
+    const double step = (HTRange.XMax - HTRange.XMin) / 500.0;
+    for (auto _ : state) {
+        for (int i = 0; i <= 500; ++i) {
+            const double T = HTRange.XMin + i * step;
+            StatePhase phase;
+            CaloricFunctions f;
+            if (SolvePhases(T, IsobarP, phase))
+                benchmark::DoNotOptimize(EvaluateCaloric(T, IsobarP, phase.liquid ? phase.vLiquid : phase.vVapour,
+                                                         phase.liquid ? 0 : 1, f));
+        }
+    }
+}
+
+void ResidualEnthalpyIsobar(benchmark::State& state)
+{
+    SetPropane();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Curve(31, 2, HTRange, 0, IsobarP));
+}
+
+// The state and its residual functions at every temperature of the isobar.
+void ResidualEnthalpyIsobarBaseline(benchmark::State& state)
+{
+    SetPropane();
+    const double step = (HTRange.XMax - HTRange.XMin) / 500.0;
+    for (auto _ : state) {
+        for (int i = 0; i <= 500; ++i) {
+            const double T = HTRange.XMin + i * step;
+            StatePhase phase;
+            if (!SolvePhases(T, IsobarP, phase))
+                continue;
+            const int ph = phase.liquid ? 0 : 1;
+            Deriv1Array deriv1{};
+            Deriv2Array deriv2{};
+            CalcStateProperties(ph, T, IsobarP, ph == 0 ? phase.vLiquid : phase.vVapour, deriv1, deriv2,
+                                CurveStateRows);
+            benchmark::DoNotOptimize(CurveStateRows[ph][4]);
+        }
+    }
+}
+
+void CpSCurve(benchmark::State& state)
+{
+    SetPropane();
+    SCurveRequest = true;
+    constexpr AxisLimits CpRange{200, 0, 450, 5000};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Curve(19, 2, CpRange, 0, IsobarP));
+    SCurveRequest = false;
+}
+
+void InversionPTCurve(benchmark::State& state)
+{
+    SetPropane();
+    constexpr AxisLimits InversionRange{150, 0, 2000, 40000}; // T in K over p in kPa
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Curve(105, 5, InversionRange, 0, 0));
+}
+
 } // namespace
 
+BENCHMARK(HTIsobar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HTIsobarBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ResidualEnthalpyIsobar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ResidualEnthalpyIsobarBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CpSCurve)->Unit(benchmark::kMillisecond);
+BENCHMARK(InversionPTCurve)->Unit(benchmark::kMillisecond);
 BENCHMARK(PvIsotherm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PvIsothermBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TvIsobar)->Unit(benchmark::kMicrosecond);
