@@ -179,21 +179,29 @@ void HTIsobar(benchmark::State& state)
         benchmark::DoNotOptimize(Curve(15, 2, HTRange, 0, IsobarP));
 }
 
+// Solves the state at every temperature of the 500-point isobar and hands its stable phase
+// (0 liquid, 1 vapour) and volume to work.
+template <typename Work>
+void AlongIsobar(Work work)
+{
+    const double step = (HTRange.XMax - HTRange.XMin) / 500.0;
+    for (int i = 0; i <= 500; ++i) {
+        const double T = HTRange.XMin + i * step;
+        StatePhase phase;
+        if (SolvePhases(T, IsobarP, phase))
+            work(T, phase.liquid ? 0 : 1, phase.liquid ? phase.vLiquid : phase.vVapour);
+    }
+}
+
 // The state and its caloric functions at every temperature of the isobar.
 void HTIsobarBaseline(benchmark::State& state)
 {
     SetPropane();
-    const double step = (HTRange.XMax - HTRange.XMin) / 500.0;
-    for (auto _ : state) {
-        for (int i = 0; i <= 500; ++i) {
-            const double T = HTRange.XMin + i * step;
-            StatePhase phase;
+    for (auto _ : state)
+        AlongIsobar([](double T, int ph, double v) {
             CaloricFunctions f;
-            if (SolvePhases(T, IsobarP, phase))
-                benchmark::DoNotOptimize(EvaluateCaloric(T, IsobarP, phase.liquid ? phase.vLiquid : phase.vVapour,
-                                                         phase.liquid ? 0 : 1, f));
-        }
-    }
+            benchmark::DoNotOptimize(EvaluateCaloric(T, IsobarP, v, ph, f));
+        });
 }
 
 void ResidualEnthalpyIsobar(benchmark::State& state)
@@ -207,21 +215,13 @@ void ResidualEnthalpyIsobar(benchmark::State& state)
 void ResidualEnthalpyIsobarBaseline(benchmark::State& state)
 {
     SetPropane();
-    const double step = (HTRange.XMax - HTRange.XMin) / 500.0;
-    for (auto _ : state) {
-        for (int i = 0; i <= 500; ++i) {
-            const double T = HTRange.XMin + i * step;
-            StatePhase phase;
-            if (!SolvePhases(T, IsobarP, phase))
-                continue;
-            const int ph = phase.liquid ? 0 : 1;
+    for (auto _ : state)
+        AlongIsobar([](double T, int ph, double v) {
             Deriv1Array deriv1{};
             Deriv2Array deriv2{};
-            CalcStateProperties(ph, T, IsobarP, ph == 0 ? phase.vLiquid : phase.vVapour, deriv1, deriv2,
-                                CurveStateRows);
+            CalcStateProperties(ph, T, IsobarP, v, deriv1, deriv2, CurveStateRows);
             benchmark::DoNotOptimize(CurveStateRows[ph][4]);
-        }
-    }
+        });
 }
 
 void CpSCurve(benchmark::State& state)

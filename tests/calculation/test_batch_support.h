@@ -5,6 +5,7 @@
 
 #include "calculation/CalculationData.h"
 #include "calculation/ResultView.h"
+#include "engine/EosConstants.h"
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
 
@@ -59,6 +60,40 @@ inline void SetInputRow(double T, double p, float rhoL = 0, float rhoV = 0)
     ExpData[0].RhoV = rhoV;
     CurDataRow = 0;
     ResultRows.assign(1, ResultRow{});
+}
+
+// The ideal gas (equation 0), which has no constants.
+inline void SelectIdealGas()
+{
+    EosNo = 0;
+    VirialMode = true;
+    ClearEosConstants();
+    VcCalc = RhoCCalc = 0;
+}
+
+// Van der Waals (equation 2) with the constants of the reference scripts:
+// a = 27 R^2 Tc^2 / (64 pc), b = R Tc / (8 pc), vc = 3 b.
+inline void SelectVanDerWaals()
+{
+    EosNo = 2;
+    VirialMode = false;
+    ClearEosConstants();
+    const double Tc = CurSubstance.Tc, pc = CurSubstance.Pc;
+    EosConst[EosPos::A0] = 27.0 / 64 * R_GAS * R_GAS * Tc * Tc / pc;
+    EosConst[EosPos::B0] = R_GAS * Tc / (8 * pc);
+    AlphaType = 1;
+    VcCalc = 3 * EosConst[EosPos::B0];
+    RhoCCalc = CurSubstance.M / VcCalc;
+}
+
+// Ideal-gas heat capacity constant at cp (polynomial form C0).
+inline void SetConstantCp(float cp)
+{
+    CurSubstance.CpIdPoly = CpBlock{};
+    CurSubstance.CpIdPoly.C[0] = cp;
+    CurSubstance.CpIdPoly.TLo = 10;
+    CurSubstance.CpIdPoly.THi = 5000;
+    CpIdForm = 1;
 }
 
 } // namespace batch_test

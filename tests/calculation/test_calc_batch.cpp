@@ -15,6 +15,10 @@
 
 namespace {
 
+using batch_test::SelectIdealGas;
+using batch_test::SelectVanDerWaals;
+using batch_test::SetConstantCp;
+
 // ---- reference values (batch_reference.txt) ----
 constexpr double VdwPsat = 3146.35298515;       // kPa, van der Waals argon at 0.9 Tc
 constexpr double VdwRhoL = 685.23616295;        // kg/m^3
@@ -50,39 +54,8 @@ protected:
         AmbientP = 101.325;
     }
 
-    // The ideal gas (equation 0), which has no constants.
-    void SelectIdealGas()
-    {
-        EosNo = 0;
-        VirialMode = true;
-        ClearEosConstants();
-        VcCalc = RhoCCalc = 0;
-    }
 
-    // Van der Waals (equation 2) with the constants of the reference script:
-    // a = 27 R^2 Tc^2 / (64 pc), b = R Tc / (8 pc), vc = 3 b.
-    void SelectVanDerWaals()
-    {
-        EosNo = 2;
-        VirialMode = false;
-        ClearEosConstants();
-        const double Tc = CurSubstance.Tc, pc = CurSubstance.Pc;
-        EosConst[EosPos::A0] = 27.0 / 64 * R_GAS * R_GAS * Tc * Tc / pc;
-        EosConst[EosPos::B0] = R_GAS * Tc / (8 * pc);
-        AlphaType = 1;
-        VcCalc = 3 * EosConst[EosPos::B0];
-        RhoCCalc = CurSubstance.M / VcCalc;
-    }
 
-    // Ideal-gas heat capacity constant at cp (polynomial form C0).
-    void SetConstantCp(float cp)
-    {
-        CurSubstance.CpIdPoly = CpBlock{};
-        CurSubstance.CpIdPoly.C[0] = cp;
-        CurSubstance.CpIdPoly.TLo = 10;
-        CurSubstance.CpIdPoly.THi = 5000;
-        CpIdForm = 1;
-    }
 
     Outputs Run(int calcType, bool suppressReport = false)
     {

@@ -9,6 +9,10 @@
 
 namespace {
 
+using batch_test::SelectIdealGas;
+using batch_test::SelectVanDerWaals;
+using batch_test::SetConstantCp;
+
 using batch_test::NumberAfter;
 using batch_test::Outputs;
 using batch_test::SaturationTest;

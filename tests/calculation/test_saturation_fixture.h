@@ -40,36 +40,8 @@ protected:
         SetConstantCp(20.786f);
     }
 
-    void SelectIdealGas()
-    {
-        EosNo = 0;
-        VirialMode = true;
-        ClearEosConstants();
-        VcCalc = RhoCCalc = 0;
-    }
 
-    // a = 27 R^2 Tc^2 / (64 pc), b = R Tc / (8 pc), vc = 3 b.
-    void SelectVanDerWaals()
-    {
-        EosNo = 2;
-        VirialMode = false;
-        ClearEosConstants();
-        const double Tc = CurSubstance.Tc, pc = CurSubstance.Pc;
-        EosConst[EosPos::A0] = 27.0 / 64 * R_GAS * R_GAS * Tc * Tc / pc;
-        EosConst[EosPos::B0] = R_GAS * Tc / (8 * pc);
-        AlphaType = 1;
-        VcCalc = 3 * EosConst[EosPos::B0];
-        RhoCCalc = CurSubstance.M / VcCalc;
-    }
 
-    void SetConstantCp(float cp)
-    {
-        CurSubstance.CpIdPoly = CpBlock{};
-        CurSubstance.CpIdPoly.C[0] = cp;
-        CurSubstance.CpIdPoly.TLo = 10;
-        CurSubstance.CpIdPoly.THi = 5000;
-        CpIdForm = 1;
-    }
 
     Outputs Run(int calcType)
     {
