@@ -2,9 +2,9 @@
 
 #include "engine/Cp1252.h"
 #include "engine/UserInterface.h"
-#include "shell/FilePaths.h"
+#include "common/FilePaths.h"
 #include "shell/ProjectDependencies.h"
-#include "shell/TextFile.h"
+#include "common/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

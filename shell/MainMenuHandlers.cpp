@@ -7,7 +7,7 @@
 #include "shell/HelpService.h"
 #include "shell/MainStartUp.h"
 #include "shell/MainWindowDependencies.h"
-#include "shell/ShellData.h"
+#include "common/ShellData.h"
 
 #include <QProcess>
 #include <QString>

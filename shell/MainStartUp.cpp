@@ -6,7 +6,7 @@
 #include "engine/UserInterface.h"
 #include "shell/HelpService.h"
 #include "shell/MainWindowDependencies.h"
-#include "shell/ShellData.h"
+#include "common/ShellData.h"
 
 #include <algorithm>
 #include <cctype>

@@ -11,7 +11,7 @@
 #include "engine/DatabaseIndex.h"
 #include "engine/SubstanceLookup.h"
 #include "substance/SubstanceDatabase.h"
-#include "shell/ShellData.h"
+#include "common/ShellData.h"
 
 #include <array>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "shell/ExpDataFile.h"
-#include "shell/FilePaths.h"
+#include "common/FilePaths.h"
 #include "shell/ProjectFile.h"
 #include "shell/frmQCmnDlg.h"
 

@@ -5,9 +5,9 @@
 #include "engine/SharedProcedures.h"
 #include "engine/Substance.h"
 #include "engine/UserInterface.h"
-#include "shell/FilePaths.h"
+#include "common/FilePaths.h"
 #include "shell/ProjectDependencies.h"
-#include "shell/TextFile.h"
+#include "common/TextFile.h"
 
 #include <QDir>
 

@@ -9,7 +9,7 @@
 #include "engine/SubstanceLookup.h"
 #include "engine/UserInterface.h"
 #include "shell/ExpDataFile.h"
-#include "shell/FilePaths.h"
+#include "common/FilePaths.h"
 #include "shell/InfoServices.h"
 
 #include <QDateTime>

@@ -1,5 +1,7 @@
 #include "shell/QtUserInterface.h"
 
+#include "common/WindowPlacement.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -72,6 +74,21 @@ constexpr PointerShape PointerShapes[] = {
 };
 
 } // namespace
+
+QtUserInterface::QtUserInterface()
+{
+    WorkingWindowHooks.registerWindow = [this](const QString& name, QWidget* window) { registerWindow(name, window); };
+    WorkingWindowHooks.unregisterWindow = [this](const QString& name, QWidget* window) {
+        if (this->window(name) == window)
+            unregisterWindow(name);
+    };
+}
+
+QtUserInterface::~QtUserInterface()
+{
+    WorkingWindowHooks.registerWindow = nullptr;
+    WorkingWindowHooks.unregisterWindow = nullptr;
+}
 
 void QtUserInterface::registerWindow(const QString& windowName, QWidget* window)
 {

@@ -20,7 +20,9 @@ class QAction;
 
 class QtUserInterface final : public UserInterface {
 public:
-    QtUserInterface() = default;
+    // Working windows register with the interface while it exists (substance/WindowPlacement.h).
+    QtUserInterface();
+    ~QtUserInterface() override;
     QtUserInterface(const QtUserInterface&) = delete;
     QtUserInterface& operator=(const QtUserInterface&) = delete;
 

@@ -5,8 +5,8 @@
 #include "engine/SharedProcedures.h"
 #include "engine/Substance.h"
 #include "engine/UserInterface.h"
-#include "shell/FilePaths.h"
-#include "shell/TextFile.h"
+#include "common/FilePaths.h"
+#include "common/TextFile.h"
 
 #include <algorithm>
 

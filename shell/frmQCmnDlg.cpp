@@ -4,7 +4,7 @@
 #include "engine/SharedProcedures.h"
 #include "engine/UserInterface.h"
 #include "shell/ExpDataFile.h"
-#include "shell/FilePaths.h"
+#include "common/FilePaths.h"
 #include "shell/ProjectDependencies.h"
 #include "shell/ProjectFile.h"
 

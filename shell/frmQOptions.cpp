@@ -3,7 +3,7 @@
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "shell/QtUserInterface.h"
-#include "shell/Twips.h"
+#include "common/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -13,7 +13,7 @@
 #include "shell/MainWindowDependencies.h"
 #include "engine/ModelNames.h"
 #include "shell/QtUserInterface.h"
-#include "shell/ShellData.h"
+#include "common/ShellData.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "engine/UserInterface.h"
 #include "engine/VaporPressure.h"
 #include "shell/DataSituation.h"
-#include "shell/ShellData.h"
+#include "common/ShellData.h"
 #include "substance/AugustThompson.h"
 
 #include <cctype>

@@ -8,6 +8,8 @@
 // "mnu3DSub(1)".
 #pragma once
 
+#include "common/WindowPlacement.h"
+
 #include <functional>
 #include <string>
 
@@ -31,11 +33,6 @@ struct ModelWindowServices {
 };
 extern ModelWindowServices ModelServices;
 
-// Remembered window positions (left, top in twips); -1 until a window was placed.
-struct WindowPosPair {
-    int left = -1;
-    int top = -1;
-};
 extern WindowPosPair StoffWahlPos;   // frmQStoffWahl
 extern WindowPosPair ModellPos;      // frmQModell
 extern WindowPosPair ReferenzPos;    // frmReferenz

@@ -3,8 +3,9 @@
 #include "engine/EosConstants.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
-#include "substance/NumericBoxFilter.h"
-#include "substance/WindowPlacement.h"
+#include "common/NumericBoxFilter.h"
+#include "common/WindowPlacement.h"
+#include "substance/ModelWindowServices.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

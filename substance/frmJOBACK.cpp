@@ -3,10 +3,10 @@
 #include "engine/NumberFormat.h"
 #include "engine/Substance.h"
 #include "engine/UserInterface.h"
-#include "shell/ShellData.h"
+#include "common/ShellData.h"
 #include "substance/EditorFieldTable.h"
-#include "substance/NumericBoxFilter.h"
-#include "substance/WindowPlacement.h"
+#include "common/NumericBoxFilter.h"
+#include "common/WindowPlacement.h"
 #include "substance/frmQBankEdit.h"
 
 #include <QCloseEvent>
@@ -68,7 +68,7 @@ frmJOBACK::frmJOBACK(QWidget* parent) : QWidget(parent, Qt::Window)
     buildControls();
     RegisterWorkingWindow(WindowName, this);
     const WindowPosition pos = WindowPos.count("frmJOBACK") ? WindowPos["frmJOBACK"] : WindowPosition{16024, 500};
-    move(TwipsToPixels(this, pos.Left), TwipsToPixels(this, pos.Top));
+    move(TwipsToPixels(pos.Left, this), TwipsToPixels(pos.Top, this));
     const bool toEditor = LoadedSubstanceEditor() != nullptr;
     cmdApply->setText(toEditor ? QStringLiteral("Transfer to data editor") : QStringLiteral("Apply to database"));
     static const char* const captions[] = {"JOBACK Calculation of Quantities of Formation ",
@@ -358,8 +358,8 @@ void frmJOBACK::cmdEsc_Click()
 void frmJOBACK::closeEvent(QCloseEvent* event)
 {
     WindowPosition& pos = WindowPos["frmJOBACK"];
-    pos.Left = PixelsToTwips(this, x());
-    pos.Top = PixelsToTwips(this, y());
+    pos.Left = PixelsToTwips(x(), this);
+    pos.Top = PixelsToTwips(y(), this);
     if (Instance == this)
         Instance.clear();
     event->accept();

@@ -5,15 +5,15 @@
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "engine/VaporPressure.h"
-#include "shell/FilePaths.h"
-#include "shell/ShellData.h"
+#include "common/FilePaths.h"
+#include "common/ShellData.h"
 #include "substance/ApplyEditedData.h"
 #include "substance/ModelWindowServices.h"
-#include "substance/NumericBoxFilter.h"
+#include "common/NumericBoxFilter.h"
 #include "substance/PrivateDatabaseFile.h"
 #include "substance/SubstanceDatabase.h"
 #include "substance/SynonymList.h"
-#include "substance/WindowPlacement.h"
+#include "common/WindowPlacement.h"
 #include "substance/frmJOBACK.h"
 #include "substance/frmQModell.h"
 
@@ -352,7 +352,7 @@ void frmQBankEdit::Form_Load()
 {
     loading_ = true;
     const WindowPosition pos = WindowPos.count("frmQBankEdit") ? WindowPos["frmQBankEdit"] : WindowPosition{7488, 400};
-    move(TwipsToPixels(this, pos.Left), TwipsToPixels(this, pos.Top));
+    move(TwipsToPixels(pos.Left, this), TwipsToPixels(pos.Top, this));
     Label47->setVisible(DbVersion > 6);
     DD[130]->setVisible(DbVersion > 6);
     Label46->setText(QStringLiteral("Hint: \n\"<>\" = no value available"));
@@ -488,8 +488,8 @@ void frmQBankEdit::closeEvent(QCloseEvent* event)
 void frmQBankEdit::storePosition()
 {
     WindowPosition& pos = WindowPos["frmQBankEdit"];
-    pos.Left = PixelsToTwips(this, x());
-    pos.Top = PixelsToTwips(this, y());
+    pos.Left = PixelsToTwips(x(), this);
+    pos.Top = PixelsToTwips(y(), this);
 }
 
 void frmQBankEdit::keyPressEvent(QKeyEvent* event)

@@ -7,7 +7,7 @@
 #include "substance/ModelApply.h"
 #include "substance/ModelSelection.h"
 #include "substance/ModelWindowServices.h"
-#include "substance/WindowPlacement.h"
+#include "common/WindowPlacement.h"
 #include "substance/frmBParInput.h"
 #include "substance/frmQStoffWahl.h"
 
@@ -188,7 +188,7 @@ void frmQModell::Form_load()
 {
     IsLoading = true;
     // Never narrower than its contents: the fonts here are wider than the design assumed.
-    resize(std::max(TwipsToPixels(this, WindowWidthTwips), sizeHint().width()), height());
+    resize(std::max(TwipsToPixels(WindowWidthTwips, this), sizeHint().width()), height());
     RestorePosition(this, ModellPos);
 
     if (frmQStoffWahl* choice = LoadedSubstanceChoice(); choice && CurSubstIndex > 0)

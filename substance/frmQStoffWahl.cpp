@@ -3,12 +3,12 @@
 #include "engine/DatabaseIndex.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
-#include "shell/FilePaths.h"
+#include "common/FilePaths.h"
 #include "substance/ModelWindowServices.h"
 #include "substance/SubstanceChoice.h"
 #include "substance/SubstanceDatabase.h"
 #include "substance/SynonymList.h"
-#include "substance/WindowPlacement.h"
+#include "common/WindowPlacement.h"
 #include "substance/frmQModell.h"
 
 #include <QCloseEvent>
@@ -146,13 +146,13 @@ void frmQStoffWahl::buildControls()
     Text1->installEventFilter(this);
     NameCombo->lineEdit()->installEventFilter(this);
 
-    setMinimumWidth(TwipsToPixels(this, MinimumWidthTwips));
+    setMinimumWidth(TwipsToPixels(MinimumWidthTwips, this));
 }
 
 void frmQStoffWahl::Form_Load()
 {
     RestorePosition(this, StoffWahlPos);
-    resize(TwipsToPixels(this, DbVersion == 7 ? WideWidthTwips : WidthTwips), TwipsToPixels(this, HeightTwips));
+    resize(TwipsToPixels(DbVersion == 7 ? WideWidthTwips : WidthTwips, this), TwipsToPixels(HeightTwips, this));
     setWindowTitle(Q(SubstanceChoiceCaption()));
 
     if (DbVersion == 6 || DbVersion == 7) {

@@ -4,8 +4,8 @@
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
 #include "substance/ModelWindowServices.h"
-#include "substance/NumericBoxFilter.h"
-#include "substance/WindowPlacement.h"
+#include "common/NumericBoxFilter.h"
+#include "common/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

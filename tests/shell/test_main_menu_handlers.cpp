@@ -6,7 +6,7 @@
 #include "shell/HelpService.h"
 #include "shell/MainMenuHandlers.h"
 #include "shell/MainWindowDependencies.h"
-#include "shell/ShellData.h"
+#include "common/ShellData.h"
 
 #include <QFileDialog>
 #include <QThread>

@@ -5,7 +5,7 @@
 #include "engine/Substance.h"
 #include "shell/MainStartUp.h"
 #include "shell/MainWindowDependencies.h"
-#include "shell/ShellData.h"
+#include "common/ShellData.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
 #include "shell/ExpDataFile.h"
-#include "shell/FilePaths.h"
+#include "common/FilePaths.h"
 #include "shell/ProjectDependencies.h"
-#include "shell/TextFile.h"
+#include "common/TextFile.h"
 
 #include <QFile>
 #include <QLocale>

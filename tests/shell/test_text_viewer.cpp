@@ -2,7 +2,7 @@
 // the remembered place of list mode and long texts that scroll instead of overflowing.
 #include "shell/InfoServices.h"
 #include "shell/ProjectInformation.h"
-#include "shell/Twips.h"
+#include "common/WindowPlacement.h"
 #include "shell/frmQTextEdit.h"
 #include "substance/SynonymList.h"
 

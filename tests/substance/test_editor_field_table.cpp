@@ -2,7 +2,7 @@
 #include "RecordingUi.h"
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
-#include "shell/ShellData.h"
+#include "common/ShellData.h"
 #include "substance/ApplyEditedData.h"
 #include "substance/AugustThompson.h"
 #include "substance/EditorFieldTable.h"

@@ -5,7 +5,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "engine/VaporPressure.h"
-#include "shell/ShellData.h"
+#include "common/ShellData.h"
 #include "substance/ApplyEditedData.h"
 #include "substance/PrivateDatabaseFile.h"
 #include "substance/SubstanceFileRecord.h"

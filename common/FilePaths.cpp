@@ -1,4 +1,4 @@
-#include "shell/FilePaths.h"
+#include "common/FilePaths.h"
 
 #include "engine/SharedProcedures.h"
 #include "engine/UserInterface.h"

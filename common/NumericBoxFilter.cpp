@@ -1,4 +1,4 @@
-#include "substance/NumericBoxFilter.h"
+#include "common/NumericBoxFilter.h"
 
 #include "engine/SharedProcedures.h"
 

@@ -1,4 +1,4 @@
-#include "shell/TextFile.h"
+#include "common/TextFile.h"
 
 #include "engine/Cp1252.h"
 

@@ -1,10 +1,11 @@
 // Program-wide values that the main window's start-up sets and the shell's menus write,
-// read directly by the diagram, fitting and editor windows; and the remembered positions of
-// the working windows.
+// read directly by the diagram, fitting and editor windows. The remembered positions of the
+// working windows live with the window placement (substance/WindowPlacement.h).
 #pragma once
 
+#include "common/WindowPlacement.h"
+
 #include <array>
-#include <map>
 #include <string>
 
 // ---- One-time notices and first uses (armed at start-up, cleared by their windows) ----
@@ -26,26 +27,3 @@ extern std::string XyPath;             // last point-file path of the save dialo
 extern bool DataChanged;       // new substance, project or edited data since the last 2D set-up
 extern bool BatchInputMode;    // the experimental-data editor opens for new input
 extern int JobackMode;         // group-contribution task: 0 formation, 1 cp ideal gas, 2 critical data
-
-// ---- Remembered window positions ----
-// In twips (1440 per inch; 15 per pixel at 96 dpi). Each window's loading places it there
-// and its closing stores its last rectangle back; the values live only while the program
-// runs. Width and height are 0 where a window keeps its own size.
-struct WindowPosition {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-};
-// Keyed by window class name; the text viewer and the 2D window keep a second position
-// under the keys below.
-extern std::map<std::string, WindowPosition> WindowPos;
-inline constexpr const char* TextViewProjectInfoKey = "frmQTextEdit.ProjectInfo"; // TextViewMode 1
-inline constexpr const char* Graph2DFromDataKey = "frmQGraph2D.Data"; // opened from editors or fitting
-
-// Sets every position to its start value; screenWidth is the screen's width in twips.
-void SetDefaultWindowPositions(int screenWidth);
-
-// Twips and pixels at dotsPerInch logical dots per inch.
-int TwipsToPixels(int twips, double dotsPerInch);
-int PixelsToTwips(int pixels, double dotsPerInch);

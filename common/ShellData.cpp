@@ -1,0 +1,24 @@
+#include "common/ShellData.h"
+
+
+namespace {
+
+constexpr double TwipsPerInch = 1440.0;
+
+} // namespace
+
+bool FirstGraph2D = true;
+bool Oc2LoadPending = true;
+bool FirstIsochore = true;
+bool FirstProjectSave = true;
+
+
+int FitYColumn = 1;
+std::array<int, 2> LegendOffset{};
+std::string Oc2FileName;
+std::string Oc3FileName;
+std::string XyPath;
+
+bool DataChanged = false;
+bool BatchInputMode = false;
+int JobackMode = 0;

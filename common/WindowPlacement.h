@@ -1,0 +1,93 @@
+// The working windows of the main program: where they stand, how they join the main
+// window's frame and how the engine finds them by class name.
+//
+// A working window (model window, editors, result, diagram and fitting windows, ...) is a
+// child window of the main window's frame while the main program runs: ShowWorkingWindow
+// puts it there, places it at its remembered position, kept inside the frame, and
+// registers it under its class name (Ui().isWindowLoaded, Ui().unloadWindow). Without a main
+// window (the windows' own tests) it stays a top-level window. The main program connects
+// these services to its frame at start-up through WorkingWindowHooks; this folder never
+// includes the shell.
+//
+// Positions are in twips (1440 per inch; 15 per pixel at 96 dpi) and are those of the
+// window's frame (title bar included).
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <string>
+
+class QMenu;
+class QWidget;
+
+// ---- Remembered window positions ----
+// Each window's loading places it there and its closing stores its last rectangle back; the
+// values live only while the program runs. Width and height are 0 where a window keeps its
+// own size.
+struct WindowPosition {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+// Keyed by window class name; the text viewer and the 2D window keep a second position
+// under the keys below.
+extern std::map<std::string, WindowPosition> WindowPos;
+inline constexpr const char* TextViewProjectInfoKey = "frmQTextEdit.ProjectInfo"; // TextViewMode 1
+inline constexpr const char* Graph2DFromDataKey = "frmQGraph2D.Data"; // opened from editors or fitting
+
+// Sets every position to its start value; screenWidth is the screen's width in twips.
+void SetDefaultWindowPositions(int screenWidth);
+
+// ---- Twips ----
+// Twips and pixels at dotsPerInch logical dots per inch, rounded to the nearest.
+int TwipsToPixels(int twips, double dotsPerInch);
+int PixelsToTwips(int pixels, double dotsPerInch);
+// The same at the logical dpi of the screen a widget is on.
+int TwipsToPixels(int twips, const QWidget* widget);
+int PixelsToTwips(int pixels, const QWidget* widget);
+
+// ---- Working windows ----
+// Shows window as the working window name: joins the main window's frame (once; later
+// calls reuse its place there), registers it, places its frame at pos (left and top; width
+// and height too when not 0), moved and shrunk where needed so that the whole frame lies
+// inside the frame area, and activates it.
+void ShowWorkingWindow(const QString& name, QWidget* window, const WindowPosition& pos);
+// The frame rectangle of a working window in twips, as ShowWorkingWindow takes it back.
+WindowPosition WorkingWindowRect(const QWidget* window);
+// Stores the window's frame rectangle into WindowPos[key].
+void StoreWindowPosition(const QWidget* window, const std::string& key);
+// The menus that stand in the main window's menu bar while window is the active working
+// window (the 2D and 3D windows); the main window's own menus return when it is left. A
+// top-level window (no main window) shows them in a menu bar of its own.
+void SetWorkingWindowMenus(QWidget* window, const QList<QMenu*>& menus);
+
+// Registration under a class name alone (windows that ShowWorkingWindow does not place).
+void RegisterWorkingWindow(const QString& name, QWidget* window);
+void UnregisterWorkingWindow(const QString& name, QWidget* window);
+
+// What the main program provides; unset hooks leave windows top-level and unregistered.
+struct WorkingWindowServices {
+    // Makes window a child of the frame (reusing its place when it has one); returns the
+    // widget that stands for it in the frame, or nullptr when there is no frame.
+    std::function<QWidget*(QWidget* window)> adopt;
+    // The frame area in the coordinates of the adopted windows' parent.
+    std::function<QRect()> frameArea;
+    std::function<void(QWidget* window, const QList<QMenu*>& menus)> setMenus;
+    std::function<void(const QString& name, QWidget* window)> registerWindow;
+    std::function<void(const QString& name, QWidget* window)> unregisterWindow;
+};
+extern WorkingWindowServices WorkingWindowHooks;
+
+// Remembered left and top (twips) of the model, substance-choice, reference-state and virial
+// windows (substance/ModelWindowServices.h); -1 until a window was placed.
+struct WindowPosPair {
+    int left = -1;
+    int top = -1;
+};
+void RestorePosition(QWidget* window, const WindowPosPair& pos);
+void StorePosition(const QWidget* window, WindowPosPair& pos);
