@@ -300,6 +300,19 @@ TEST_F(PolytropicLinkTest, NoStateAtPointOneStartsNothingAndKeepsTheOldInput)
     EXPECT_EQ(ReadBytes(folder() / "TO_XCH.DAT"), "old request");
 }
 
+TEST_F(PolytropicLinkTest, InputFileThatCannotBeWrittenStartsNothing)
+{
+    Fake("answer", ResultFile(0, 1, {{1, 2, 3, 0}}, {"."}));
+    fs::create_directory(folder() / "TO_XCH.DAT"); // takes the file's place
+    RunVestran(report, status);
+    EXPECT_EQ(status, 10);
+    EXPECT_FALSE(CalculatorRan());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "error to_XCH");
+    EXPECT_FALSE(ui.messages[0].text.empty());
+    EXPECT_TRUE(fs::is_directory(folder() / "TO_XCH.DAT"));
+}
+
 TEST_F(PolytropicLinkTest, CalculatorThatNeverEndsIsKilledAtTheTimeOut)
 {
     VestranTimeout = std::chrono::milliseconds(3000);
