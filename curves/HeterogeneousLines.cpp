@@ -5,7 +5,6 @@
 // saturated vapour's.
 #include "curves/CurveCases.h"
 #include "curves/ProcessLines.h"
-#include "engine/SaturatedStates.h"
 #include "engine/Substance.h"
 
 namespace {
@@ -26,26 +25,14 @@ constexpr int Liquid = 1, Vapour = 2, Mixture = 3;
 bool InitialTarget(int& row, double& target)
 {
     const double T1 = ProcessLine.T1, p1 = ProcessLine.P1;
-    RootState roots;
-    if (!SolveRoots(T1, p1, roots))
-        return false;
     int phase = ProcessLine.Phase;
     double v = 0;
-    if (roots.liquid && roots.vapour) {
-        v = phase == 0 ? roots.vLiquid : roots.vVapour;
-    } else if (roots.liquid) {
-        v = roots.vLiquid;
-        phase = 0;
-    } else if (roots.vapour) {
-        v = roots.vVapour;
-        phase = 1;
-    } else {
+    if (!InitialVolume(phase, v))
         return false;
-    }
     if (ProcessLine.Kind == ProcessLineKind::Isochore) {
         row = Row::V;
         target = v;
-        return v > 0;
+        return true;
     }
     CaloricFunctions f;
     if (!EvaluateCaloric(T1, p1, v, phase, f))
@@ -53,19 +40,6 @@ bool InitialTarget(int& row, double& target)
     row = ProcessLine.Kind == ProcessLineKind::Isenthalpe ? Row::H : Row::S;
     target = row == Row::H ? f.h : f.s;
     return true;
-}
-
-struct SaturatedFunctions {
-    double hL = 0, hV = 0, uL = 0, uV = 0, sL = 0, sV = 0, gL = 0, gV = 0, aL = 0, aV = 0;
-    double eHL = 0, eHV = 0, eUL = 0, eUV = 0, cpL = 0, cpV = 0, cvL = 0, cvV = 0;
-};
-
-bool SaturatedAt(double T, SaturatedFunctions& s)
-{
-    int err = 0;
-    CalcFunctionsSat(T, s.hL, s.hV, s.uL, s.uV, s.sL, s.sV, s.gL, s.gV, s.aL, s.aV, s.eHL, s.eHV, s.eUL, s.eUV,
-                     s.cpL, s.cpV, s.cvL, s.cvV, err);
-    return err == 0;
 }
 
 void SetRow(TwoPhaseTable& table, int row, double liquid, double vapour)
@@ -129,7 +103,7 @@ void ProcessHeterogeneousLine(CurveBuilder& c)
         const double vL = EosRoots[1];
         const double vV = EosRoots[3] != 0 ? EosRoots[3] : EosRoots[1];
         SaturatedFunctions sat;
-        if (SaturatedAt(T, sat)) {
+        if (EvaluateSaturated(T, sat)) {
             TwoPhaseTable table = TableOf(vL, vV, sat);
             table[targetRow][Mixture] = target;
             double x = 0;

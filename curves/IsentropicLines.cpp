@@ -18,20 +18,10 @@ constexpr int EntropyFunction = 2;
 bool InitialTarget(double& target)
 {
     const double T1 = ProcessLine.T1, p1 = ProcessLine.P1;
-    RootState roots;
-    if (!SolveRoots(T1, p1, roots))
-        return false;
     int phase = ProcessLine.Phase;
     double v = 0;
-    if (roots.liquid && roots.vapour) {
-        v = phase == 0 ? roots.vLiquid : roots.vVapour;
-    } else if (roots.vapour) {
-        v = roots.vVapour;
-        phase = 1;
-    } else {
-        v = roots.vLiquid;
-        phase = 0;
-    }
+    if (!InitialVolume(phase, v))
+        return false;
     CaloricFunctions f;
     if (!EvaluateCaloric(T1, p1, v, phase, f))
         return false;

@@ -47,24 +47,6 @@ void IsoLine(CurveBuilder& c, bool isotherm)
     });
 }
 
-// The volume of the isochore through the initial state; false when that state cannot be
-// solved.
-bool IsochoreVolume(double& v)
-{
-    RootState roots;
-    if (!SolveRoots(ProcessLine.T1, ProcessLine.P1, roots))
-        return false;
-    if (roots.liquid && roots.vapour)
-        v = ProcessLine.Phase == 0 ? roots.vLiquid : roots.vVapour;
-    else if (roots.liquid)
-        v = roots.vLiquid;
-    else if (roots.vapour)
-        v = roots.vVapour;
-    else
-        return false;
-    return v > 0 && std::isfinite(v);
-}
-
 } // namespace
 
 bool SolveRoots(double T, double p, RootState& state)
@@ -77,6 +59,25 @@ bool SolveRoots(double T, double p, RootState& state)
     state.liquid = hasL != 0;
     state.vapour = hasV != 0;
     return err == 0;
+}
+
+bool InitialVolume(int& phase, double& v)
+{
+    RootState state;
+    if (!SolveRoots(ProcessLine.T1, ProcessLine.P1, state))
+        return false;
+    if (state.liquid && state.vapour) {
+        v = phase == 0 ? state.vLiquid : state.vVapour;
+    } else if (state.liquid) {
+        v = state.vLiquid;
+        phase = 0;
+    } else if (state.vapour) {
+        v = state.vVapour;
+        phase = 1;
+    } else {
+        return false;
+    }
+    return v > 0 && std::isfinite(v);
 }
 
 bool VolumeFromRoots(const RootState& state, int phase, bool skipAbsent, double& v)
@@ -177,7 +178,8 @@ void ProcessIsobarLine(CurveBuilder& c)
 void ProcessIsochoreLine(CurveBuilder& c)
 {
     double v = 0;
-    if (!IsochoreVolume(v))
+    int initialPhase = ProcessLine.Phase; // the line itself keeps the wanted phase
+    if (!InitialVolume(initialPhase, v))
         return NoProcessResult(c);
     const double rho = CurSubstance.M / v;
     const int phase = ProcessLine.Phase;

@@ -27,6 +27,11 @@ struct RootState {
 // False when CalcStateTp fails.
 bool SolveRoots(double T, double p, RootState& state);
 
+// The volume of the initial state (ProcessLine.T1, P1) of a line: where both phases exist
+// that of `phase` (0 liquid, 1 vapour), otherwise that of the only phase, which becomes
+// `phase`. False when the state cannot be solved or has no positive volume.
+bool InitialVolume(int& phase, double& v);
+
 // The volume of the wanted phase (0 liquid, 1 vapour): of three roots the largest for the
 // vapour, the smallest for the liquid; of one root the only one, or false when skipAbsent
 // and the equation gives only the other phase there; in virial mode the vapour volume.
