@@ -226,8 +226,10 @@ TEST_F(PolytropicLinkTest, CurveFromTheCalculatorArrivesInReducedUnits)
     VolumeFactor = 1 / vc;
     ScaleP = static_cast<float>(1 / pc);
     ProcessLine.ContinueLast = true;
-    Fake("answer", ResultFile(0, 1, {{0.5, 1000, 300, 0}, {1.0, 500, 1e40, 0}, {2.0, 250, 290, 0}},
-                              {".", " Results", "."}));
+    std::string answer = ResultFile(0, 1, {{0.5, 1000, 300, 0}, {1.0, 500, 1e40, 0}, {2.0, 250, 290, 0}},
+                                    {".", " Results", "."});
+    answer.replace(answer.find("0.3000000E+01"), 13, "0.1000000+101"); // end value 3: 1E100
+    Fake("answer", answer);
     const fs::path before = fs::current_path();
     RunVestran(report, status);
 
@@ -245,6 +247,7 @@ TEST_F(PolytropicLinkTest, CurveFromTheCalculatorArrivesInReducedUnits)
     EXPECT_FLOAT_EQ(XYPoints[1].Off, 300);
     EXPECT_FLOAT_EQ(XYPoints[2].Off, 1e37f);
     EXPECT_FLOAT_EQ(PolytropeEnd[1], 1);
+    EXPECT_FLOAT_EQ(PolytropeEnd[3], 1e37f);
     EXPECT_FLOAT_EQ(PolytropeEnd[22], 22);
     EXPECT_FLOAT_EQ(LastLineEndT, 290); // Z and Y of the last row, before the rescaling
     EXPECT_FLOAT_EQ(LastLineEndP, 250);

@@ -1,9 +1,9 @@
 // A stand-in for the polytropic calculator in the link's tests. It does what FAKE_PLAN.TXT
 // in its working folder says, and notes its process id and argument count first:
-//   answer     copies FAKE_ANSWER.DAT to FROM_XCH.DAT, then writes WRITEEND.END
-//   hang       never ends
+//   answer       copies FAKE_ANSWER.DAT to FROM_XCH.DAT, then writes WRITEEND.END
+//   hang         never ends
 //   marker-only  writes WRITEEND.END alone, as the calculator does when it fails early
-//   no-marker  ends without writing anything
+//   no-marker    ends without writing anything
 #include <chrono>
 #include <filesystem>
 #include <fstream>
