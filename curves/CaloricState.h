@@ -15,6 +15,14 @@ bool EvaluateCaloric(double T, double p, double v, int ph, CaloricFunctions& f);
 // The function a diagram quantity names (u, h, s, g, a, cp, cv, eH, eU, T0 s); 0 for others.
 double CaloricValue(Quantity q, const CaloricFunctions& f);
 
+// CalcFunctionsSat's outputs: the saturated liquid (L) and vapour (V) at one temperature.
+struct SaturatedFunctions {
+    double hL = 0, hV = 0, uL = 0, uV = 0, sL = 0, sV = 0, gL = 0, gV = 0, aL = 0, aV = 0;
+    double eHL = 0, eHV = 0, eUL = 0, eUV = 0, cpL = 0, cpV = 0, cvL = 0, cvV = 0;
+};
+// CalcFunctionsSat at T; false when the engine flags an error.
+bool EvaluateSaturated(double T, SaturatedFunctions& s);
+
 // The phase the equation of state decides at (T, p) by CalcStateTp.
 struct StatePhase {
     bool liquid = false, vapour = false;

@@ -74,8 +74,13 @@ void Dispatch(CurveBuilder& c)
     case CurveCase::HsIsotherm: EnthalpyEntropyIsothermCurve(c); break;
     case CurveCase::HsIsobar: EnthalpyEntropyIsobarCurve(c); break;
     case CurveCase::HsCoexistence: EnthalpyEntropyCoexistenceCurve(c); break;
+    case CurveCase::ProcessStraight: ProcessStraightLine(c); break;
+    case CurveCase::ProcessIsotherm: ProcessIsothermLine(c); break;
+    case CurveCase::ProcessIsobar: ProcessIsobarLine(c); break;
+    case CurveCase::ProcessIsochore: ProcessIsochoreLine(c); break;
+    case CurveCase::ProcessIsentropic: ProcessIsentropicLine(c); break;
+    case CurveCase::ProcessHeterogeneous: ProcessHeterogeneousLine(c); break;
     case CurveCase::DatabaseFunction: DatabaseFunctionCurve(c); break;
-    default: break; // families of other curve cases draw nothing here
     }
 }
 
