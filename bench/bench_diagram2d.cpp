@@ -14,14 +14,16 @@
 
 namespace {
 
+// One application for the whole run, kept until the process ends: destroying it among the
+// static objects at exit would outlive the platform it belongs to.
 QApplication& Application()
 {
     static int argc = 1;
     static char name[] = "bench_diagram2d";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
+    static QApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
     return *app;
 }

@@ -30,6 +30,38 @@ private:
     std::function<void(QCPPainter&)> paint_;
 };
 
+bool sameScale(const AxisScale& a, const AxisScale& b)
+{
+    return a.range.lower == b.range.lower && a.range.upper == b.range.upper && a.logarithmic == b.logarithmic
+           && a.pixelAtLower == b.pixelAtLower && a.pixelAtUpper == b.pixelAtUpper;
+}
+
+QVector<QCPCurveData> curveData(const std::vector<ChartPoint>& points)
+{
+    constexpr double Gap = std::numeric_limits<double>::quiet_NaN();
+    QVector<QCPCurveData> data;
+    data.reserve(static_cast<int>(points.size()));
+    for (const ChartPoint& point : points) {
+        const bool drawable = IsDrawablePoint(point);
+        data.append(QCPCurveData(data.size(), drawable ? point.x : Gap, drawable ? point.y : Gap));
+    }
+    return data;
+}
+
+// The points a series draws symbols at: those inside the plot area (half a pixel of slack).
+std::vector<ChartPoint> visiblePoints(const std::vector<ChartPoint>& points, const AxisScale& x, const AxisScale& y)
+{
+    const auto within = [](double pixel, const AxisScale& scale) {
+        return pixel >= std::min(scale.pixelAtLower, scale.pixelAtUpper) - 0.5
+               && pixel <= std::max(scale.pixelAtLower, scale.pixelAtUpper) + 0.5;
+    };
+    std::vector<ChartPoint> visible;
+    for (const ChartPoint& point : points)
+        if (IsDrawablePoint(point) && within(x.toPixel(point.x), x) && within(y.toPixel(point.y), y))
+            visible.push_back(point);
+    return visible;
+}
+
 // The smallest box a drag must span to zoom, in pixels each way.
 constexpr int MinZoomBox = 3;
 
@@ -38,11 +70,19 @@ constexpr QSize StartSize(640, 480);
 
 } // namespace
 
+// A series on screen: its visible line, and its symbols, as two curves, so that the points
+// where the line is cut at the plot area's edges get no symbol.
+struct SeriesCurves {
+    QCPCurve* line = nullptr;
+    QCPCurve* symbols = nullptr;
+};
+
 struct Chart2DView::Impl {
     ChartModel chart;
     QCustomPlot* plot = nullptr;
-    std::array<std::vector<QCPCurve*>, 2> curves;
+    std::array<std::vector<SeriesCurves>, 2> curves;
     std::array<std::vector<std::uint64_t>, 2> synced;
+    AxisScale syncedX, syncedY;
     ChartLayout layout;
     double dpi = 96;
     bool zoomArmed = false;
@@ -83,9 +123,11 @@ Chart2DView::Chart2DView(QWidget* parent) : QWidget(parent), d_(std::make_unique
     plot->setCurrentLayer(QStringLiteral("main"));
     for (int g = 1; g <= 2; ++g) {
         for (int n = 1; n <= SeriesMax(g); ++n) {
-            auto* curve = new QCPCurve(plot->xAxis, plot->yAxis);
-            curve->setVisible(false);
-            d_->curves[g - 1].push_back(curve);
+            SeriesCurves curves{new QCPCurve(plot->xAxis, plot->yAxis), new QCPCurve(plot->xAxis, plot->yAxis)};
+            curves.line->setVisible(false);
+            curves.symbols->setVisible(false);
+            curves.symbols->setLineStyle(QCPCurve::lsNone);
+            d_->curves[g - 1].push_back(curves);
         }
         d_->synced[g - 1].assign(SeriesMax(g), std::numeric_limits<std::uint64_t>::max());
     }
@@ -122,40 +164,41 @@ void Chart2DView::resizeEvent(QResizeEvent* event)
 void Chart2DView::Impl::render(const QSize& size)
 {
     plot->setViewport(QRect(QPoint(0, 0), size));
-    syncCurves();
     layout = ComputeChartLayout(chart, size, dpi);
     applyLayout(size);
+    syncCurves();
     plot->replot(QCustomPlot::rpQueuedRefresh);
 }
 
+// Rewrites the curves of the series that changed, or of all when the scales changed.
 void Chart2DView::Impl::syncCurves()
 {
-    constexpr double Gap = std::numeric_limits<double>::quiet_NaN();
+    const AxisScale& x = layout.axes[0].scale;
+    const AxisScale& y = layout.axes[1].scale;
+    const bool rescaled = !sameScale(x, syncedX) || !sameScale(y, syncedY);
+    syncedX = x;
+    syncedY = y;
     for (int g = 1; g <= 2; ++g)
         for (int n = 1; n <= SeriesMax(g); ++n) {
             const std::uint64_t revision = chart.seriesRevision(g, n);
-            if (synced[g - 1][n - 1] == revision)
+            if (synced[g - 1][n - 1] == revision && !rescaled)
                 continue;
             synced[g - 1][n - 1] = revision;
-            QCPCurve* curve = curves[g - 1][n - 1];
+            const SeriesCurves& curves = this->curves[g - 1][n - 1];
             const SeriesState* series = chart.findSeries(g, n);
-            if (series == nullptr || series->display != SeriesDisplay::Shown || series->points.empty()) {
-                curve->setVisible(false);
-                curve->data()->clear();
+            const bool shown = series != nullptr && series->display == SeriesDisplay::Shown && !series->points.empty();
+            const bool lined = shown && series->linePattern != LinePattern::None;
+            const QCPScatterStyle symbol = shown ? SeriesScatter(*series) : QCPScatterStyle();
+            curves.line->setVisible(lined);
+            curves.symbols->setVisible(shown && !symbol.isNone());
+            curves.line->data()->set(lined ? curveData(VisibleLine(series->points, x, y)) : QVector<QCPCurveData>(), true);
+            curves.symbols->data()->set(curves.symbols->visible() ? curveData(visiblePoints(series->points, x, y))
+                                                                  : QVector<QCPCurveData>(),
+                                        true);
+            if (!shown)
                 continue;
-            }
-            QVector<QCPCurveData> data;
-            data.reserve(static_cast<int>(series->points.size()));
-            for (std::size_t i = 0; i < series->points.size(); ++i) {
-                const ChartPoint& point = series->points[i];
-                const bool drawable = IsDrawablePoint(point);
-                data.append(QCPCurveData(static_cast<double>(i), drawable ? point.x : Gap, drawable ? point.y : Gap));
-            }
-            curve->data()->set(data, true);
-            curve->setPen(LinePen(series->linePattern, series->lineColor, series->lineWidth));
-            curve->setLineStyle(series->linePattern == LinePattern::None ? QCPCurve::lsNone : QCPCurve::lsLine);
-            curve->setScatterStyle(SeriesScatter(*series));
-            curve->setVisible(true);
+            curves.line->setPen(LinePen(series->linePattern, series->lineColor, series->lineWidth));
+            curves.symbols->setScatterStyle(symbol);
         }
 }
 
@@ -286,6 +329,7 @@ bool Chart2DView::eventFilter(QObject* watched, QEvent* event)
         if (d_->zoomArmed && mouse->button() == Qt::LeftButton) {
             d_->zoomDragging = true;
             d_->zoomStart = d_->zoomEnd = at;
+            d_->plot->setFocus(Qt::MouseFocusReason); // Esc reaches the drag
         }
         emit chartMouseDown(mouse->buttons(), mouse->modifiers(), at);
         break;

@@ -375,6 +375,9 @@ ChartLayout ComputeChartLayout(const ChartModel& chart, const QSize& size, doubl
             scale.pixelAtUpper = p.bottom() - p.height();
         }
     }
+    const AxisScale& x = layout.axes[0].scale;
+    const AxisScale& y = layout.axes[1].scale;
+    layout.dataRect = QRectF(QPointF(x.pixelAtLower, y.pixelAtUpper), QPointF(x.pixelAtUpper, y.pixelAtLower));
     placeAxisLines(chart, layout);
     placeTitles(chart, layout);
     layOutLabels(chart, dpi, layout);

@@ -60,6 +60,7 @@ struct LabelLayout {
 
 struct ChartLayout {
     QRect viewport, chartArea, plot;
+    QRectF dataRect; // the pixels the axis ranges span: plot area frame, axis lines, grid
     TextBlock header, footer;
     QRectF headerRect, footerRect; // empty when the text is empty
     std::array<AxisLayout, 3> axes; // indexed by AxisId

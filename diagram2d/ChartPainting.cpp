@@ -142,7 +142,7 @@ void paintAxis(QPainter& painter, const ChartModel& chart, const ChartLayout& la
         return;
     const AxisState& state = chart.state().axes[static_cast<int>(id)];
     const ChartColor color = axisColor(chart, id);
-    const QRect& plot = layout.plot;
+    const QRectF& plot = layout.dataRect;
     const bool horizontal = id == AxisId::X;
     const double tickDirection = horizontal ? 1 : (id == AxisId::Y2 ? 1 : -1);
     const AxisScale& scale = axis.scale;
@@ -324,9 +324,8 @@ void PaintBackdrop(QCPPainter& painter, const ChartModel& chart, const ChartLayo
 
 void PaintGrid(QCPPainter& painter, const ChartModel& chart, const ChartLayout& layout)
 {
-    const QRect& plot = layout.plot;
+    const QRectF& plot = layout.dataRect;
     painter.save();
-    painter.setClipRect(plot);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int a = 0; a < 3; ++a) {
         const AxisLayout& axis = layout.axes[a];
@@ -352,7 +351,7 @@ void PaintAxes(QCPPainter& painter, const ChartModel& chart, const ChartLayout& 
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(ToQColor(chart.state().chartArea.foreground), 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(layout.plot).adjusted(0, 0, -1, -1));
+        painter.drawRect(layout.dataRect);
     }
     for (AxisId id : {AxisId::X, AxisId::Y, AxisId::Y2})
         paintAxis(painter, chart, layout, id);

@@ -136,6 +136,78 @@ double AxisScale::toValue(double pixel) const
     return range.lower * std::pow(range.upper / range.lower, fraction);
 }
 
+namespace {
+
+// Liang-Barsky: the part of the segment from a to b (pixels) inside the box, as parameters
+// 0 <= t0 <= t1 <= 1 along it; false when no part is inside.
+bool clipSegment(const double a[2], const double b[2], const double low[2], const double high[2], double& t0, double& t1)
+{
+    t0 = 0;
+    t1 = 1;
+    for (int k = 0; k < 2; ++k) {
+        const double delta = b[k] - a[k];
+        const double p[2] = {-delta, delta};
+        const double q[2] = {a[k] - low[k], high[k] - a[k]};
+        for (int side = 0; side < 2; ++side) {
+            if (p[side] == 0) {
+                if (q[side] < 0)
+                    return false;
+                continue;
+            }
+            const double t = q[side] / p[side];
+            if (p[side] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+        }
+    }
+    return t0 <= t1;
+}
+
+} // namespace
+
+std::vector<ChartPoint> VisibleLine(const std::vector<ChartPoint>& points, const AxisScale& x, const AxisScale& y)
+{
+    const double low[2] = {std::min(x.pixelAtLower, x.pixelAtUpper), std::min(y.pixelAtLower, y.pixelAtUpper)};
+    const double high[2] = {std::max(x.pixelAtLower, x.pixelAtUpper), std::max(y.pixelAtLower, y.pixelAtUpper)};
+    std::vector<ChartPoint> line;
+    bool joined = false; // the last point written ends the previous segment
+    const ChartPoint* previous = nullptr;
+    double from[2] = {0, 0};
+    for (const ChartPoint& point : points) {
+        if (!IsDrawablePoint(point)) {
+            previous = nullptr;
+            joined = false;
+            continue;
+        }
+        const double to[2] = {x.toPixel(point.x), y.toPixel(point.y)};
+        double t0 = 0;
+        double t1 = 1;
+        if (previous != nullptr && clipSegment(from, to, low, high, t0, t1)) {
+            const auto at = [&](double t, const ChartPoint& end) {
+                if (t == 0)
+                    return *previous;
+                if (t == 1)
+                    return end;
+                return ChartPoint{x.toValue(from[0] + t * (to[0] - from[0])), y.toValue(from[1] + t * (to[1] - from[1]))};
+            };
+            if (!joined || t0 > 0) {
+                if (!line.empty())
+                    line.push_back({0, HoleValue});
+                line.push_back(at(t0, point));
+            }
+            line.push_back(at(t1, point));
+            joined = t1 == 1;
+        } else {
+            joined = false;
+        }
+        previous = &point;
+        from[0] = to[0];
+        from[1] = to[1];
+    }
+    return line;
+}
+
 NearestPoint FindNearestPoint(const GroupState& group, double pixelX, double pixelY,
                               const AxisScale& x, const AxisScale& y)
 {

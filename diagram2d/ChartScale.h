@@ -46,6 +46,12 @@ struct AxisScale {
     double toValue(double pixel) const;
 };
 
+// The visible parts of a series' line: its segments cut at the edges of the range both
+// scales span, as points in data coordinates with a hole between separate parts. Points
+// that lie inside keep their exact values; holes break the line. Vector pictures need it:
+// not every vector format clips what is drawn outside the plot area.
+std::vector<ChartPoint> VisibleLine(const std::vector<ChartPoint>& points, const AxisScale& x, const AxisScale& y);
+
 // The point of one chart group nearest to a pixel: series and point numbers (1-based) and
 // the distance in pixels; series and point -1 when the group has no drawable point in a
 // shown series.

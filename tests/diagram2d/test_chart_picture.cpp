@@ -33,6 +33,7 @@ protected:
         chart.axis(AxisId::X).setTitle("T / K");
         chart.series(1, 1).setPoints({{200, 10}, {300, 100}, {369, 4250}});
         chart.series(1, 1).setLineColor(RgbColor(0, 128, 0));
+        chart.series(1, 1).setLineWidth(3);
         chart.series(2, 1).setPoints({{250, 50}, {350, 3000}});
         chart.series(2, 1).setSymbolShape(SymbolShape::Box);
         chart.series(2, 1).setLinePattern(LinePattern::None);
@@ -90,7 +91,9 @@ TEST_F(ChartPictureTest, ImageFilesCarryTheirFormatAndTheChartsSize)
     QImage image;
     ASSERT_TRUE(image.loadFromData(png, "PNG"));
     EXPECT_EQ(image.size(), QSize(600, 400));
-    EXPECT_NE(image.pixelColor(300, 200), image.pixelColor(1, 1)); // not an empty picture
+    const QColor onCurve = image.pixelColor(view.dataToPixel(300, 100).toPoint());
+    EXPECT_GT(onCurve.green(), 100);
+    EXPECT_LT(onCurve.red(), 80);
     EXPECT_TRUE(read(path("c.pdf")).startsWith("%PDF"));
 
     QSvgRenderer svg(QString::fromStdString(path("c.svg")));

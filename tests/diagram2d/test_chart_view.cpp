@@ -30,7 +30,7 @@ protected:
     {
         view.resize(640, 480);
         view.show();
-        view.activateWindow();
+        QApplication::setActiveWindow(&view);
         QApplication::processEvents();
         setRange(0, 4, 0, 4);
     }
