@@ -6,8 +6,10 @@
 
 namespace {
 
-// Limits beyond this magnitude are drawn as this magnitude, so that differences stay finite.
-constexpr double LargestLimit = 1E+300;
+// The ranges QCustomPlot draws lie within +-1E+250 and are wider than 1E-280: limits beyond
+// LargestLimit are drawn at it, and a range narrower than SmallestWidth is widened.
+constexpr double LargestLimit = 1E+249;
+constexpr double SmallestWidth = 1E-200;
 // Relative width below which two limits count as equal.
 constexpr double RelativeResolution = 1E-12;
 // Tolerance, in steps, for a value that lies on a range end up to rounding.
@@ -54,14 +56,20 @@ AxisRange DrawableRange(double min, double max, bool logarithmic)
             lower = upper / 1000;
         if (nearlyEqual(lower, upper)) {
             lower /= 10;
-            upper = std::min(upper * 10, LargestLimit * 10);
+            upper = std::min(upper * 10, LargestLimit);
         }
+        if (upper - lower < SmallestWidth)
+            return {1, 10};
         return {lower, upper};
     }
     if (nearlyEqual(lower, upper)) {
         const double widening = lower == 0 ? 1 : std::fabs(lower) * 0.1;
         lower -= widening;
         upper += widening;
+    }
+    if (upper - lower < SmallestWidth) {
+        const double middle = (lower + upper) / 2;
+        return {middle - 1, middle + 1};
     }
     return {lower, upper};
 }

@@ -32,6 +32,20 @@ TEST(DrawableRange, OrdersWidensAndKeepsLogarithmicAxesPositive)
     }
 }
 
+// The plotting library draws only ranges within +-1E+250 that are wider than 1E-280.
+TEST(DrawableRange, ExtremeLimitsGiveARangeThePlotCanDraw)
+{
+    const AxisRange huge = DrawableRange(-1E+300, 1E+308, false);
+    EXPECT_LE(huge.upper - huge.lower, 1E+250);
+    const AxisRange tiny = DrawableRange(1E-290, 1.0000001E-290, false);
+    EXPECT_GT(tiny.upper - tiny.lower, 1E-280);
+    const AxisRange tinyLog = DrawableRange(1E-290, 1E-289, true);
+    EXPECT_GT(tinyLog.upper - tinyLog.lower, 1E-280);
+    const AxisRange hugeLog = DrawableRange(1E+300, 1E+300, true);
+    EXPECT_LT(hugeLog.upper, 1E+250);
+    EXPECT_GT(hugeLog.lower, 0);
+}
+
 TEST(AutomaticSpacing, OneTwoOrFiveTimesAPowerOfTenForAboutFiveSteps)
 {
     EXPECT_DOUBLE_EQ(AutomaticSpacing({0, 100}, false), 20);   // 100 / 5 = 20
