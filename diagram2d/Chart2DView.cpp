@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <cmath>
 #include <functional>
 #include <limits>
 

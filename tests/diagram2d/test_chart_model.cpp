@@ -246,6 +246,23 @@ TEST_F(ChartModelTest, LongTextsAreCutByCharacters)
     EXPECT_EQ(chart.state().header.text.size(), 2u * MaxTextCharacters);
 }
 
+TEST_F(ChartModelTest, ALoadedChartReplacesTheWholeStateInOneRedraw)
+{
+    ChartState loaded = FreshChartState();
+    loaded.groups[0].series.resize(30);
+    loaded.groups[0].series[4].points = {{1, 2}};
+    loaded.header.text = "loaded";
+    const auto before = chart.seriesRevision(1, 35);
+    chart.setBatchUpdate(true);
+    chart.replaceState(loaded);
+    EXPECT_EQ(renders, 0);
+    chart.setBatchUpdate(false);
+    EXPECT_EQ(renders, 1);
+    EXPECT_EQ(chart.state(), loaded);
+    EXPECT_EQ(chart.group(1).seriesCount(), 30);
+    EXPECT_GT(chart.seriesRevision(1, 35), before); // a view drops the series gone
+}
+
 TEST_F(ChartModelTest, SeriesRevisionsGrowOnlyWithTheirSeries)
 {
     const auto before = chart.seriesRevision(1, 3);

@@ -2,6 +2,7 @@
 // queries of the mouse handlers (nearest point, regions, label places) and the zoom box
 // driven by the mouse as a user drags it.
 #include "diagram2d/Chart2DView.h"
+#include "diagram2d/DiagramFile.h"
 
 #include <QApplication>
 #include <QImage>
@@ -135,6 +136,27 @@ TEST_F(ChartViewTest, HiddenAndExcludedSeriesAreNeitherDrawnNorPicked)
     EXPECT_FALSE(IsRed(image.pixelColor(middle)));
     EXPECT_EQ(fresh.nearestPoint(1, middle).series, -1);
     EXPECT_EQ(fresh.nearestPoint(1, fresh.dataToPixel(0, 0.001).toPoint()).series, -1);
+}
+
+// A diagram read from a file takes the place of the chart as a whole.
+TEST_F(ChartViewTest, ALoadedDiagramIsDrawnInPlaceOfTheChart)
+{
+    drawRed(4, {{0, 3}, {4, 3}});
+    ChartModel other;
+    other.series(1, 1).setPoints({{0, 1}, {4, 1}});
+    other.series(1, 1).setLineColor(Red);
+    other.series(1, 1).setLineWidth(3);
+    for (AxisId id : {AxisId::X, AxisId::Y}) {
+        other.axis(id).setDataMin(0);
+        other.axis(id).setDataMax(4);
+    }
+    ChartState loaded;
+    std::string error;
+    ASSERT_TRUE(ParseDiagramFile(DiagramFileText(other.state()), loaded, error)) << error;
+    chart().replaceState(loaded);
+    const QImage image = grab();
+    EXPECT_TRUE(IsRed(pixelAt(image, 2, 1)));
+    EXPECT_FALSE(IsRed(pixelAt(image, 2, 3))); // the former curve is gone
 }
 
 TEST_F(ChartViewTest, TheNearestPointIsMeasuredInPixels)
