@@ -2,12 +2,10 @@
 // and ideal-gas cp from ../shared/data/substances.csv: Perry 2-141, Poling): the p(v, T)
 // surface with the flat two-phase region, the enthalpy surface, and painting the enthalpy
 // grid with colour zones and contour lines into a 1200 x 900 image.
+#include "bench_propane.h"
 #include "curves/Diagram3DRequest.h"
 #include "diagram3d/SurfaceChartPainter.h"
 #include "diagram3d/SurfaceComputation.h"
-#include "engine/EosConstants.h"
-#include "engine/ProgramData.h"
-#include "engine/Substance.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -16,41 +14,14 @@
 
 namespace {
 
-constexpr int PengRobinson = 6;
 constexpr int Intervals = 80; // 81 points along each axis
-
-void SetPropane()
-{
-    CurSubstance = SubstanceRecord{};
-    CurSubstance.Name = "Propane";
-    CurSubstance.M = 44.0956f;
-    CurSubstance.Tc = 369.83;
-    CurSubstance.Pc = 4248.0;
-    CurSubstance.RhoC = 220.478;
-    CurSubstance.Omega = 0.1523;
-    CurSubstance.Ttp = 85.47f;
-    CurSubstance.Tb = 231.04f;
-    CurSubstance.CpIdPoly.C = {31.98591997f, 0.04266175081f, 0.0004997851961f, -6.562642743e-07f, 2.560037629e-10f};
-    CurSubstance.CpIdPoly.TLo = 50;
-    CurSubstance.CpIdPoly.THi = 1000;
-    CpIdForm = 1;
-    AmbientT = 298.15;
-    AmbientP = 101.325;
-    EosNo = PengRobinson;
-    VirialMode = false;
-    int err = 0;
-    CalcEosConstants(PengRobinson, err);
-    VolumeUnit = 0;
-    EnergyUnit = 0;
-    EnergyFactor = 1;
-}
 
 constexpr Range3DLimits PressureRange{0.06f, 1.5f, 200, 450, 0, 8000};
 constexpr Range3DLimits EnthalpyRange{0, 8000, 200, 450, OpenZMin, OpenZMax};
 
 void BM_PressureSurfaceFlatRegion(benchmark::State& state)
 {
-    SetPropane();
+    SetPropanePengRobinson();
     for (auto _ : state)
         benchmark::DoNotOptimize(CalcCurve3D(SurfaceKind::PressureVT, Intervals, Intervals, PressureRange, false));
 }
@@ -58,7 +29,7 @@ BENCHMARK(BM_PressureSurfaceFlatRegion)->Unit(benchmark::kMillisecond);
 
 void BM_EnthalpySurface(benchmark::State& state)
 {
-    SetPropane();
+    SetPropanePengRobinson();
     for (auto _ : state)
         benchmark::DoNotOptimize(CalcCurve3D(SurfaceKind::Enthalpy, Intervals, Intervals, EnthalpyRange, false));
 }
@@ -66,7 +37,7 @@ BENCHMARK(BM_EnthalpySurface)->Unit(benchmark::kMillisecond);
 
 void BM_PaintZonesAndContours(benchmark::State& state)
 {
-    SetPropane();
+    SetPropanePengRobinson();
     SurfaceChart3DSettings s;
     s.data.grid = CalcCurve3D(SurfaceKind::Enthalpy, Intervals, Intervals, EnthalpyRange, false);
     s.data.rowOrigin = EnthalpyRange.XMin;

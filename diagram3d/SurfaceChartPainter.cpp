@@ -303,6 +303,10 @@ void DrawAxisText(QPainter& painter, const Scene& scene, int axis, const Vec3& f
     const Axis3D& a = scene.s.axes[axis];
     const AxisRange range = axis == Axis3DIndex::X ? scene.map.x : axis == Axis3DIndex::Y ? scene.map.y : scene.map.z;
     const QFontMetrics numbers(a.numberFont);
+    // An edge seen end-on would pile its numbers onto one spot.
+    const QPointF edge = scene.screen(to) - scene.screen(from);
+    if (std::hypot(edge.x(), edge.y()) < 2 * numbers.height())
+        return;
     double widest = 0;
     for (double t : AxisTicks(range, MaxTicks)) {
         const double f = (t - range.min) / range.span();

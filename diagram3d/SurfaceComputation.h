@@ -2,7 +2,8 @@
 // variables, computed point by point through the engine (the 3D window's CalcCurve3D).
 //
 // The grid has xIntervals + 1 rows (x = XMin + i dx, dx = (XMax - XMin) / xIntervals in single
-// precision) and yIntervals + 1 columns (y likewise); the values are in displayed units
+// precision) and yIntervals + 1 columns (y likewise; a count below 1 is taken as 1); the
+// values are in displayed units
 // (ScaleT, ScaleP, VolumeFactor, EnergyFactor as they stand; SetReducedUnits is run first).
 //
 //   kind 1  p(v, T): the equation-of-state pressure; with sCurves false, the saturation

@@ -172,10 +172,11 @@ void frmGraph3D::buildControls()
     connect(HScroll, &QScrollBar::valueChanged, this, [this] { HScroll_Change(); });
     connect(VScroll, &QScrollBar::sliderMoved, this, [this] { VScroll_Scroll(); });
     connect(VScroll, &QScrollBar::valueChanged, this, [this] { VScroll_Change(); });
-    new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
         if (Graph3DHooks.showHelp)
             Graph3DHooks.showHelp(HelpContext);
     });
+    help->setContext(Qt::WidgetWithChildrenShortcut); // not the main window's own F1
 }
 
 void frmGraph3D::buildPanels()
