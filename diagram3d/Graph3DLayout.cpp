@@ -16,6 +16,8 @@ int Whole(double value)
 
 } // namespace
 
+// The chart area takes 1.1 / 17.647 chart pixels per twip of the chart's width and 1.1 / 16.822
+// per twip of its height: a little less than the chart, room for the legend beside it.
 Graph3DLayout LayoutGraph3D(int windowWidth, int windowHeight)
 {
     Graph3DLayout layout;

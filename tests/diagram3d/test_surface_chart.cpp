@@ -203,3 +203,36 @@ TEST_F(SurfaceChartTest, ShiftEnlargeZoomAndReset)
     EXPECT_NEAR(chart->settings().view.scale, 5, 1e-9);
     EXPECT_FALSE(chart->callAction(12, 0, 0));
 }
+
+TEST_F(SurfaceChartTest, MeshLinesRunAlongTheirDirectionAtTheirSpacing)
+{
+    SurfaceChart3DSettings& s = chart->settings();
+    s.surface.meshShown = true;
+    s.surface.xMesh = true; // lines of constant y
+    s.surface.yMesh = false;
+    s.surface.xMeshSpacing = 2;
+    auto darkNear = [&](const QImage& image, double x, double y) {
+        const QPoint at = chart->projectData(x, y, 0.5).toPoint();
+        for (int d = -1; d <= 1; ++d)
+            if (image.pixelColor(at + QPoint(0, d)) == QColor(Qt::black))
+                return true;
+        return false;
+    };
+    const QImage everySecond = chart->image();
+    EXPECT_TRUE(darkNear(everySecond, 0.375, 0.5));  // column 2
+    EXPECT_FALSE(darkNear(everySecond, 0.375, 0.25)); // column 1 left out
+    EXPECT_FALSE(darkNear(everySecond, 0.5, 0.375));  // no lines of constant x
+    for (int spacing : {0, 1}) {
+        s.surface.xMeshSpacing = spacing;
+        EXPECT_TRUE(darkNear(chart->image(), 0.375, 0.25)) << spacing;
+    }
+}
+
+TEST_F(SurfaceChartTest, TransparentSurfaceLetsTheBackgroundThrough)
+{
+    chart->settings().surface.transparent = true;
+    const QColor seen = pixelAt(chart->image(), 0.125, 0.125, 0.5);
+    EXPECT_GT(seen.red(), 0);           // white shows through
+    EXPECT_LT(seen.red(), 255);
+    EXPECT_GT(seen.green(), seen.red()); // over the green surface
+}
