@@ -7,6 +7,7 @@
 // from (300 K, 100 kPa) to 500 kPa in the T - v diagram is reported with its point count,
 // beside one target-state solve of its end point (each solve runs the batch calculation
 // two times per Newton step).
+#include "bench_propane.h"
 #include "calculation/CalcBatch.h"
 #include "calculation/CalculationData.h"
 #include "curves/CaloricState.h"
@@ -28,32 +29,9 @@
 
 namespace {
 
-constexpr int PengRobinson = 6;
-
 void SetPropane()
 {
-    CurSubstance = SubstanceRecord{};
-    CurSubstance.Name = "Propane";
-    CurSubstance.M = 44.0956f;
-    CurSubstance.Tc = 369.83;
-    CurSubstance.Pc = 4248.0;
-    CurSubstance.RhoC = 220.478;
-    CurSubstance.Omega = 0.1523;
-    CurSubstance.Ttp = 85.47f;
-    CurSubstance.Tb = 231.04f;
-    CurSubstance.CpIdPoly.C = {31.98591997f, 0.04266175081f, 0.0004997851961f, -6.562642743e-07f, 2.560037629e-10f};
-    CurSubstance.CpIdPoly.TLo = 50;
-    CurSubstance.CpIdPoly.THi = 1000;
-    CpIdForm = 1;
-    AmbientT = 298.15;
-    AmbientP = 101.325;
-    EosNo = PengRobinson;
-    VirialMode = false;
-    int err = 0;
-    CalcEosConstants(PengRobinson, err);
-    GlobalConcept = true;
-    VolumeUnit = 0;
-    EnergyUnit = 0;
+    SetPropanePengRobinson();
     PointsPerCurve = 500;
     OptCurveTpRestricted = false;
     TieLineRequest = SCurveRequest = false;

@@ -1,6 +1,7 @@
 #include "shell/SubsystemConnections.h"
 
 #include "curves/StandardRanges.h"
+#include "diagram3d/Graph3DServices.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "shell/HelpService.h"
@@ -13,6 +14,7 @@
 #include "substance/frmReferenz.h"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QPointer>
 
 void ConnectSubsystems(mdiORVA& mainWindow)
@@ -34,6 +36,15 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     ModelServices.showHelp = ShowHelpTopic;
     InitModelWindowHooks();
     InitSubstanceEditorHooks();
+
+    Graph3DHooks.showHelp = ShowHelpTopic;
+    Graph3DHooks.showMainMenu = [window] {
+        if (!window)
+            return;
+        window->mdiArea()->setActiveSubWindow(nullptr); // the main window's own menus return
+        window->activateWindow();
+        window->raise();
+    };
 
     ConnectInformationServices();
     InfoServices& info = InfoDeps();
