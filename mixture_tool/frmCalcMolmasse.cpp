@@ -45,8 +45,10 @@ frmCalcMolmasse::frmCalcMolmasse(QWidget* parent) : QWidget(parent)
     setFixedSize(Twips(ClientWidth), Twips(ClientHeight));
     createControls();
     Form_Load();
-    // The combo box itself has the focus and receives the keys (its line edit only gets
+    // The keyboard of the calculator is the formula box, also when the window itself is given
+    // the focus. The combo box has the focus and receives the keys (its line edit only gets
     // them passed on, past any filter); Esc closes from every control.
+    setFocusProxy(cmbInputFormel);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 }

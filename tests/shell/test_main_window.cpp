@@ -51,7 +51,7 @@ protected:
     mdiORVA& start()
     {
         window = std::make_unique<mdiORVA>(ui);
-        window->MDIForm_Load("");
+        window->MDIForm_Load({QStringLiteral("ORVA_LE")});
         return *window;
     }
     bool enabled(const char* name) const
