@@ -138,6 +138,10 @@ void ShowWorkingWindow(const QString& name, QWidget* window, const WindowPositio
     QWidget* adopted = WorkingWindowHooks.adopt ? WorkingWindowHooks.adopt(window) : nullptr;
     QWidget* frame = adopted ? adopted : window;
     RegisterWorkingWindow(name, window);
+    if (!frame->isHidden() && !window->isHidden()) { // already open: it stays where the user has it
+        Activate(frame);
+        return;
+    }
     ShowInFrame(frame, window);
 
     // Title bar and borders: what the frame adds around the window.

@@ -57,7 +57,8 @@ int PixelsToTwips(int pixels, const QWidget* widget);
 // (Left, Top) and of pos's width and height where they are not 0, else of the window's own
 // size, moved and then shrunk where needed so that the whole frame lies inside the frame
 // area (the screen for a window on its own), shows it and makes it the active window. A
-// stored rectangle comes back exactly as it was stored: windows do not creep.
+// stored rectangle comes back exactly as it was stored: windows do not creep. A window that
+// is open already is only made the active window, where the user left it.
 void ShowWorkingWindow(const QString& name, QWidget* window, const WindowPosition& pos);
 // The frame rectangle of a working window in twips, as ShowWorkingWindow takes it back.
 WindowPosition WorkingWindowRect(const QWidget* window);

@@ -178,6 +178,13 @@ TEST_F(WorkingWindows, AMovedWindowOpensWhereTheUserLeftIt)
     settle();
     pressToolbarButton(11);
     EXPECT_EQ(frameOf("frmReferenz")->pos(), QPoint(200, 150));
+
+    // Asked for again while it is open, a window stays where it is and comes to the front.
+    frameOf("frmQModell")->move(300, 40);
+    area()->setActiveSubWindow(frameOf("frmReferenz"));
+    choose("mnuModel");
+    EXPECT_EQ(frameOf("frmQModell")->pos(), QPoint(300, 40));
+    EXPECT_EQ(area()->activeSubWindow(), frameOf("frmQModell"));
 }
 
 TEST_F(WorkingWindows, WindowsMenuListsTheOpenWindowsAndActivatesTheChosenOne)
