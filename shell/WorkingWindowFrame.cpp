@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace {
 
@@ -19,7 +20,11 @@ public:
     explicit WorkingSubWindow(QWidget* window)
     {
         setAttribute(Qt::WA_DeleteOnClose);
+        // Joining the frame clears the control the window chose to have the keyboard first.
+        const QPointer<QWidget> focus = window->focusWidget();
         setWidget(window);
+        if (focus)
+            focus->setFocus();
         holdsWindow_ = true;
         connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
             QEvent activate(QEvent::WindowActivate);

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -277,6 +278,30 @@ TEST_F(WorkingWindows, AChildWithMenusOfItsOwnShowsThemWhileItIsActive)
     settle();
     EXPECT_EQ(menuBarTexts(), mainMenus);
     EXPECT_EQ(WindowPos["frmTestChild"].Width, 0); // no size in its entry: none stored
+}
+
+// Opened from the menu in the frame, the substance choice takes the keyboard in its name box:
+// a typed name and Enter twice load that substance.
+TEST_F(WorkingWindows, TheSubstanceChoiceTakesTypedNamesInTheFrame)
+{
+    startWithSampleProject();
+    window->activateWindow();
+    choose("mnuStoffwahl");
+    auto* choice = loaded<frmQStoffWahl>("frmQStoffWahl");
+    ASSERT_EQ(QApplication::focusWidget(), choice->NameCombo);
+    for (QChar c : QStringLiteral("Water")) {
+        QKeyEvent key(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+    }
+    EXPECT_EQ(choice->NameCombo->currentText(), "Water");
+    for (int enter = 0; enter < 2; ++enter) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+        settle();
+    }
+    EXPECT_EQ(CurSubstance.Name, "Water");
+    EXPECT_FALSE(choice->isVisible());
+    EXPECT_EQ(loaded<frmQModell>("frmQModell")->windowTitle(), " Calculation Models for Water");
 }
 
 // The substance editor on a 1280 x 800 frame: every page fits by scrolling, and the status
