@@ -343,7 +343,8 @@ void mdiORVA::endProgram()
         return;
     ended_ = true;
     ShutDownSession();
-    mdiArea_->closeAllSubWindows();
+    // The shut-down asks nothing: the working windows end with the main window, without the
+    // questions of their own closing.
     QCoreApplication::quit();
 }
 

@@ -241,6 +241,17 @@ TEST_F(WorkingWindows, TheFrameAndItsWindowCloseTogether)
     EXPECT_FALSE(area()->subWindowList().contains(model.data()));
 }
 
+TEST_F(WorkingWindows, EndingTheProgramAsksNothing)
+{
+    startWithSampleProject();
+    choose("mnuData_EditDatenbank");
+    loaded<frmQBankEdit>("frmQBankEdit")->DD[83]->setText(QStringLiteral("Propane, edited"));
+    window->mnuData_Exit_Click();
+    settle();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_FALSE(window->isVisible());
+}
+
 // A test double of the 2D window: its menus stand in the menu bar while it is active.
 TEST_F(WorkingWindows, AChildWithMenusOfItsOwnShowsThemWhileItIsActive)
 {
