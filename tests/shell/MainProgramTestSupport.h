@@ -11,6 +11,7 @@
 #include "engine/SessionReset.h"
 #include "shell/QtUserInterface.h"
 #include "shell/mdiORVA.h"
+#include "substance/SubstanceChoice.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -59,6 +60,8 @@ protected:
         ResetProjectState();
         ResetSession();
         WindowPos.clear();
+        DbFileShown.clear();
+        SelIndex = 0;
     }
 
     // Shows the main window as ORVA_LE does, then runs its start-up with these arguments.
