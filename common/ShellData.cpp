@@ -1,12 +1,5 @@
 #include "common/ShellData.h"
 
-
-namespace {
-
-constexpr double TwipsPerInch = 1440.0;
-
-} // namespace
-
 bool FirstGraph2D = true;
 bool Oc2LoadPending = true;
 bool FirstIsochore = true;

@@ -1,6 +1,6 @@
 // Program-wide values that the main window's start-up sets and the shell's menus write,
 // read directly by the diagram, fitting and editor windows. The remembered positions of the
-// working windows live with the window placement (substance/WindowPlacement.h).
+// working windows live with the window placement (common/WindowPlacement.h).
 #pragma once
 
 #include "common/WindowPlacement.h"

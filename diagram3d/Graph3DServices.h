@@ -5,8 +5,6 @@
 #include <functional>
 
 struct Graph3DServices {
-    // "&Main Menu": brings the main window and its own menus forward; the 3D window stays open.
-    std::function<void()> showMainMenu;
     // Opens the program's help at a context number.
     std::function<void(int context)> showHelp;
 };

@@ -432,8 +432,7 @@ void frmGraph3D::keyPressEvent(QKeyEvent* event)
 
 void frmGraph3D::mnuHaupt_Click()
 {
-    if (Graph3DHooks.showMainMenu)
-        Graph3DHooks.showMainMenu();
+    ShowMainMenus();
 }
 
 void frmGraph3D::mnuDiagramLook_Click()

@@ -6,15 +6,18 @@
 #include "engine/UserInterface.h"
 #include "shell/HelpService.h"
 #include "shell/InfoServices.h"
+#include "common/WindowPlacement.h"
+#include "shell/ProjectDependencies.h"
+#include "shell/WorkingWindowFrame.h"
 #include "shell/mdiORVA.h"
-#include "substance/ModelWindowHooks.h"
 #include "substance/ModelWindowServices.h"
 #include "substance/SubstanceDatabase.h"
 #include "substance/frmQBankEdit.h"
+#include "substance/frmQModell.h"
 #include "substance/frmReferenz.h"
 
 #include <QAction>
-#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 void ConnectSubsystems(mdiORVA& mainWindow)
@@ -22,6 +25,19 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     // The hooks outlive a main window that is closed and made anew (tests do so): they act
     // on the window only while it exists.
     QPointer<mdiORVA> window(&mainWindow);
+    WorkingWindowHooks.adopt = [window](QWidget* working) -> QWidget* {
+        return window ? window->workingWindows().adopt(working) : nullptr;
+    };
+    WorkingWindowHooks.frameArea = [window] { return window ? window->workingWindows().area() : QRect(); };
+    WorkingWindowHooks.setMenus = [window](QWidget* working, const QList<QMenu*>& menus) {
+        if (window)
+            window->workingWindows().setMenus(working, menus);
+    };
+    WorkingWindowHooks.showMainMenus = [window] {
+        if (window)
+            window->workingWindows().showMainMenus();
+    };
+
     auto setPanel = [window](int panel, const std::string& text) {
         if (window)
             window->setStatusPanel(panel, QString::fromStdString(text));
@@ -34,17 +50,11 @@ void ConnectSubsystems(mdiORVA& mainWindow)
 
     ModelServices.setStatusPanel = setPanel;
     ModelServices.showHelp = ShowHelpTopic;
-    InitModelWindowHooks();
     InitSubstanceEditorHooks();
+    // A loaded project brings new data: the model window is built anew before it applies.
+    ProjectDeps().applyModelChoice = [] { ShowModelWindowAndApply(true); };
 
     Graph3DHooks.showHelp = ShowHelpTopic;
-    Graph3DHooks.showMainMenu = [window] {
-        if (!window)
-            return;
-        window->mdiArea()->setActiveSubWindow(nullptr); // the main window's own menus return
-        window->activateWindow();
-        window->raise();
-    };
 
     ConnectInformationServices();
     InfoServices& info = InfoDeps();

@@ -157,11 +157,13 @@ TEST_F(Graph3DWindowTest, HelpButtonShowsTheNote)
 TEST_F(Graph3DWindowTest, MainMenuBringsTheMainWindowForward)
 {
     int calls = 0;
-    Graph3DHooks.showMainMenu = [&] { ++calls; };
+    const auto kept = WorkingWindowHooks.showMainMenus;
+    WorkingWindowHooks.showMainMenus = [&] { ++calls; };
     frmGraph3D& w = open();
     QMenu* mainMenu = w.findChild<QMenu*>("mnuHaupt");
     mainMenu->popup(QPoint(0, 0));
     QApplication::processEvents();
+    WorkingWindowHooks.showMainMenus = kept;
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(w.isVisible());
 }

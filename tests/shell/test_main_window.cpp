@@ -32,6 +32,7 @@ protected:
         DbVersion = 0;
         DbFileQ06.clear();
         DbFileQ07.clear();
+        DbFileShown.clear();
         DbLoaded = false;
         VirialMode = false;
     }
@@ -51,7 +52,7 @@ protected:
     mdiORVA& start()
     {
         window = std::make_unique<mdiORVA>(ui);
-        window->MDIForm_Load("");
+        window->MDIForm_Load({QStringLiteral("ORVA_LE")});
         return *window;
     }
     bool enabled(const char* name) const
