@@ -101,9 +101,11 @@ bool SaveCp1252File(const std::string& path, const std::string& text, std::strin
         return false;
     }
     const std::string bytes = Utf8ToCp1252(text);
+    // A failed flush must stop the commit, or a cut file would replace the old one.
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
-        || !file.commit()) {
+        || !file.flush() || !file.commit()) {
         error = file.errorString().toStdString();
+        file.cancelWriting();
         return false;
     }
     return true;

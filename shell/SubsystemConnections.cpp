@@ -3,8 +3,10 @@
 #include "curves/StandardRanges.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
+#include "fitting/DataEditorServices.h"
 #include "shell/HelpService.h"
 #include "shell/InfoServices.h"
+#include "shell/ProjectDialogs.h"
 #include "shell/mdiORVA.h"
 #include "substance/ModelWindowHooks.h"
 #include "substance/ModelWindowServices.h"
@@ -13,6 +15,7 @@
 #include "substance/frmReferenz.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPointer>
 
 void ConnectSubsystems(mdiORVA& mainWindow)
@@ -34,6 +37,18 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     ModelServices.showHelp = ShowHelpTopic;
     InitModelWindowHooks();
     InitSubstanceEditorHooks();
+
+    DataEditorHooks.loadOrJoinExperData = LoadOrJoinExperData;
+    DataEditorHooks.saveExperDataFile = [] {
+        bool cancelled = false;
+        SaveExperDataFile(cancelled);
+        return !cancelled;
+    };
+    DataEditorHooks.showHelp = ShowHelpTopic;
+    DataEditorHooks.showGridPopup = [window](int editor, const QPoint& at) {
+        if (window)
+            window->gridPopupMenu(editor)->popup(at);
+    };
 
     ConnectInformationServices();
     InfoServices& info = InfoDeps();
