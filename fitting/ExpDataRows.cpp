@@ -1,5 +1,7 @@
 #include "fitting/ExpDataRows.h"
 
+#include "engine/NumberFormat.h"
+
 #include "fitting/XYFile.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "common/TextFile.h"
 #include "engine/Cp1252.h"
+#include "engine/NumberFormat.h"
 
 #include <cmath>
 #include <limits>

@@ -7,13 +7,15 @@
 // count from 1.
 #pragma once
 
-#include "engine/NumberFormat.h"
-
 #include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Single or Double (engine/NumberFormat.h, which window headers cannot include: the moc
+// cannot read its concepts).
+enum class Precision;
 
 // The 16-bit row counts of the lists hold at most this many rows.
 constexpr int MaxTableRows = 32767;

@@ -1,5 +1,7 @@
 #include "fitting/XYPointList.h"
 
+#include "engine/NumberFormat.h"
+
 #include "common/TextFile.h"
 
 #include <QDateTime>

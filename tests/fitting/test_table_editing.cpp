@@ -2,6 +2,8 @@
 // sort, removing a range of rows and print columns.
 #include "fitting/TableEditing.h"
 
+#include "engine/NumberFormat.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
