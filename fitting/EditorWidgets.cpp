@@ -6,10 +6,16 @@
 #include "engine/ProgramData.h"
 #include "engine/SharedProcedures.h"
 #include "engine/UserInterface.h"
+#include "fitting/DataEditorServices.h"
 #include "fitting/TablePrinting.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -253,6 +259,119 @@ void EditorGridView::mouseReleaseEvent(QMouseEvent* event)
     QTableView::mouseReleaseEvent(event);
     if (onRowTaken)
         onRowTaken();
+}
+
+EditorGridModel* SetUpEditorGrid(EditorGridView* grid, EditorGridSource source, const std::vector<int>& widthsTwips,
+                                 int popupEditor, EditorGridActions actions)
+{
+    grid->setObjectName(QStringLiteral("Grid"));
+    auto* model = new EditorGridModel(std::move(source), grid);
+    grid->setModel(model);
+    grid->setItemDelegate(new NumericCellDelegate(actions.keyTyped, actions.enterTyped, grid));
+    grid->setColumnWidthsTwips(widthsTwips);
+    grid->setMinimumHeight(TwipsToPixels(2000, grid));
+    grid->onCopy = actions.copy;
+    grid->onPaste = actions.paste;
+    grid->onDelete = actions.erase;
+    grid->onRowTaken = actions.rowTaken;
+    grid->onPopup = [popupEditor](const QPoint& at) {
+        if (DataEditorHooks.showGridPopup)
+            DataEditorHooks.showGridPopup(popupEditor, at);
+    };
+    return model;
+}
+
+bool ReadTypedCell(int row, const QString& text, Precision precision, double& value)
+{
+    if (ReadCellNumber(text.toStdString(), precision, value))
+        return true;
+    Ui().message("line " + std::to_string(row) + ": the number \"" + text.toStdString() + "\" is out of range.",
+                 "INPUT ERROR", MsgIcon::Critical);
+    return false;
+}
+
+// ---- Controls ----
+
+QPushButton* EditorButton(QWidget* parent, const char* name, const QString& caption, const char* tip)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    if (tip)
+        button->setToolTip(QString::fromUtf8(tip));
+    return button;
+}
+
+QRadioButton* EditorOption(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    return option;
+}
+
+void EmphasiseInputMode(const std::array<QRadioButton*, 2>& options, int chosen)
+{
+    for (int i = 0; i < 2; ++i) {
+        QFont font = options[i]->font();
+        font.setBold(i == chosen);
+        options[i]->setFont(font);
+        QPalette palette = options[i]->palette();
+        palette.setColor(QPalette::Window, i == chosen ? LightOrange : QApplication::palette().color(QPalette::Button));
+        options[i]->setPalette(palette);
+        options[i]->setAutoFillBackground(true);
+    }
+}
+
+QGroupBox* CommentFrame(QWidget* parent, const QString& caption, QLineEdit*& box)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QStringLiteral("fraXYComment"));
+    box = new QLineEdit(frame);
+    box->setObjectName(QStringLiteral("txtComment"));
+    (new QHBoxLayout(frame))->addWidget(box);
+    return frame;
+}
+
+// ---- Operations both editors share ----
+
+Removal ConfirmLineRemoval(const CellBlock& block, int count, int& first, int& last)
+{
+    if (block.lastRow < 0) {
+        Ui().message("No marked line!", "Execution not possible", MsgIcon::Critical);
+        return Removal::NoneMarked;
+    }
+    first = std::max(block.firstRow, 0) + 1;
+    last = std::min(block.lastRow + 1, count);
+    const std::string question = first == last
+        ? "line " + std::to_string(first) + " really remove?"
+        : "lines " + std::to_string(first) + " to " + std::to_string(last) + " really remove?";
+    return Ui().message(question, "WARNING", MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes
+        ? Removal::Confirmed
+        : Removal::Declined;
+}
+
+bool PlanClipboardPaste(const EditorGridView* grid, int count, std::span<const ColumnKind> columns, PastePlan& plan)
+{
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty())
+        return false;
+    const QModelIndex current = grid->currentIndex();
+    const int row0 = current.isValid() ? current.row() : 0;
+    const int column0 = current.isValid() ? current.column() : 2;
+    std::string message;
+    if (PlanPaste(text.toStdString(), std::max(count, 0), row0, column0, columns, plan, message))
+        return true;
+    Ui().message(message, "Execution not possible", MsgIcon::Critical);
+    return false;
+}
+
+WindowPosition EditorPlacement(const QWidget* loaded, const QString& name, int width, int height)
+{
+    if (loaded)
+        return WorkingWindowRect(loaded);
+    WindowPosition pos = WindowPos[name.toStdString()];
+    pos.Width = width;
+    pos.Height = height;
+    return pos;
 }
 
 // ---- Input boxes ----

@@ -12,16 +12,24 @@
 
 #include "fitting/TableEditing.h"
 
+#include "common/WindowPlacement.h"
+
 #include <QAbstractTableModel>
+#include <QBoxLayout>
 #include <QColor>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
-class QPrinter;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
 
 // How the grid reaches the editor's list.
 struct EditorGridSource {
@@ -100,6 +108,52 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// What an editor's grid calls in its window.
+struct EditorGridActions {
+    std::function<void()> copy, paste, erase, rowTaken;
+    std::function<void(const QModelIndex&)> keyTyped;                  // an accepted key in a cell
+    std::function<void(const QModelIndex&, const QString&)> enterTyped; // Enter ends a cell's entry
+};
+// Makes grid show source: column widths in twips, at least 2000 twips high, in-place
+// editing, and the right mouse button opening the main window's pop-up menu of editor (1
+// the experimental-data editor, 2 the point editor). Returns the grid's model.
+EditorGridModel* SetUpEditorGrid(EditorGridView* grid, EditorGridSource source, const std::vector<int>& widthsTwips,
+                                 int popupEditor, EditorGridActions actions);
+
+// A value typed into a cell of list row row; false after a message when it lies beyond the
+// range of its precision.
+bool ReadTypedCell(int row, const QString& text, Precision precision, double& value);
+
+// ---- Controls ----
+QPushButton* EditorButton(QWidget* parent, const char* name, const QString& caption, const char* tip = nullptr);
+QRadioButton* EditorOption(QWidget* parent, const QString& name, const QString& caption);
+// A button added to a column of buttons, pressing handler of window.
+template <class Window>
+QPushButton* AddEditorButton(QBoxLayout* column, Window* window, const char* name, const char* caption,
+                             const char* tip, void (Window::*handler)())
+{
+    QPushButton* button = EditorButton(column->parentWidget(), name, QString::fromUtf8(caption), tip);
+    QObject::connect(button, &QPushButton::clicked, window, [window, handler] { (window->*handler)(); });
+    column->addWidget(button);
+    return button;
+}
+// The chosen input-mode option ("add line", "edit line") bold on light orange, the other plain.
+void EmphasiseInputMode(const std::array<QRadioButton*, 2>& options, int chosen);
+// The comment frame with its one-line box.
+QGroupBox* CommentFrame(QWidget* parent, const QString& caption, QLineEdit*& box);
+
+// ---- Operations both editors share ----
+enum class Removal { NoneMarked, Declined, Confirmed };
+// The question before removing the marked lines first..last of count (title "WARNING");
+// "No marked line!" when no line is marked.
+Removal ConfirmLineRemoval(const CellBlock& block, int count, int& first, int& last);
+// The clipboard text pasted at the grid's current cell into a list of count rows; false when
+// there is no text or (after a message) the paste is refused.
+bool PlanClipboardPaste(const EditorGridView* grid, int count, std::span<const ColumnKind> columns, PastePlan& plan);
+// Where an editor is shown: a loaded one where it stands, a new one at its remembered place
+// in its own size (twips).
+WindowPosition EditorPlacement(const QWidget* loaded, const QString& name, int width, int height);
 
 // The "+" key of an input box sends the boxes' values (NumericBoxFilter drops it otherwise);
 // install it after the box's NumericBoxFilter, so that it sees the key first.

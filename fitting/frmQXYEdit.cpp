@@ -46,36 +46,6 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    if (tip)
-        button->setToolTip(QString::fromUtf8(tip));
-    return button;
-}
-
-QRadioButton* Option(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    return option;
-}
-
-// Emphasises the chosen one of the two input-mode options.
-void Emphasise(const std::array<QRadioButton*, 2>& options, int chosen)
-{
-    for (int i = 0; i < 2; ++i) {
-        QFont font = options[i]->font();
-        font.setBold(i == chosen);
-        options[i]->setFont(font);
-        QPalette palette = options[i]->palette();
-        palette.setColor(QPalette::Window, i == chosen ? LightOrange : QApplication::palette().color(QPalette::Button));
-        options[i]->setPalette(palette);
-        options[i]->setAutoFillBackground(true);
-    }
-}
-
 bool InSingleRange(double value)
 {
     return std::abs(value) <= std::numeric_limits<float>::max();
@@ -125,7 +95,6 @@ void frmQXYEdit::buildControls()
     gridColumn->addLayout(headings);
 
     Grid = new EditorGridView(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
     EditorGridSource source;
     source.columns = XYGridColumns;
     source.rowCount = [] { return XYCount; };
@@ -135,39 +104,26 @@ void frmQXYEdit::buildControls()
         CurLine = row;
         XYList[row].Off = inactive ? -1.0f : 0.0f;
     };
-    model_ = new EditorGridModel(source, this);
-    Grid->setModel(model_);
-    Grid->setItemDelegate(new NumericCellDelegate([this](const QModelIndex& index) { cellTyped(index); },
-                                                  [this](const QModelIndex& index, const QString& text) {
-                                                      storeCell(index, text);
-                                                  },
-                                                  Grid));
-    Grid->setColumnWidthsTwips(ColumnWidths);
-    Grid->setMinimumHeight(TwipsToPixels(2000, this));
-    Grid->onCopy = [this] { CopyXYToClipboard(); };
-    Grid->onPaste = [this] { cmdClipEinfuegen->click(); };
-    Grid->onDelete = [this] { EraseSelectedPoints(); };
-    Grid->onRowTaken = [this] { Grid_Click(); };
-    Grid->onPopup = [](const QPoint& at) {
-        if (DataEditorHooks.showGridPopup)
-            DataEditorHooks.showGridPopup(2, at);
-    };
+    EditorGridActions actions;
+    actions.copy = [this] { CopyXYToClipboard(); };
+    actions.paste = [this] { cmdClipEinfuegen->click(); };
+    actions.erase = [this] { EraseSelectedPoints(); };
+    actions.rowTaken = [this] { Grid_Click(); };
+    actions.keyTyped = [this](const QModelIndex& index) { cellTyped(index); };
+    actions.enterTyped = [this](const QModelIndex& index, const QString& text) { storeCell(index, text); };
+    model_ = SetUpEditorGrid(Grid, source, ColumnWidths, 2, actions);
     gridColumn->addWidget(Grid, 1);
     middle->addLayout(gridColumn, 1);
     middle->addWidget(buildButtonColumn());
     main->addLayout(middle, 1);
 
     auto* bottom = new QHBoxLayout;
-    fraXYComment = new QGroupBox(QStringLiteral("Optional comment"), this);
-    fraXYComment->setObjectName(QStringLiteral("fraXYComment"));
-    txtComment = new QLineEdit(fraXYComment);
-    txtComment->setObjectName(QStringLiteral("txtComment"));
-    (new QHBoxLayout(fraXYComment))->addWidget(txtComment);
+    fraXYComment = CommentFrame(this, QStringLiteral("Optional comment"), txtComment);
     bottom->addWidget(fraXYComment, 1);
     auto* closing = new QVBoxLayout;
-    cmdHelp = Button(this, "cmdHelp", "Hilfe");
+    cmdHelp = EditorButton(this, "cmdHelp", QStringLiteral("Hilfe"));
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
-    cmdEsc = Button(this, "cmdEsc", "Close <Esc>");
+    cmdEsc = EditorButton(this, "cmdEsc", QStringLiteral("Close <Esc>"));
     connect(cmdEsc, &QPushButton::clicked, this, [this] { cmdEsc_Click(); });
     closing->addWidget(cmdHelp);
     closing->addWidget(cmdEsc);
@@ -175,9 +131,9 @@ void frmQXYEdit::buildControls()
     main->addLayout(bottom);
 
     // Pressed by the main window's grid pop-up menu.
-    cmdEraseSelected = Button(this, "cmdEraseSelected", "cmdEraseSelected");
+    cmdEraseSelected = EditorButton(this, "cmdEraseSelected", QStringLiteral("cmdEraseSelected"));
     connect(cmdEraseSelected, &QPushButton::clicked, this, [this] { EraseSelectedPoints(); });
-    cmdClipboard = Button(this, "cmdClipboard", "unsichtbar cmdClipboard (Copy)");
+    cmdClipboard = EditorButton(this, "cmdClipboard", QStringLiteral("unsichtbar cmdClipboard (Copy)"));
     connect(cmdClipboard, &QPushButton::clicked, this, [this] { CopyXYToClipboard(); });
     cmdEraseSelected->hide();
     cmdClipboard->hide();
@@ -196,7 +152,7 @@ QWidget* frmQXYEdit::buildInputArea()
     auto* input = new QGridLayout(R1);
     const QStringList modeCaptions{QStringLiteral("add line"), QStringLiteral("edit line")};
     for (int i = 0; i < 2; ++i) {
-        optInputMode[i] = Option(R1, QStringLiteral("optInputMode(%1)").arg(i), modeCaptions[i]);
+        optInputMode[i] = EditorOption(R1, QStringLiteral("optInputMode(%1)").arg(i), modeCaptions[i]);
         input->addWidget(optInputMode[i], 0, i);
         connect(optInputMode[i], &QRadioButton::clicked, this, [this, i] { optInputMode_Click(i); });
     }
@@ -220,7 +176,7 @@ QWidget* frmQXYEdit::buildInputArea()
     lblZeile = new QLabel(R1);
     lblZeile->setObjectName(QStringLiteral("lblZeile"));
     input->addWidget(lblZeile, 2, 2);
-    OKinput = Button(R1, "OKinput", " Transfer input values to the list <+>",
+    OKinput = EditorButton(R1, "OKinput", QStringLiteral(" Transfer input values to the list <+>"),
                      "... by clicking this button or pressing the key <+> ");
     connect(OKinput, &QPushButton::clicked, this, [this] { OKinput_Click(); });
     input->addWidget(OKinput, 3, 0, 1, 3);
@@ -231,16 +187,16 @@ QWidget* frmQXYEdit::buildInputArea()
     auto* Frame3 = new QGroupBox(area);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     auto* drawing = new QVBoxLayout(Frame3);
-    cmdDrawXY = Button(Frame3, "cmdDrawXY", "Draw");
+    cmdDrawXY = EditorButton(Frame3, "cmdDrawXY", QStringLiteral("Draw"));
     drawing->addWidget(cmdDrawXY);
     const QStringList kinds{QStringLiteral("as curve"), QStringLiteral("as points")};
     for (int i = 0; i < 2; ++i) {
-        optIsPoints[i] = Option(Frame3, QStringLiteral("optIsPoints(%1)").arg(i), kinds[i]);
+        optIsPoints[i] = EditorOption(Frame3, QStringLiteral("optIsPoints(%1)").arg(i), kinds[i]);
         drawing->addWidget(optIsPoints[i]);
     }
     handOver->addWidget(Frame3);
     auto* fitting = new QHBoxLayout;
-    cmdFitting = Button(area, "cmdFitting", "", "... and opening fitting module ");
+    cmdFitting = EditorButton(area, "cmdFitting", QString(), "... and opening fitting module ");
     Picture2 = new QToolButton(area);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
@@ -258,11 +214,7 @@ QWidget* frmQXYEdit::buildButtonColumn()
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
     auto add = [&](QPushButton*& button, const char* name, const char* caption, const char* tip,
-                   void (frmQXYEdit::*handler)()) {
-        button = Button(area, name, caption, tip);
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-        column->addWidget(button);
-    };
+                   void (frmQXYEdit::*handler)()) { button = AddEditorButton(column, this, name, caption, tip, handler); };
     add(cmdLoad, "cmdLoad", "Load data *.XY | *.LRG", nullptr, &frmQXYEdit::cmdLoad_Click);
     add(cmdClipEinfuegen, "cmdClipEinfuegen", "Add clipboard content",
         " corresponds to <Ctrl><V>; suitable for the import from MS-Excel/Origin  ",
@@ -293,7 +245,7 @@ void frmQXYEdit::buildConversionPanel()
     auto* panel = new QGridLayout(fraManipulation);
     auto* group = new QButtonGroup(fraManipulation);
     for (int i = 0; i < XYConversionCount; ++i) {
-        optManip[i] = Option(fraManipulation, QStringLiteral("optManip(%1)").arg(i),
+        optManip[i] = EditorOption(fraManipulation, QStringLiteral("optManip(%1)").arg(i),
                              QString::fromLatin1(XYConversionCaption(static_cast<XYConversion>(i))));
         group->addButton(optManip[i]);
         panel->addWidget(optManip[i], i, 0, 1, 2);
@@ -305,9 +257,9 @@ void frmQXYEdit::buildConversionPanel()
     txtW->setObjectName(QStringLiteral("txtW"));
     panel->addWidget(lblW, XYConversionCount, 0);
     panel->addWidget(txtW, XYConversionCount, 1);
-    cmdExecManip = Button(fraManipulation, "cmdExecManip", "execute conversion");
+    cmdExecManip = EditorButton(fraManipulation, "cmdExecManip", QStringLiteral("execute conversion"));
     connect(cmdExecManip, &QPushButton::clicked, this, [this] { cmdExecManip_Click(); });
-    cmdCloseManip = Button(fraManipulation, "cmdCloseManip", "close Conversion");
+    cmdCloseManip = EditorButton(fraManipulation, "cmdCloseManip", QStringLiteral("close Conversion"));
     connect(cmdCloseManip, &QPushButton::clicked, this, [this] { cmdCloseManip_Click(); });
     panel->addWidget(cmdExecManip, XYConversionCount + 1, 0, 1, 2);
     panel->addWidget(cmdCloseManip, XYConversionCount + 2, 0, 1, 2);
@@ -458,11 +410,8 @@ void frmQXYEdit::storeCell(const QModelIndex& index, const QString& text)
     if (row > XYCount || (column != XColumn && column != YColumn))
         return;
     double value = 0;
-    if (!ReadCellNumber(text.toStdString(), Precision::Single, value)) {
-        Ui().message("line " + std::to_string(row) + ": the number \"" + text.toStdString() + "\" is out of range.",
-                     "INPUT ERROR", MsgIcon::Critical);
+    if (!ReadTypedCell(row, text, Precision::Single, value))
         return;
-    }
     QString pointed = text;
     pointed.replace(QLatin1Char(','), QLatin1Char('.'));
     const int box = column - XColumn;
@@ -479,7 +428,7 @@ void frmQXYEdit::optInputMode_Click(int index)
     if (XYCount == 0)
         index = 0;
     optInputMode[index]->setChecked(true);
-    Emphasise(optInputMode, index);
+    EmphasiseInputMode(optInputMode, index);
     EditLineMode = index == 1;
     if (EditLineMode) {
         Grid_Click();
@@ -552,20 +501,16 @@ void frmQXYEdit::cmdErase_Click()
         UpdateXYButtons();
         return;
     }
-    const CellBlock block = Grid->markedBlock();
-    if (block.lastRow < 0) {
-        Ui().message("No marked line!", "Execution not possible", MsgIcon::Critical);
-    } else {
-        const int first = block.firstRow + 1, last = std::min(block.lastRow + 1, XYCount);
-        const std::string question = first == last
-            ? "line " + std::to_string(first) + " really remove?"
-            : "lines " + std::to_string(first) + " to " + std::to_string(last) + " really remove?";
-        if (Ui().message(question, "WARNING", MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
-            return;
+    int first = 0, last = 0;
+    switch (ConfirmLineRemoval(Grid->markedBlock(), XYCount, first, last)) {
+    case Removal::Declined: return;
+    case Removal::NoneMarked: break;
+    case Removal::Confirmed:
         RemoveRows(XYList, XYCount, first, last);
         XYChanged = true;
         if (!EditLineMode)
             y[0]->setFocus();
+        break;
     }
     FillXYGrid();
     if (XYCount == 0) {
@@ -717,18 +662,9 @@ void frmQXYEdit::CopyXYToClipboard()
 
 void frmQXYEdit::cmdClipEinfuegen_Click()
 {
-    const QString text = QApplication::clipboard()->text();
-    if (text.isEmpty())
-        return;
-    const QModelIndex current = Grid->currentIndex();
-    const int row0 = current.isValid() ? current.row() : 0;
-    const int column0 = current.isValid() ? current.column() : XColumn;
     PastePlan plan;
-    std::string message;
-    if (!PlanPaste(text.toStdString(), XYCount, row0, column0, XYGridColumnKinds(), plan, message)) {
-        Ui().message(message, "Execution not possible", MsgIcon::Critical);
+    if (!PlanClipboardPaste(Grid, XYCount, XYGridColumnKinds(), plan))
         return;
-    }
     ResizeXYList(XYList, XYCount, plan.rowCount);
     XYCount = plan.rowCount;
     for (const PastedValue& cell : plan.values) {
@@ -759,15 +695,9 @@ frmQXYEdit* LoadedXYEditor()
 
 void ShowXYEditor()
 {
-    WindowPosition pos;
-    if (Instance) {
-        pos = WorkingWindowRect(Instance);
-    } else {
+    const WindowPosition pos = EditorPlacement(Instance, WindowName, WindowWidth, WindowHeight);
+    if (!Instance)
         Instance = new frmQXYEdit();
-        pos = WindowPos[WindowName.toStdString()];
-        pos.Width = WindowWidth;
-        pos.Height = WindowHeight;
-    }
     ShowWorkingWindow(WindowName, Instance, pos);
     Instance->y[0]->setFocus();
 }

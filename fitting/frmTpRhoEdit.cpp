@@ -41,22 +41,6 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const char* tip = nullptr)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    if (tip)
-        button->setToolTip(QString::fromUtf8(tip));
-    return button;
-}
-
-QRadioButton* Option(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    return option;
-}
-
 QLabel* Label(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* label = new QLabel(caption, parent);
@@ -67,20 +51,6 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& caption)
 QString Trimmed(const std::string& text)
 {
     return Q(text).trimmed();
-}
-
-// Emphasises the chosen one of a pair of input-mode options.
-void Emphasise(const std::array<QRadioButton*, 2>& options, int chosen)
-{
-    for (int i = 0; i < 2; ++i) {
-        QFont font = options[i]->font();
-        font.setBold(i == chosen);
-        options[i]->setFont(font);
-        QPalette palette = options[i]->palette();
-        palette.setColor(QPalette::Window, i == chosen ? LightOrange : QApplication::palette().color(QPalette::Button));
-        options[i]->setPalette(palette);
-        options[i]->setAutoFillBackground(true);
-    }
 }
 
 } // namespace
@@ -111,13 +81,9 @@ void frmTpRhoEdit::buildControls()
     main->addLayout(middle, 1);
 
     auto* bottom = new QHBoxLayout;
-    fraXYComment = new QGroupBox(QStringLiteral("Optional comment for BAQ or XY file resp."), this);
-    fraXYComment->setObjectName(QStringLiteral("fraXYComment"));
-    txtComment = new QLineEdit(fraXYComment);
-    txtComment->setObjectName(QStringLiteral("txtComment"));
-    (new QHBoxLayout(fraXYComment))->addWidget(txtComment);
+    fraXYComment = CommentFrame(this, QStringLiteral("Optional comment for BAQ or XY file resp."), txtComment);
     connect(txtComment, &QLineEdit::textChanged, this, [this] { ExpDataComment = txtComment->text().toStdString(); });
-    Edit_OK = Button(this, "Edit_OK", QStringLiteral("Close <Esc>"));
+    Edit_OK = EditorButton(this, "Edit_OK", QStringLiteral("Close <Esc>"));
     connect(Edit_OK, &QPushButton::clicked, this, [this] { Edit_OK_Click(); });
     bottom->addWidget(fraXYComment, 1);
     bottom->addWidget(Edit_OK, 0, Qt::AlignBottom);
@@ -171,21 +137,21 @@ QWidget* frmTpRhoEdit::buildInputArea()
     QHBoxLayout* tFrame = frame("fraTUnit", QStringLiteral("Temperature unit"));
     const QStringList tCaptions{QStringLiteral(" K"), QStringLiteral("°C")};
     for (int i = 0; i < 2; ++i) {
-        opt_T_unit[i] = Option(area, QStringLiteral("opt_T_unit(%1)").arg(i), tCaptions[i]);
+        opt_T_unit[i] = EditorOption(area, QStringLiteral("opt_T_unit(%1)").arg(i), tCaptions[i]);
         tFrame->addWidget(opt_T_unit[i]);
         connect(opt_T_unit[i], &QRadioButton::clicked, this, [this, i] { opt_T_unit_Click(i); });
     }
     QHBoxLayout* pFrame = frame("frapUnit", QStringLiteral("Pressure unit"));
     const QStringList pCaptions{QStringLiteral("kPa"), QStringLiteral("atm"), QStringLiteral("Torr")};
     for (int i = 0; i < 3; ++i) {
-        opt_p_Unit[i] = Option(area, QStringLiteral("opt_p_Unit(%1)").arg(i), pCaptions[i]);
+        opt_p_Unit[i] = EditorOption(area, QStringLiteral("opt_p_Unit(%1)").arg(i), pCaptions[i]);
         pFrame->addWidget(opt_p_Unit[i]);
         connect(opt_p_Unit[i], &QRadioButton::clicked, this, [this, i] { opt_p_Unit_Click(i); });
     }
     QHBoxLayout* rhoFrame = frame("fraRhoUnit", QStringLiteral("Input quantity"));
-    opt_Rho_Unit[0] = Option(area, QStringLiteral("opt_Rho_Unit(0)"), QStringLiteral("rho"));
+    opt_Rho_Unit[0] = EditorOption(area, QStringLiteral("opt_Rho_Unit(0)"), QStringLiteral("rho"));
     opt_Rho_Unit[0]->setToolTip(QStringLiteral(" direct transfer of the input values to the list  "));
-    opt_Rho_Unit[1] = Option(area, QStringLiteral("opt_Rho_Unit(1)"), QStringLiteral("V"));
+    opt_Rho_Unit[1] = EditorOption(area, QStringLiteral("opt_Rho_Unit(1)"), QStringLiteral("V"));
     Label1 = Label(area, QStringLiteral("Label1"), QStringLiteral("n/kmol ="));
     txtMol = new QLineEdit(QStringLiteral(" 1"), area);
     txtMol->setObjectName(QStringLiteral("txtMol"));
@@ -204,7 +170,7 @@ QWidget* frmTpRhoEdit::buildInputArea()
     auto* modes = new QHBoxLayout;
     const QStringList modeCaptions{QStringLiteral("add line"), QStringLiteral("edit line")};
     for (int i = 0; i < 2; ++i) {
-        optInputMode[i] = Option(area, QStringLiteral("optInputMode(%1)").arg(i), modeCaptions[i]);
+        optInputMode[i] = EditorOption(area, QStringLiteral("optInputMode(%1)").arg(i), modeCaptions[i]);
         modes->addWidget(optInputMode[i]);
         connect(optInputMode[i], &QRadioButton::clicked, this, [this, i] { optInputMode_Click(i); });
     }
@@ -215,21 +181,21 @@ QWidget* frmTpRhoEdit::buildInputArea()
     line->addWidget(lblKreis);
     line->addWidget(lblZeile, 1);
     send->addLayout(line);
-    OKinput = Button(area, "OKinput", QStringLiteral("Send input data to the list <+>"),
+    OKinput = EditorButton(area, "OKinput", QStringLiteral("Send input data to the list <+>"),
                      "...by clicking on this button or by pressing the key \"+\" ");
     connect(OKinput, &QPushButton::clicked, this, [this] { OKinput_Click(); });
     send->addWidget(OKinput);
-    cmdAus = Button(area, "cmdAus", QStringLiteral("Line active/inactive"),
+    cmdAus = EditorButton(area, "cmdAus", QStringLiteral("Line active/inactive"),
                     "...excluding that line from graph and fitting ");
     connect(cmdAus, &QPushButton::clicked, this, [this] { cmdAus_Click(); });
     send->addWidget(cmdAus);
     // The charts and the hand-over to fitting need the 2D diagram and fitting windows.
-    cmdGraphFunction = Button(area, "cmdGraphFunction", QStringLiteral("Kontroll-Grafik   y=f(T)"),
+    cmdGraphFunction = EditorButton(area, "cmdGraphFunction", QStringLiteral("Kontroll-Grafik   y=f(T)"),
                               " draw T-y points from the selected column pair - also into an existing chart "
                               "(without data vaildation) ");
-    cmdlogGraf = Button(area, "cmdlogGraf", QStringLiteral("Graph of T-p points   ln{p} = f(1/T)"),
+    cmdlogGraf = EditorButton(area, "cmdlogGraf", QStringLiteral("Graph of T-p points   ln{p} = f(1/T)"),
                         " selected column pair T-p: to draw points ln(p) versus (1/T) ");
-    cmdFitting = Button(area, "cmdFitting", QString(),
+    cmdFitting = EditorButton(area, "cmdFitting", QString(),
                         " sending selected data pair of columns T-y to the fitting module and opening fitting "
                         "module  ");
     for (QPushButton* handOver : {cmdGraphFunction, cmdlogGraf, cmdFitting}) {
@@ -265,7 +231,7 @@ QWidget* frmTpRhoEdit::buildGridArea()
     auto* fitGroup = new QButtonGroup(this);
     std::vector<QWidget*> optionCells{selection};
     for (int k = 1; k <= 5; ++k) {
-        optFitFunction[k] = Option(area, QStringLiteral("optFitFunction(%1)").arg(k), QString());
+        optFitFunction[k] = EditorOption(area, QStringLiteral("optFitFunction(%1)").arg(k), QString());
         fitGroup->addButton(optFitFunction[k]);
         connect(optFitFunction[k], &QRadioButton::clicked, this, [this, k] { optFitFunction_Click(k); });
         optionCells.push_back(optFitFunction[k]);
@@ -282,7 +248,6 @@ QWidget* frmTpRhoEdit::buildGridArea()
     strip(headingCells, {900, 1500, 1500, 1500, 1500, 1500, 1500});
 
     Grid = new EditorGridView(area);
-    Grid->setObjectName(QStringLiteral("Grid"));
     EditorGridSource source;
     source.columns = ExpGridColumns;
     source.rowCount = [] { return ExpDataCount; };
@@ -293,23 +258,14 @@ QWidget* frmTpRhoEdit::buildGridArea()
         ExpData[row].Off = inactive;
     };
     source.background = [this](int column) { return greenColumns_[column] ? LightGreen : QColor(Qt::white); };
-    model_ = new EditorGridModel(source, this);
-    Grid->setModel(model_);
-    Grid->setItemDelegate(new NumericCellDelegate([this](const QModelIndex& index) { cellTyped(index); },
-                                                  [this](const QModelIndex& index, const QString& text) {
-                                                      storeCell(index, text);
-                                                  },
-                                                  Grid));
-    Grid->setColumnWidthsTwips(ColumnWidths);
-    Grid->setMinimumHeight(TwipsToPixels(2000, this));
-    Grid->onCopy = [this] { cmdClipboard_Click(); };
-    Grid->onPaste = [this] { cmdClipEinfuegen_Click(); };
-    Grid->onDelete = [this] { cmdEraseSelected_Click(); };
-    Grid->onRowTaken = [this] { Grid_Click(); };
-    Grid->onPopup = [](const QPoint& at) {
-        if (DataEditorHooks.showGridPopup)
-            DataEditorHooks.showGridPopup(1, at);
-    };
+    EditorGridActions actions;
+    actions.copy = [this] { cmdClipboard_Click(); };
+    actions.paste = [this] { cmdClipEinfuegen_Click(); };
+    actions.erase = [this] { cmdEraseSelected_Click(); };
+    actions.rowTaken = [this] { Grid_Click(); };
+    actions.keyTyped = [this](const QModelIndex& index) { cellTyped(index); };
+    actions.enterTyped = [this](const QModelIndex& index, const QString& text) { storeCell(index, text); };
+    model_ = SetUpEditorGrid(Grid, source, ColumnWidths, 1, actions);
     column->addWidget(Grid, 1);
     return area;
 }
@@ -320,11 +276,7 @@ QWidget* frmTpRhoEdit::buildButtonColumn()
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
     auto add = [&](QPushButton*& button, const char* name, const char* caption, const char* tip,
-                   void (frmTpRhoEdit::*handler)()) {
-        button = Button(area, name, QString::fromUtf8(caption), tip);
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-        column->addWidget(button);
-    };
+                   void (frmTpRhoEdit::*handler)()) { button = AddEditorButton(column, this, name, caption, tip, handler); };
     add(cmdBatchLoad, "cmdBatchLoad", "Load a file *.BAQ", nullptr, &frmTpRhoEdit::cmdBatchLoad_Click);
     add(cmdBatchAdd, "cmdBatchAdd", "Insert a File *.BAQ", " inserts more T-p-rho data ",
         &frmTpRhoEdit::cmdBatchAdd_Click);
@@ -595,11 +547,8 @@ void frmTpRhoEdit::storeCell(const QModelIndex& index, const QString& text)
         return;
     const int quantity = column - ExpFirstValueColumn;
     double value = 0;
-    if (!ReadCellNumber(text.toStdString(), quantity <= 1 ? Precision::Double : Precision::Single, value)) {
-        Ui().message("line " + std::to_string(row) + ": the number \"" + text.toStdString() + "\" is out of range.",
-                     "INPUT ERROR", MsgIcon::Critical);
+    if (!ReadTypedCell(row, text, quantity <= 1 ? Precision::Double : Precision::Single, value))
         return;
-    }
     SetExpValue(ExpData[row], quantity, value);
     RefreshExpGrid();
     CurrentLine = row;
@@ -623,7 +572,7 @@ void frmTpRhoEdit::optInputMode_Click(int index)
         index = 0;
     optInputMode[index]->setChecked(true);
     EditLineMode = index == 1;
-    Emphasise(optInputMode, index);
+    EmphasiseInputMode(optInputMode, index);
     if (EditLineMode)
         Grid_Click();
     showLineLabel();
@@ -812,19 +761,9 @@ void frmTpRhoEdit::cmdClipboard_Click()
 
 void frmTpRhoEdit::cmdClipEinfuegen_Click()
 {
-    const QString text = QApplication::clipboard()->text();
-    if (text.isEmpty())
-        return;
-    const QModelIndex current = Grid->currentIndex();
-    const int row0 = current.isValid() ? current.row() : 0;
-    const int column0 = current.isValid() ? current.column() : TColumn;
     PastePlan plan;
-    std::string message;
-    if (!PlanPaste(text.toStdString(), std::max(ExpDataCount, 0), row0, column0, ExpGridColumnKinds(), plan,
-                   message)) {
-        Ui().message(message, "Execution not possible", MsgIcon::Critical);
+    if (!PlanClipboardPaste(Grid, ExpDataCount, ExpGridColumnKinds(), plan))
         return;
-    }
     SetExpDataCount(plan.rowCount);
     for (const PastedValue& cell : plan.values)
         SetExpValue(ExpData[cell.row], cell.column - ExpFirstValueColumn, cell.value);
@@ -855,19 +794,15 @@ void frmTpRhoEdit::cmdErase_Click()
         RefreshExpGrid();
         return;
     }
-    const CellBlock block = Grid->markedBlock();
-    if (block.lastRow < 0) {
-        Ui().message("No marked line!", "Execution not possible", MsgIcon::Critical);
-    } else {
-        const int first = block.firstRow + 1, last = std::min(block.lastRow + 1, ExpDataCount);
-        const std::string question = first == last
-            ? "line " + std::to_string(first) + " really remove?"
-            : "lines " + std::to_string(first) + " to " + std::to_string(last) + " really remove?";
-        if (Ui().message(question, "WARNING", MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
-            return;
+    int first = 0, last = 0;
+    switch (ConfirmLineRemoval(Grid->markedBlock(), ExpDataCount, first, last)) {
+    case Removal::Declined: return;
+    case Removal::NoneMarked: break;
+    case Removal::Confirmed:
         RemoveRows(ExpData, ExpDataCount, first, last);
         y[0]->setFocus();
         ExpDataDirty = true;
+        break;
     }
     FillExpGrid();
     if (ExpDataCount <= 0) {
@@ -909,15 +844,9 @@ frmTpRhoEdit* LoadedExpDataEditor()
 
 void ShowExpDataEditor()
 {
-    WindowPosition pos;
-    if (Instance) {
-        pos = WorkingWindowRect(Instance);
-    } else {
+    const WindowPosition pos = EditorPlacement(Instance, WindowName, WindowWidth, WindowHeight);
+    if (!Instance)
         Instance = new frmTpRhoEdit();
-        pos = WindowPos[WindowName.toStdString()];
-        pos.Width = WindowWidth;
-        pos.Height = WindowHeight;
-    }
     ShowWorkingWindow(WindowName, Instance, pos);
     Instance->Form_Activate();
 }

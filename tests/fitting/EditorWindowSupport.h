@@ -3,11 +3,15 @@
 #pragma once
 
 #include "fitting/EditorWidgets.h"
+#include "shell/ShellTestSupport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -82,4 +86,26 @@ inline void MarkBlock(EditorGridView* grid, int row1, int column1, int row2, int
     grid->setCurrentCell(row1, column1);
     const QItemSelection block(grid->model()->index(row1, column1), grid->model()->index(row2, column2));
     grid->selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
+}
+
+// count copies of line.
+inline QString Repeated(const QString& line, int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += line;
+    return text;
+}
+
+// Presses a print button and prints into the PDF file pdf through the print dialog.
+inline void PrintToPdf(QPushButton* button, const QString& pdf)
+{
+    AnswerNextModal([pdf](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        dialog->done(QDialog::Accepted);
+    });
+    button->click();
 }

@@ -4,7 +4,6 @@
 #include "EditorTestSupport.h"
 #include "EditorWindowSupport.h"
 #include "RecordingUi.h"
-#include "shell/ShellTestSupport.h"
 
 #include "common/ShellData.h"
 #include "engine/ProgramData.h"
@@ -17,8 +16,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -248,14 +245,39 @@ TEST_F(ExpDataEditorTest, APastePast32767RowsIsRefused)
 {
     addRow(300, 100);
     frmTpRhoEdit& w = open();
-    QString text;
-    for (int i = 0; i < 32768; ++i)
-        text += QStringLiteral("1\t2\r\n");
-    paste(w, text);
+    paste(w, Repeated(QStringLiteral("1\t2\r\n"), 32768));
     EXPECT_EQ(ExpDataCount, 1);
     EXPECT_EQ(ExpData[1].T, 300);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Execution not possible");
+}
+
+TEST_F(ExpDataEditorTest, ANewRowPast32767IsRefused)
+{
+    for (int i = 0; i < 32767; ++i)
+        addRow(300, 100);
+    frmTpRhoEdit& w = open();
+    w.optInputMode[0]->click();
+    typeInto(w, 0, "400+");
+    EXPECT_EQ(ExpDataCount, 32767);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Execution not possible");
+    EXPECT_FALSE(ExpDataDirty);
+}
+
+TEST_F(ExpDataEditorTest, ALoadThatReadsNothingKeepsRowsAndComment)
+{
+    addRow(300, 100);
+    ExpDataComment = "series A";
+    DataEditorHooks.loadOrJoinExperData = [](bool, bool& ok, bool& cancelled) {
+        ok = false; // a file the reader refused
+        cancelled = false;
+    };
+    frmTpRhoEdit& w = open();
+    w.cmdBatchLoad->click();
+    EXPECT_EQ(ExpDataCount, 1);
+    EXPECT_EQ(w.txtComment->text(), "series A");
+    EXPECT_EQ(ExpDataComment, "series A");
 }
 
 TEST_F(ExpDataEditorTest, CopyGivesTheMarkedCells)
@@ -438,13 +460,6 @@ TEST_F(ExpDataEditorTest, PrintsTheTableToAPdf)
     EditorFolder folder;
     const QString pdf = QString::fromStdString(folder.file("table.pdf"));
     frmTpRhoEdit& w = open();
-    AnswerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog->printer()->setOutputFileName(pdf);
-        dialog->done(QDialog::Accepted);
-    });
-    w.cmdPrintTpVListe->click();
+    PrintToPdf(w.cmdPrintTpVListe, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 0);
 }

@@ -3,7 +3,6 @@
 #include "EditorTestSupport.h"
 #include "EditorWindowSupport.h"
 #include "RecordingUi.h"
-#include "shell/ShellTestSupport.h"
 
 #include "common/ShellData.h"
 #include "engine/ProgramData.h"
@@ -16,8 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -188,14 +185,24 @@ TEST_F(XYEditorTest, PasteIntoAnEmptyListAndALastPointSummingToZero)
 TEST_F(XYEditorTest, APastePast32767PointsIsRefused)
 {
     frmQXYEdit& w = open();
-    QString text;
-    for (int i = 0; i < 32768; ++i)
-        text += QStringLiteral("1\t2\r\n");
-    paste(w, text);
+    paste(w, Repeated(QStringLiteral("1\t2\r\n"), 32768));
     EXPECT_EQ(XYCount, 0);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Execution not possible");
     EXPECT_EQ(CellText(w.Grid, 0, 2), "empty list");
+}
+
+TEST_F(XYEditorTest, ANewPointPast32767IsRefused)
+{
+    frmQXYEdit& w = open();
+    paste(w, Repeated(QStringLiteral("1\t2\r\n"), 32767));
+    ASSERT_EQ(XYCount, 32767);
+    w.optInputMode[0]->click();
+    transfer(w, "3", "4");
+    EXPECT_EQ(XYCount, 32767);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Execution not possible");
+    EXPECT_EQ(w.XYList.size(), 32768u);
 }
 
 TEST_F(XYEditorTest, CopyAndPasteBackKeepTheValues)
@@ -402,13 +409,6 @@ TEST_F(XYEditorTest, PrintsTheListToAPdf)
     const QString pdf = QString::fromStdString(folder.file("list.pdf"));
     frmQXYEdit& w = open();
     paste(w, QStringLiteral("1\t2\r\n3\t4"));
-    AnswerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog->printer()->setOutputFileName(pdf);
-        dialog->done(QDialog::Accepted);
-    });
-    w.cmdPrint->click();
+    PrintToPdf(w.cmdPrint, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
