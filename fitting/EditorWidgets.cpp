@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -83,6 +84,10 @@ QVariant EditorGridModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::BackgroundRole:
         return source_.background ? source_.background(column) : QColor(Qt::white);
+    case Qt::TextAlignmentRole:
+        if (column > CheckColumn && !isPlaceholder())
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
     default:
         return {};
     }
@@ -270,6 +275,11 @@ EditorGridModel* SetUpEditorGrid(EditorGridView* grid, EditorGridSource source, 
     grid->setItemDelegate(new NumericCellDelegate(actions.keyTyped, actions.enterTyped, grid));
     grid->setColumnWidthsTwips(widthsTwips);
     grid->setMinimumHeight(TwipsToPixels(2000, grid));
+    // Room for every column beside the vertical scroll bar.
+    int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+        width += grid->columnWidth(column);
+    grid->setMinimumWidth(width);
     grid->onCopy = actions.copy;
     grid->onPaste = actions.paste;
     grid->onDelete = actions.erase;

@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -77,23 +78,7 @@ void frmQXYEdit::buildControls()
     auto* middle = new QHBoxLayout;
     auto* gridColumn = new QVBoxLayout;
     gridColumn->setSpacing(0);
-    auto* headings = new QHBoxLayout;
-    headings->setSpacing(0);
-    auto* B7 = new QLabel(QStringLiteral(" #") + QString(16, ' ') + QStringLiteral("x") + QString(25, ' ') +
-                              QStringLiteral("y"),
-                          this);
-    B7->setObjectName(QStringLiteral("B7(0)"));
-    auto* Label1 = new QLabel(QStringLiteral("off"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setToolTip(QStringLiteral(" excludes point from drawing, manipulating, saving and printing "));
-    QFont gridFont(QStringLiteral("Courier New"), 9);
-    gridFont.setStyleHint(QFont::Monospace);
-    B7->setFont(gridFont);
-    headings->addWidget(B7);
-    headings->addStretch(1);
-    gridColumn->addWidget(Label1);
-    gridColumn->addLayout(headings);
-
+    gridColumn->addWidget(buildHeadings());
     Grid = new EditorGridView(this);
     EditorGridSource source;
     source.columns = XYGridColumns;
@@ -139,6 +124,35 @@ void frmQXYEdit::buildControls()
     cmdClipboard->hide();
 
     buildConversionPanel();
+}
+
+// The column titles: " #", "x" and "y" spread over the grid's columns, "off" over the
+// check boxes.
+QWidget* frmQXYEdit::buildHeadings()
+{
+    auto* headings = new QWidget(this);
+    auto* B7 = new QLabel(QStringLiteral(" #") + QString(16, ' ') + QStringLiteral("x") + QString(25, ' ') +
+                              QStringLiteral("y"),
+                          headings);
+    B7->setObjectName(QStringLiteral("B7(0)"));
+    QFont font(QStringLiteral("Courier New"), 9);
+    font.setStyleHint(QFont::Monospace);
+    int gridWidth = 0;
+    for (int width : ColumnWidths)
+        gridWidth += TwipsToPixels(width, this);
+    // The text's 45 characters end at the right edge of the y column.
+    const int characters = B7->text().size();
+    font.setLetterSpacing(QFont::AbsoluteSpacing,
+                          (gridWidth - 8.0) / characters - QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
+    B7->setFont(font);
+    B7->adjustSize();
+    auto* Label1 = new QLabel(QStringLiteral("off"), headings);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setToolTip(QStringLiteral(" excludes point from drawing, manipulating, saving and printing "));
+    Label1->adjustSize();
+    Label1->move(TwipsToPixels(ColumnWidths[0], this), 0);
+    headings->setFixedHeight(std::max(B7->height(), Label1->height()));
+    return headings;
 }
 
 QWidget* frmQXYEdit::buildInputArea()

@@ -108,6 +108,7 @@ protected:
 
 private:
     void buildControls();
+    QWidget* buildHeadings();
     QWidget* buildInputArea();
     QWidget* buildButtonColumn();
     void buildConversionPanel();
