@@ -305,6 +305,7 @@ QWidget* frmTpRhoEdit::buildButtonColumn()
 
 void frmTpRhoEdit::Form_Load()
 {
+    SetExpDataCount(std::max(ExpDataCount, 0)); // every counted row exists
     for (QLineEdit* box : y)
         box->setText(QStringLiteral("0"));
     CurrentLine = 1;

@@ -4,6 +4,7 @@
 // session reset closes the experimental-data editor.
 #include "ShellTestSupport.h"
 
+#include "engine/DatabaseIndex.h"
 #include "engine/ProgramData.h"
 #include "engine/SessionReset.h"
 #include "engine/SharedProcedures.h"
@@ -14,6 +15,7 @@
 #include "shell/QtUserInterface.h"
 #include "shell/frmQCmnDlg.h"
 #include "shell/mdiORVA.h"
+#include "substance/SubstanceDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +26,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -87,6 +91,15 @@ protected:
         window.reset();
         Settle();
         ExpDataCount = 0;
+        // The sample project leaves its database open: later tests start without one.
+        CloseDatabaseFile();
+        DbVersion = 0;
+        DbFileQ06.clear();
+        DbFileQ07.clear();
+        DbFileShown.clear();
+        DbLoaded = false;
+        CurSubstIndex = 0;
+        ProjectFileName.clear();
         QDir::setCurrent(startFolder);
         SetUserInterface(previous);
     }
@@ -192,6 +205,15 @@ TEST_F(DataEditorsOnTheSampleProject, ThePopUpMenuRemovesMarkedLinesOfThePointEd
     frmQXYEdit* editor = LoadedXYEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(window->menuItem("mnuCopy2")->isEnabled());
+
+    // The right mouse button in the grid opens the main window's pop-up menu 2.
+    QWidget* cells = editor->Grid->viewport();
+    QMouseEvent rightClick(QEvent::MouseButtonPress, QPointF(5, 5), cells->mapToGlobal(QPointF(5, 5)),
+                           Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(cells, &rightClick);
+    QMenu* popup = window->gridPopupMenu(2);
+    EXPECT_TRUE(popup->isVisible());
+    popup->hide();
 
     QApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4\r\n5\t6\r\n"));
     window->menuItem("mnuPaste2")->trigger();
