@@ -1,6 +1,11 @@
 // The editors' shared table core: clipboard rows, planned pastes, cell numbers, the stable
-// sort, removing a range of rows and print columns.
+// sort, removing a range of rows, print columns and printing a page text.
 #include "fitting/TableEditing.h"
+#include "fitting/TablePrinting.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include "engine/NumberFormat.h"
 
@@ -155,4 +160,19 @@ TEST(PrintLine, TextsStartAtTheirColumns)
     EXPECT_EQ(PrintLine().at(1, "12345").at(3, "x").text(), "12345 x");
     EXPECT_EQ(PrintedNumber(-0.25, Precision::Single, ','), "-0,25");
     EXPECT_EQ(PrintedNumber(1.5, Precision::Single, '.'), " 1.5");
+}
+
+TEST(PrintTextLines, APrinterThatCannotStartIsReported)
+{
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/no/such/folder/page.pdf"));
+    EXPECT_FALSE(PrintTextLines(printer, {"line"}, QStringLiteral("Courier New"), 10));
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("pages.pdf"));
+    printer.setOutputFileName(pdf);
+    EXPECT_TRUE(PrintTextLines(printer, std::vector<std::string>(200, "a line of the table"),
+                               QStringLiteral("Courier New"), 10));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
