@@ -11,6 +11,7 @@ std::array<int, 2> LegendOffset{};
 std::string Oc2FileName;
 std::string Oc3FileName;
 std::string XyPath;
+std::string XyFileName;
 
 bool DataChanged = false;
 bool BatchInputMode = false;

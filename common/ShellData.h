@@ -22,6 +22,7 @@ extern std::array<int, 2> LegendOffset; // offsets of the legend position in the
 extern std::string Oc2FileName;        // last 2D chart file, start name of its dialogs
 extern std::string Oc3FileName;        // last 3D design file
 extern std::string XyPath;             // last point-file path of the save dialogs
+extern std::string XyFileName;         // full name of the last point file chosen in a .XY dialog
 
 // ---- Written by the main menus ----
 extern bool DataChanged;       // new substance, project or edited data since the last 2D set-up

@@ -112,6 +112,7 @@ bool SaveCp1252File(const std::string& path, const std::string& text, std::strin
     }
     if (!file.commit()) {
         error = file.errorString().toStdString();
+        file.cancelWriting();
         return false;
     }
     return true;

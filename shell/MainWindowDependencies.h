@@ -10,6 +10,8 @@
 #include "curves/CurveData.h"
 #include "engine/DatabaseIndex.h"
 #include "engine/EosConstants.h"
+#include "fitting/frmQXYEdit.h"
+#include "fitting/frmTpRhoEdit.h"
 #include "shell/DataSituation.h"
 #include "shell/ExpDataFile.h"
 #include "shell/ProjectDependencies.h"
@@ -34,6 +36,4 @@
 void StartCalculation();
 
 // ---- Working windows of other subsystems ----
-void ShowExpDataEditor();         // frmTpRhoEdit, for BatchInputMode
-void ShowXYEditor();              // frmQXYEdit, with the focus
 void ShowFittingWindow();         // frmQFitting on its first tab with fitting model 0

@@ -4,11 +4,13 @@
 #include "diagram3d/Graph3DServices.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
+#include "fitting/DataEditorServices.h"
 #include "shell/HelpService.h"
 #include "shell/InfoServices.h"
 #include "common/WindowPlacement.h"
 #include "shell/ProjectDependencies.h"
 #include "shell/WorkingWindowFrame.h"
+#include "shell/ProjectDialogs.h"
 #include "shell/mdiORVA.h"
 #include "substance/ModelWindowServices.h"
 #include "substance/SubstanceDatabase.h"
@@ -18,6 +20,7 @@
 
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 
 void ConnectSubsystems(mdiORVA& mainWindow)
@@ -55,6 +58,18 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     ProjectDeps().applyModelChoice = [] { ShowModelWindowAndApply(true); };
 
     Graph3DHooks.showHelp = ShowHelpTopic;
+
+    DataEditorHooks.loadOrJoinExperData = LoadOrJoinExperData;
+    DataEditorHooks.saveExperDataFile = [] {
+        bool cancelled = false;
+        SaveExperDataFile(cancelled);
+        return !cancelled;
+    };
+    DataEditorHooks.showHelp = ShowHelpTopic;
+    DataEditorHooks.showGridPopup = [window](int editor, const QPoint& at) {
+        if (window)
+            window->gridPopupMenu(editor)->popup(at);
+    };
 
     ConnectInformationServices();
     InfoServices& info = InfoDeps();

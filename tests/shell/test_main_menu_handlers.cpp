@@ -34,6 +34,16 @@ protected:
         SetHelpFolders({folder.file("help")});
         SetHelpViewer({});
     }
+    void TearDown() override
+    {
+        // The data menu's items open the editors.
+        ExpDataDirty = false;
+        if (frmTpRhoEdit* editor = LoadedExpDataEditor())
+            editor->close();
+        if (frmQXYEdit* editor = LoadedXYEditor())
+            editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     RecordingUi ui;
     TempFolder folder;
 };
