@@ -1,5 +1,6 @@
 #include "shell/SubsystemConnections.h"
 
+#include "calculation/CalculationServices.h"
 #include "curves/StandardRanges.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
@@ -63,4 +64,7 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     };
     info.showReferenceWindow = [] { ShowReferenceState(); };
     info.showHelp = ShowHelpTopic;
+
+    CalculationHooks.showHelp = ShowHelpTopic;
+    CalculationHooks.dialogOwner = [window]() -> QWidget* { return window.data(); };
 }

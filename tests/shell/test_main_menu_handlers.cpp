@@ -34,6 +34,13 @@ protected:
         SetHelpFolders({folder.file("help")});
         SetHelpViewer({});
     }
+    // The calculation items open the calculation windows.
+    void TearDown() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     RecordingUi ui;
     TempFolder folder;
 };
