@@ -171,8 +171,7 @@ TEST_F(DirectInputTest, FirstTankBeforeAnyResultWindowIsCalculated)
     TankVolume = 1;
     TankMass = 100;
     TankTemperature = 135;
-    frmParinput& dialog = open(10, 33);
-    GlobalCalculation = false;
+    frmParinput& dialog = open(9, 33);
     dialog.cmdParameter_OK->click();
     for (const auto& message : ui.messages)
         EXPECT_NE(message.title, "WARNING") << message.text;

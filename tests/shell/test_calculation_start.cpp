@@ -10,6 +10,8 @@
 #include "calculation/frmQCalcOut.h"
 #include "engine/ProgramData.h"
 #include "engine/SessionReset.h"
+#include "engine/Substance.h"
+#include "shell/MainMenuHandlers.h"
 #include "shell/QtUserInterface.h"
 #include "shell/mdiORVA.h"
 #include "substance/frmQModell.h"
@@ -38,6 +40,8 @@ protected:
                                 QString::fromStdString(folder.file("Sample.QC6"))));
         UseDataSetInput = false;
         ExpDataCount = 0;
+        // Loading the project shows its information; the user closes it.
+        AnswerNextModal([](QWidget* information) { information->close(); });
         window = std::make_unique<mdiORVA>(ui);
         window->MDIForm_Load(folder.file("Sample.QC6"));
         ASSERT_EQ(CurSubstance.CasNo, "74-98-6");
@@ -144,8 +148,11 @@ TEST_F(CalculationStart, LiquidDensityInputNeedsACubicEquation)
 {
     chooseEquation(QStringLiteral("VIRIAL-EOS Berthelot"));
     ASSERT_TRUE(VirialMode);
+    // The model window hides and disables the item for a virial equation; its handler
+    // still refuses the type.
+    EXPECT_FALSE(window->menuItem("mnuCalc(1)")->isEnabled());
     answerNextBox(QMessageBox::Ok);
-    trigger("mnuCalc(1)"); // "T, rho(L) => p, State L/V     + Functions"
+    MainMenu::mnuCalc_Click(1); // "T, rho(L) => p, State L/V     + Functions"
     EXPECT_EQ(boxTitle, "Execution not possible");
     EXPECT_EQ(boxText, "possible only using a cubic EOS");
     EXPECT_EQ(CalcType, 0);
@@ -157,7 +164,7 @@ TEST_F(CalculationStart, PartialTankOpensOnlyTheConceptDialog)
 {
     trigger("mnuCalc(16)");
     EXPECT_EQ(CalcType, 10);
-    EXPECT_EQ(ParInputMode, 33);
+    EXPECT_EQ(ParInputMode, 4); // the concept dialog's reference point, until it hands over
     ASSERT_TRUE(loaded("frmCalcIn"));
     EXPECT_FALSE(loaded("frmQCalcOut"));
     EXPECT_FALSE(loaded("frmParinput"));
@@ -166,6 +173,7 @@ TEST_F(CalculationStart, PartialTankOpensOnlyTheConceptDialog)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(loaded("frmParinput"));
     EXPECT_EQ(LoadedDirectInput()->mode(), 33);
+    EXPECT_EQ(ParInputMode, 33);
     EXPECT_FALSE(loaded("frmQCalcOut"));
     EXPECT_FALSE(loaded("frmCalcIn"));
 }
