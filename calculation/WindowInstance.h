@@ -27,6 +27,17 @@ public:
         if (window_ == window)
             window_ = nullptr;
     }
+    // Shows the loaded instance, made by create when there is none, as a working window at
+    // its remembered left and top (it keeps its own size).
+    template <class Create>
+    Window& showWorking(Create create)
+    {
+        if (!window_)
+            load(create());
+        const WindowPosition& remembered = WindowPos[key()];
+        ShowWorkingWindow(name_, window_, {remembered.Left, remembered.Top, 0, 0});
+        return *window_;
+    }
     const QString& name() const { return name_; }
     std::string key() const { return name_.toStdString(); }
 

@@ -197,13 +197,9 @@ void frmKessel::closeEvent(QCloseEvent* event)
 
 frmKessel& ShowTankView()
 {
-    if (!Instance.get())
-        Instance.load(new frmKessel());
-    frmKessel* view = Instance.get();
-    const WindowPosition& remembered = WindowPos[Instance.key()];
-    ShowWorkingWindow(Instance.name(), view, {remembered.Left, remembered.Top, 0, 0});
-    view->DrawTank();
-    return *view;
+    frmKessel& view = Instance.showWorking([] { return new frmKessel(); });
+    view.DrawTank();
+    return view;
 }
 
 frmKessel* LoadedTankView()

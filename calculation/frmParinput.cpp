@@ -29,6 +29,14 @@
 #include <cmath>
 #include <limits>
 
+// Label and tool tips of the density field, by volume unit (molar, specific, reduced): the
+// dialog's loading and the choice of "Rho" or "V" word them slightly differently.
+struct DensityFieldTexts {
+    const char* volumeLabels[3];
+    const char* volumeTips[3];
+    const char* densityTip;
+};
+
 namespace {
 
 WindowInstance<frmParinput> Instance(QStringLiteral("frmParinput"));
@@ -100,6 +108,19 @@ QPixmap TankIcon()
     p.drawChord(QRect(6, 4, 36, 36), 180 * 16, 180 * 16);
     return icon;
 }
+
+constexpr DensityFieldTexts LoadingTexts{
+    {" V/m^3/kmol = ", "  V/m^3/kg  = ", "  V/(m^3/m^3)= "},
+    {" Input molar volume, cf. \"Options\"", " Input specific volume, cf. \"Options\" ",
+     " Input reduced volume, cf. \"Options\" "},
+    " Input density kg/m^3 ",
+};
+constexpr DensityFieldTexts ChoosingTexts{
+    {" V/m^3/kmol = ", "  V/m^3/kg  = ", " V/(m^3/m^3) = "},
+    {"Input of the molar volume, cf. \"Options\"", " Input specific volume, cf. \"Options\"  ",
+     " Input reduced volume, cf. \"Options\" "},
+    "",
+};
 
 void SetLocked(QLineEdit* box, bool locked)
 {
@@ -277,41 +298,28 @@ void frmParinput::setUpDensityField()
     optRhoV[ParInputRhoV ? 1 : 0]->setChecked(true);
     optRhoV[0]->setToolTip(QStringLiteral(" Input density kg/m^3 "));
     optRhoV[1]->setToolTip(QString());
-    const float rhoV = ExpData[0].RhoV;
-    if (!ParInputRhoV) {
-        setDensityLabel(" rho/kg/m^3 = ", " Input density kg/m^3 ");
-        setText(DensityField, Str(rhoV));
-        return;
-    }
-    if (VolumeUnit == 1) {
-        setDensityLabel("  V/m^3/kg  = ", " Input specific volume, cf. \"Options\" ");
-    } else if (VolumeUnit == 2) {
-        setDensityLabel("  V/(m^3/m^3)= ", " Input reduced volume, cf. \"Options\" ");
-    } else {
-        setDensityLabel(" V/m^3/kmol = ", " Input molar volume, cf. \"Options\"");
-        optRhoV[1]->setToolTip(QStringLiteral(" Input molar volume, cf. \"Options\""));
-    }
-    if (rhoV > 0)
-        setText(DensityField, SingleText(CurSubstance.M / rhoV * VolumeFactor));
+    showDensityField(LoadingTexts);
 }
 
 void frmParinput::optRhoV_Click(int index)
 {
     ParInputRhoV = index == 1;
+    showDensityField(ChoosingTexts);
+}
+
+// Field (2) with the density of row 0, or with the volume in the unit of VolumeUnit.
+void frmParinput::showDensityField(const DensityFieldTexts& texts)
+{
     const float rhoV = ExpData.empty() ? 0.0f : ExpData[0].RhoV;
     if (!ParInputRhoV) {
-        setDensityLabel(" rho/kg/m^3 = ", "");
+        setDensityLabel(" rho/kg/m^3 = ", texts.densityTip);
         setText(DensityField, Str(rhoV));
         return;
     }
-    if (VolumeUnit == 1) {
-        setDensityLabel("  V/m^3/kg  = ", " Input specific volume, cf. \"Options\"  ");
-    } else if (VolumeUnit == 2) {
-        setDensityLabel(" V/(m^3/m^3) = ", " Input reduced volume, cf. \"Options\" ");
-    } else {
-        setDensityLabel(" V/m^3/kmol = ", "Input of the molar volume, cf. \"Options\"");
-        optRhoV[1]->setToolTip(QStringLiteral("Input of the molar volume, cf. \"Options\""));
-    }
+    const int unit = VolumeUnit == 1 || VolumeUnit == 2 ? VolumeUnit : 0;
+    setDensityLabel(texts.volumeLabels[unit], texts.volumeTips[unit]);
+    if (unit == 0)
+        optRhoV[1]->setToolTip(QString::fromLatin1(texts.volumeTips[0]));
     if (rhoV > 0)
         setText(DensityField, SingleText(CurSubstance.M / rhoV * VolumeFactor));
 }

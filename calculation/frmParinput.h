@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+struct DensityFieldTexts;
 
 class frmParinput : public QDialog {
     Q_OBJECT
@@ -55,6 +56,7 @@ private:
     void loadTank();
     void loadDirectCalculation();
     void setUpDensityField();
+    void showDensityField(const DensityFieldTexts& texts);
     void par_Change(int index);
     void moveFocusFrom(int index);
     bool readFields(double values[4]) const;

@@ -475,12 +475,7 @@ void frmQCalcOut::closeEvent(QCloseEvent* event)
 
 frmQCalcOut& ShowResultWindow()
 {
-    if (!Instance.get())
-        Instance.load(new frmQCalcOut());
-    frmQCalcOut* window = Instance.get();
-    const WindowPosition& remembered = WindowPos[Instance.key()];
-    ShowWorkingWindow(Instance.name(), window, {remembered.Left, remembered.Top, 0, 0});
-    return *window;
+    return Instance.showWorking([] { return new frmQCalcOut(); });
 }
 
 frmQCalcOut* LoadedResultWindow()
