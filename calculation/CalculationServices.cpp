@@ -13,8 +13,3 @@ void ShowProcessLineDialog()
     if (CalculationHooks.showProcessLineDialog)
         CalculationHooks.showProcessLineDialog();
 }
-
-QWidget* CalculationDialogOwner()
-{
-    return CalculationHooks.dialogOwner ? CalculationHooks.dialogOwner() : nullptr;
-}

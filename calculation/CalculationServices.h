@@ -1,13 +1,10 @@
 // What the calculation windows need of the main window and of windows built elsewhere: help
-// topics, the process-line dialog of the polytropic calculation, the diagram set-up that a
-// concept dialog opened for a diagram request goes on with, and the window that owns the
-// calculation dialogs. The main window installs these hooks at start-up; an unset hook does
-// nothing (and without an owner the dialogs are windows of their own).
+// topics, the process-line dialog of the polytropic calculation and the diagram set-up that a
+// concept dialog opened for a diagram request goes on with. The main window installs these
+// hooks at start-up; an unset hook does nothing.
 #pragma once
 
 #include <functional>
-
-class QWidget;
 
 struct CalculationServices {
     // Opens the program's help at a context number.
@@ -16,12 +13,9 @@ struct CalculationServices {
     std::function<void()> showProcessLineDialog;
     // Sets up and draws the 2D diagram that Diagram describes.
     std::function<void()> drawDiagram;
-    // The main window, which the concept and direct-input dialogs stay in front of.
-    std::function<QWidget*()> dialogOwner;
 };
 extern CalculationServices CalculationHooks;
 
 // The hooks called when they are set.
 void ShowCalculationHelp(int context);
 void ShowProcessLineDialog();
-QWidget* CalculationDialogOwner();

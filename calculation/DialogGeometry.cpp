@@ -1,7 +1,5 @@
 #include "calculation/DialogGeometry.h"
 
-#include "common/WindowPlacement.h"
-
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
@@ -36,23 +34,12 @@ void SetDialogSizeTwips(QWidget* dialog, int width, int height)
     dialog->setFixedSize(TwipsToPixels(width, dialog), TwipsToPixels(height - DialogFrameTwips, dialog));
 }
 
-void PlaceDialog(QWidget* dialog, const std::string& key)
+WindowPosition CentredPosition(const QWidget* window)
 {
-    const WindowPosition& remembered = WindowPos[key];
-    QPoint topLeft(TwipsToPixels(remembered.Left, dialog), TwipsToPixels(remembered.Top, dialog));
-    const QRect area = ScreenArea(dialog);
-    if (!area.isEmpty()) {
-        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - dialog->width())));
-        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - dialog->height())));
-    }
-    dialog->move(topLeft);
-}
-
-void CentreDialog(QWidget* dialog)
-{
-    const QRect area = ScreenArea(dialog);
-    if (!area.isEmpty())
-        dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    const QRect area = WorkingWindowHooks.frameArea ? WorkingWindowHooks.frameArea() : ScreenArea(window);
+    const QPoint topLeft = area.center() - QPoint(window->width() / 2, window->height() / 2);
+    return {PixelsToTwips(std::max(topLeft.x(), area.left()), window),
+            PixelsToTwips(std::max(topLeft.y(), area.top()), window), 0, 0};
 }
 
 void SetBackground(QWidget* widget, const QColor& colour)

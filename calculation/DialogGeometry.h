@@ -1,8 +1,9 @@
 // Placement of the calculation dialogs, whose controls stand at fixed places given in twips
-// (1440 per inch) from the top left corner of the dialog's inside.
+// (1440 per inch) from the top left corner of the dialog's inside. The dialogs are working
+// windows (common/WindowPlacement.h).
 #pragma once
 
-#include <string>
+#include "common/WindowPlacement.h"
 
 class QColor;
 class QWidget;
@@ -17,10 +18,9 @@ void MoveByTwips(QWidget* widget, int dx, int dy);
 // The inside of a dialog whose outer size is width x height twips.
 void SetDialogSizeTwips(QWidget* dialog, int width, int height);
 
-// Moves a dialog to the left and top remembered in WindowPos[key], kept on its screen.
-void PlaceDialog(QWidget* dialog, const std::string& key);
-// Centres a dialog on its screen.
-void CentreDialog(QWidget* dialog);
+// The left and top (twips) at which a window stands in the middle of the main window's frame
+// area, or of its screen without a main window.
+WindowPosition CentredPosition(const QWidget* window);
 
 // The background of a button or text box.
 void SetBackground(QWidget* widget, const QColor& colour);

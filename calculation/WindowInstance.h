@@ -34,9 +34,19 @@ public:
     {
         if (!window_)
             load(create());
-        const WindowPosition& remembered = WindowPos[key()];
-        ShowWorkingWindow(name_, window_, {remembered.Left, remembered.Top, 0, 0});
+        return showAt(remembered());
+    }
+    // Shows the loaded instance as a working window at pos.
+    Window& showAt(const WindowPosition& pos)
+    {
+        ShowWorkingWindow(name_, window_, pos);
         return *window_;
+    }
+    // The left and top remembered for the window.
+    WindowPosition remembered() const
+    {
+        const WindowPosition& pos = WindowPos[key()];
+        return {pos.Left, pos.Top, 0, 0};
     }
     const QString& name() const { return name_; }
     std::string key() const { return name_.toStdString(); }

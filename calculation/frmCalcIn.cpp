@@ -179,7 +179,6 @@ void frmCalcIn::select(QRadioButton* option)
 void frmCalcIn::Form_Load()
 {
     SetDialogSizeTwips(this, DialogWidth, DialogHeight);
-    PlaceDialog(this, Instance.key());
     setWindowTitle(QStringLiteral("Selection of GLOBAL or PARTIAL calculation for the VLE"));
 
     RefPointValid = false;
@@ -242,7 +241,7 @@ void frmCalcIn::showAsNotice()
     ESC->hide();
     const int height = 2 * SituationHeight;
     SetDialogSizeTwips(this, DialogWidth, height);
-    CentreDialog(this);
+    notice_ = true;
     SetTwipsGeometry(GlobalSit, 120, 50, 7700, SituationHeight);
     OK->move(TwipsToPixels(DialogWidth, this) - OK->width() * 6 / 5,
              TwipsToPixels(height, this) - OK->height() * 5 / 2);
@@ -310,7 +309,7 @@ void frmCalcIn::Ref_opt_Click(int index)
             return;
         RefVorschlag->setText(Text("Proposal for the reference point according to the situation:" +
                                    std::string(CrLf) + text));
-        HideDirectInput();
+        UnloadDirectInput();
     } else if (index == 1) {
         RefPoint[0] = CurSubstance.Tb;
         RefPoint[1] = static_cast<float>(NormalPressure);
@@ -326,7 +325,7 @@ void frmCalcIn::Ref_opt_Click(int index)
         for (const std::string& line : lines)
             text += (text.empty() ? "" : CrLf) + line;
         RefVorschlag->setText(Text(text));
-        HideDirectInput();
+        UnloadDirectInput();
     } else {
         RefInput->setEnabled(true);
         ParInputMode = ModeReferencePoint;
@@ -385,11 +384,10 @@ void Show(bool forDiagram)
 {
     if (frmCalcIn* old = Instance.get())
         old->close();
-    auto* dialog = new frmCalcIn(forDiagram, CalculationDialogOwner());
+    auto* dialog = new frmCalcIn(forDiagram);
     Instance.load(dialog);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    // The notice stands in the middle, the dialog where it was last closed.
+    Instance.showAt(dialog->isNotice() ? CentredPosition(dialog) : Instance.remembered());
 }
 
 } // namespace

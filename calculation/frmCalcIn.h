@@ -26,6 +26,9 @@ public:
     explicit frmCalcIn(bool forDiagram, QWidget* parent = nullptr);
     ~frmCalcIn() override;
 
+    // The PARTIAL concept with a cubic equation: the dialog is only a notice.
+    bool isNotice() const { return notice_; }
+
     void opt_glob_Click(int index);
     void optPartialBenson_Click(int index);
     void Ref_opt_Click(int index);
@@ -61,9 +64,11 @@ private:
     void select(QRadioButton* option);
 
     bool forDiagram_ = false;
+    bool notice_ = false;
 };
 
-// Shows the concept dialog for the calculation chosen by CalcType, created afresh.
+// Shows the concept dialog as a working window for the calculation chosen by CalcType,
+// created afresh.
 void ShowConceptDialog();
 // Shows it for the diagram request in Diagram: "Continue >" then draws that diagram.
 void ShowConceptDialogForDiagram();

@@ -46,12 +46,12 @@ constexpr int ModeTank = 33;
 constexpr int ModeDirectFirst = 100; // 100 + CalcType: the state of one calculation
 
 // Places of the controls, twips.
-constexpr int DialogWidth = 4750, DialogHeight = 3850;
+constexpr int DialogWidth = 4400, DialogHeight = 3850;
 constexpr int CompactRise = 1000;        // rows moved up for the types with few fields
-constexpr int FieldLeft = 2550, FieldTop = 1200, FieldStep = 360, FieldWidth = 1200, FieldHeight = 300;
-constexpr int LabelLeft = 900, LabelWidth = 1650;
+constexpr int FieldLeft = 1900, FieldTop = 1200, FieldStep = 360, FieldWidth = 1200, FieldHeight = 300;
+constexpr int LabelLeft = 400, LabelWidth = 1500;
 constexpr int LockedShift = 200;         // the locked (derived) tank field stands right of its place
-constexpr int AmountFrameLeft = 4050, AmountFrameWidth = 550, AmountFrameAbove = 110;
+constexpr int AmountFrameLeft = 3350, AmountFrameWidth = 450, AmountFrameAbove = 110;
 constexpr int ButtonsAboveBottom = 1150, ButtonHeight = 400;
 
 // The fields of the tank: volume, mass, amount of substance, temperature.
@@ -137,7 +137,8 @@ frmParinput::frmParinput(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral(" Input for Virial Coefficient"));
     mode_ = ParInputMode;
 
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(8);
     const char* designLabels[4] = {"b0        = ", "b1        =", "b2        =", "rho(V)ref ="};
     for (int i = 0; i < 4; ++i) {
         Bz[i] = new QLabel(QString::fromLatin1(designLabels[i]), this);
@@ -153,13 +154,13 @@ frmParinput::frmParinput(QWidget* parent) : QDialog(parent)
 
     fraRhoVInput = new QGroupBox(QStringLiteral("Input quantity"), this);
     fraRhoVInput->setObjectName(QStringLiteral("fraRhoVInput"));
-    SetTwipsGeometry(fraRhoVInput, LabelLeft, 420, 2850, 650);
+    SetTwipsGeometry(fraRhoVInput, LabelLeft, 420, 2700, 650);
     auto* rhoV = new QButtonGroup(this);
     const char* rhoVCaptions[2] = {"Rho", "V"};
     for (int i = 0; i < 2; ++i) {
         optRhoV[i] = new QRadioButton(QString::fromLatin1(rhoVCaptions[i]), fraRhoVInput);
         optRhoV[i]->setObjectName(QStringLiteral("optRhoV%1").arg(i));
-        SetTwipsGeometry(optRhoV[i], 250 + 1250 * i, 250, 1100, 330);
+        SetTwipsGeometry(optRhoV[i], 250 + 1200 * i, 250, 1000, 330);
         rhoV->addButton(optRhoV[i], i);
         connect(optRhoV[i], &QRadioButton::clicked, this, [this, i] { optRhoV_Click(i); });
     }
@@ -173,7 +174,7 @@ frmParinput::frmParinput(QWidget* parent) : QDialog(parent)
         optm_n[i] = new QRadioButton(fram_n);
         optm_n[i]->setObjectName(QStringLiteral("optm_n%1").arg(i));
         optm_n[i]->setToolTip(QString::fromLatin1(amountTips[i]));
-        SetTwipsGeometry(optm_n[i], 150, AmountFrameAbove + i * FieldStep, 330, FieldHeight);
+        SetTwipsGeometry(optm_n[i], 100, AmountFrameAbove + i * FieldStep, 300, FieldHeight);
         amount->addButton(optm_n[i], i);
         connect(optm_n[i], &QRadioButton::clicked, this, [this, i] { optm_n_Click(i); });
     }
@@ -230,9 +231,8 @@ void frmParinput::Form_Load()
 
     SetDialogSizeTwips(this, DialogWidth, height);
     const int buttonsTop = height - ButtonsAboveBottom;
-    SetTwipsGeometry(cmdClose, 120, buttonsTop, 2300, ButtonHeight);
-    SetTwipsGeometry(cmdParameter_OK, FieldLeft, buttonsTop, 1500, ButtonHeight);
-    PlaceDialog(this, Instance.key());
+    SetTwipsGeometry(cmdClose, 120, buttonsTop, 2100, ButtonHeight);
+    SetTwipsGeometry(cmdParameter_OK, 2300, buttonsTop, 1450, ButtonHeight);
 }
 
 void frmParinput::loadReferencePoint()
@@ -496,31 +496,22 @@ void frmParinput::closeEvent(QCloseEvent* event)
 frmParinput& ShowDirectInput(bool giveFocus)
 {
     UnloadDirectInput();
-    auto* dialog = new frmParinput(CalculationDialogOwner());
-    Instance.load(dialog);
-    dialog->show();
-    dialog->raise();
+    Instance.load(new frmParinput());
+    frmParinput& dialog = Instance.showAt(Instance.remembered());
     if (giveFocus) {
-        dialog->activateWindow();
-        for (QLineEdit* field : dialog->par) {
+        for (QLineEdit* field : dialog.par) {
             if (!field->isHidden()) {
                 field->setFocus();
                 break;
             }
         }
     }
-    return *dialog;
+    return dialog;
 }
 
 frmParinput* LoadedDirectInput()
 {
     return Instance.get();
-}
-
-void HideDirectInput()
-{
-    if (frmParinput* dialog = Instance.get())
-        dialog->hide();
 }
 
 void UnloadDirectInput()

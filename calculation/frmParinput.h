@@ -69,11 +69,10 @@ private:
     bool changing_ = false; // a field is being written by another field's change
 };
 
-// Shows the dialog in the mode ParInputMode, created afresh (an open one is closed first).
+// Shows the dialog as a working window in the mode ParInputMode, created afresh (an open one
+// is closed first); giveFocus puts the input focus into its first field.
 frmParinput& ShowDirectInput(bool giveFocus);
 // The loaded dialog, or nullptr; asking never creates one.
 frmParinput* LoadedDirectInput();
-// Hides a loaded dialog (it stays loaded).
-void HideDirectInput();
 // Closes a loaded dialog.
 void UnloadDirectInput();

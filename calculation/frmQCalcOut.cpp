@@ -151,7 +151,8 @@ void frmQCalcOut::buildControls()
     headings->addStretch();
     headings->addWidget(lblVphase);
     headings->addStretch();
-    grid->addLayout(headings, 1, 0);
+    auto* report = new QVBoxLayout;
+    report->addLayout(headings);
 
     Liste = named(new QPlainTextEdit(this), "Liste");
     Liste->setReadOnly(true);
@@ -160,13 +161,14 @@ void frmQCalcOut::buildControls()
     courier.setStyleHint(QFont::TypeWriter);
     courier.setFixedPitch(true);
     Liste->setFont(courier);
-    grid->addWidget(Liste, 2, 0, 4, 1);
+    report->addWidget(Liste, 1);
     co1 = named(new QLabel(this), "co1");
     co1->setWordWrap(true);
-    grid->addWidget(co1, 6, 0);
+    report->addWidget(co1);
     txtco2 = named(new ResultLine(this), "txtco2");
     txtco2->setReadOnly(true);
-    grid->addWidget(txtco2, 7, 0);
+    report->addWidget(txtco2);
+    grid->addLayout(report, 1, 0);
 
     fraBatchVorgabe = named(new QGroupBox(QStringLiteral("Specificated value(s)"), this), "fraBatchVorgabe");
     auto* given = new QGridLayout(fraBatchVorgabe);
@@ -182,7 +184,8 @@ void frmQCalcOut::buildControls()
     given->addWidget(cmdRueck, 2, 0);
     given->addWidget(cmdVor, 2, 1);
     given->addWidget(cmdCalc_OK, 3, 0, 1, 2);
-    grid->addWidget(fraBatchVorgabe, 1, 1, 2, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(fraBatchVorgabe);
 
     fraCalcErweitert = named(new QGroupBox(QStringLiteral("Extended calculation"), this), "fraCalcErweitert");
     auto* extended = new QVBoxLayout(fraCalcErweitert);
@@ -195,7 +198,7 @@ void frmQCalcOut::buildControls()
                        "ResPlus2");
     for (QCheckBox* box : {chkUHS, ResPlus[1], ResPlus[2]})
         extended->addWidget(box);
-    grid->addWidget(fraCalcErweitert, 3, 1);
+    grid->addWidget(fraCalcErweitert, 2, 0);
 
     fraResultOutput = named(new QGroupBox(QStringLiteral("Result output"), this), "fraResultOutput");
     auto* output = new QGridLayout(fraResultOutput);
@@ -213,7 +216,7 @@ void frmQCalcOut::buildControls()
     optResultPrint[2]->setEnabled(false);
     chkFuncPrint = named(new QCheckBox(QStringLiteral("with extended calculation"), fraResultOutput), "chkFuncPrint");
     output->addWidget(chkFuncPrint, 1, 0, 1, 3);
-    grid->addWidget(fraResultOutput, 4, 1);
+    grid->addWidget(fraResultOutput, 2, 1);
 
     auto* satellites = new QGridLayout;
     cmdIsoCalc = named(new QPushButton(QStringLiteral("\"Iso Calculator\""), this), "cmdIsoCalc");
@@ -230,7 +233,9 @@ void frmQCalcOut::buildControls()
     satellites->addWidget(cmdCEOSDiagnose, 1, 0);
     satellites->addWidget(cmdInfoSuperCrit, 1, 1);
     satellites->addWidget(cmdShowManuInput, 2, 0);
-    grid->addLayout(satellites, 5, 1, 3, 1);
+    side->addLayout(satellites);
+    side->addStretch();
+    grid->addLayout(side, 1, 1);
     // The windows these buttons open are not part of the program yet.
     for (QPushButton* button : {cmdIsoCalc, cmdCEOSDiagnose, cmdInfoSuperCrit, cmdShowManuInput})
         button->setEnabled(false);
@@ -246,15 +251,15 @@ void frmQCalcOut::buildControls()
     lblProtText2 = named(new QLabel(fraProtokoll), "lblProtText2");
     record->addWidget(cmdProtokoll, 0, 0);
     record->addWidget(new QLabel(QStringLiteral("as EXCEL compatible file and to the clipboard"), fraProtokoll), 0, 1);
-    record->addWidget(cmdOpenNew, 0, 2);
-    record->addWidget(new QLabel(QStringLiteral("File opened:"), fraProtokoll), 1, 0);
-    record->addWidget(lblProtText2, 1, 1, 1, 2);
+    record->addWidget(cmdOpenNew, 1, 0, 1, 2);
+    record->addWidget(new QLabel(QStringLiteral("File opened:"), fraProtokoll), 2, 0);
+    record->addWidget(lblProtText2, 2, 1);
     // The protocol records are not part of the program yet.
     fraProtokoll->setEnabled(false);
-    grid->addWidget(fraProtokoll, 8, 0, 1, 2);
+    grid->addWidget(fraProtokoll, 3, 0, 1, 2);
 
     grid->setColumnStretch(0, 1);
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(1, 1);
 
     connect(cmdRueck, &QPushButton::clicked, this, [this] { cmdRueck_Click(); });
     connect(cmdVor, &QPushButton::clicked, this, [this] { cmdVor_Click(); });

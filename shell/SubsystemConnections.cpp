@@ -66,5 +66,4 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     info.showHelp = ShowHelpTopic;
 
     CalculationHooks.showHelp = ShowHelpTopic;
-    CalculationHooks.dialogOwner = [window]() -> QWidget* { return window.data(); };
 }
