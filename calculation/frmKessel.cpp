@@ -23,6 +23,7 @@ WindowInstance<frmKessel> Instance(QStringLiteral("frmKessel"));
 constexpr int HelpContext = 9000;
 constexpr int WidthTwips = 5200, HeightTwips = 3760;
 constexpr int HelpButtonMargin = 200;          // twips right of the help button
+constexpr int HelpButtonWidth = 1000, HelpButtonHeight = 340;
 constexpr int LabelWidth = 2172, LabelHeight = 372; // twips, the pressure label
 constexpr double WallTwips = 6;                // the tank wall: circles r, r-2, r-4, r-6
 constexpr double SmallestLiquidFill = 0.15;    // % below which only the surface line shows
@@ -76,7 +77,8 @@ frmKessel::frmKessel(QWidget* parent) : QWidget(parent, Qt::Window)
     labP->resize(TwipsToPixels(LabelWidth, this), TwipsToPixels(LabelHeight, this));
     cmdKesselHlp = new QPushButton(QStringLiteral("Hilfe"), this);
     cmdKesselHlp->setObjectName(QStringLiteral("cmdKesselHlp"));
-    cmdKesselHlp->move(0, TwipsToPixels(100, this));
+    // Above the pressure label, which stands at 10 % of the height.
+    cmdKesselHlp->setGeometry(0, 0, TwipsToPixels(HelpButtonWidth, this), TwipsToPixels(HelpButtonHeight, this));
     connect(cmdKesselHlp, &QPushButton::clicked, this, [] { ShowCalculationHelp(HelpContext); });
 }
 
