@@ -168,6 +168,21 @@ TEST_F(ConceptDialogTest, ManualReferencePointIsTypedInTheDirectInputDialog)
     EXPECT_TRUE(RefPointValid);
 }
 
+TEST_F(ConceptDialogTest, ClosingTheDialogClosesItsReferencePointInput)
+{
+    CurSubstance.RhoL.TLo = 90;
+    CurSubstance.RhoL.THi = 140;
+    frmCalcIn& dialog = open(6);
+    dialog.optPartialBenson[1]->click();
+    dialog.Ref_opt[2]->click();
+    dialog.RefInput->click();
+    ASSERT_NE(LoadedDirectInput(), nullptr);
+    dialog.close(); // the window's close box
+    Settle();
+    EXPECT_EQ(LoadedDirectInput(), nullptr);
+    EXPECT_FALSE(ui.isWindowLoaded("frmParinput"));
+}
+
 TEST_F(ConceptDialogTest, StaleDiagramRequestStillLeadsToTheResultWindow)
 {
     Diagram.DiagramType = 13; // left by an earlier diagram request

@@ -3,6 +3,7 @@
 // window and the direct-input dialog, and a typed state is calculated.
 #include "ShellTestSupport.h"
 #include "UserInput.h"
+#include "test_project_fakes.h"
 
 #include "calculation/CalculationData.h"
 #include "calculation/frmCalcIn.h"
@@ -14,6 +15,7 @@
 #include "shell/MainMenuHandlers.h"
 #include "shell/QtUserInterface.h"
 #include "shell/mdiORVA.h"
+#include "substance/SubstanceDatabase.h"
 #include "substance/frmQModell.h"
 
 #include <QAction>
@@ -55,6 +57,16 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window.reset();
         SetUserInterface(previous);
+        // What loading the project and calculating left behind.
+        CloseDatabaseFile();
+        ResetProjectState();
+        DbFileShown.clear();
+        ClearEosConstants();
+        VcCalc = RhoCCalc = 0;
+        VirialMode = false;
+        CalcType = 0;
+        ParInputMode = 0;
+        UseDataSetInput = false;
     }
 
     void trigger(const char* item)

@@ -33,6 +33,7 @@ protected:
         DbFileQ06.clear();
         DbFileQ07.clear();
         DbLoaded = false;
+        DbFileShown.clear();
         VirialMode = false;
     }
     void TearDown() override
