@@ -433,16 +433,12 @@ void frmParinput::calculateTank(const double values[4])
     TankMass = static_cast<float>(values[TankM]);
     TankTemperature = static_cast<float>(values[TankT]);
     EnsureResultRows();
-    double pressure = 0;
-    float level = 0;
-    int hasL = 0, hasV = 0, nRoots = 0;
-    std::string status;
-    CalcBatch(CalcType, 0, false, true, pressure, level, hasL, hasV, nRoots, StateValues, status);
-    if (status == "EXIT")
+    const BatchOutcome tank = RunCalcBatch(0, "");
+    if (tank.status == "EXIT")
         return;
-    TankPressure = static_cast<float>(pressure);
-    TankFillLevel = level;
-    TankStatus = status;
+    TankPressure = static_cast<float>(tank.result);
+    TankFillLevel = tank.percent;
+    TankStatus = tank.status;
     ShowResultWindow();
     ShowTankView();
     activateWindow();
@@ -461,11 +457,7 @@ void frmParinput::calculateState(const double values[4])
                                       : values[DensityField]);
     row.RhoL = static_cast<float>(values[3]);
     EnsureResultRows();
-    double result = 0;
-    float percent = 0;
-    int hasL = 0, hasV = 0, nRoots = 0;
-    std::string status;
-    CalcBatch(CalcType, 0, false, true, result, percent, hasL, hasV, nRoots, StateValues, status);
+    RunCalcBatch(0, "");
     frmQCalcOut& window = ShowResultWindow();
     window.ShowCalcOutView();
     window.activateWindow();

@@ -362,10 +362,7 @@ void frmQCalcOut::prepareTitle()
 
 void frmQCalcOut::calculate(std::string status)
 {
-    double result = 0;
-    float percent = 0;
-    int hasL = 0, hasV = 0, nRoots = 0;
-    CalcBatch(CalcType, CurDataRow, false, true, result, percent, hasL, hasV, nRoots, StateValues, status);
+    RunCalcBatch(CurDataRow, std::move(status));
     ShowCalcOutView();
 }
 
