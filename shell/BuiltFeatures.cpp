@@ -11,7 +11,8 @@ std::set<Feature>& Built()
                                       Feature::ModelWindow,     Feature::ReferenceState, Feature::Projects,
                                       Feature::Options,         Feature::ProjectInfo,    Feature::EosReport,
                                       Feature::DataSituation,   Feature::SubstanceEditor, Feature::Joback,
-                                      Feature::ExpDataEditor,   Feature::XYEditor};
+                                      Feature::ExpDataEditor,   Feature::XYEditor,
+                                      Feature::Calculation};
     return built;
 }
 

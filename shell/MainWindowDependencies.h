@@ -7,6 +7,7 @@
 // marked so in BuiltFeatures.h, and the commands that lead to them stay disabled.
 #pragma once
 
+#include "calculation/StartCalculation.h"
 #include "curves/CurveData.h"
 #include "engine/DatabaseIndex.h"
 #include "engine/EosConstants.h"
@@ -30,10 +31,6 @@
 #include <functional>
 #include <string>
 
-
-// ---- Calculation ----
-// Starts the calculation chosen by CalcType; returns once its dialogs are shown.
-void StartCalculation();
 
 // ---- Working windows of other subsystems ----
 void ShowFittingWindow();         // frmQFitting on its first tab with fitting model 0

@@ -1,5 +1,6 @@
 #include "shell/SubsystemConnections.h"
 
+#include "calculation/CalculationServices.h"
 #include "curves/StandardRanges.h"
 #include "diagram3d/Graph3DServices.h"
 #include "engine/ProgramData.h"
@@ -99,4 +100,6 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     };
     info.showReferenceWindow = [] { ShowReferenceState(); };
     info.showHelp = ShowHelpTopic;
+
+    CalculationHooks.showHelp = ShowHelpTopic;
 }

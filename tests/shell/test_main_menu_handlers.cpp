@@ -34,14 +34,12 @@ protected:
         SetHelpFolders({folder.file("help")});
         SetHelpViewer({});
     }
+    // The data and calculation items open the editors and the calculation windows.
     void TearDown() override
     {
-        // The data menu's items open the editors.
         ExpDataDirty = false;
-        if (frmTpRhoEdit* editor = LoadedExpDataEditor())
-            editor->close();
-        if (frmQXYEdit* editor = LoadedXYEditor())
-            editor->close();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     RecordingUi ui;

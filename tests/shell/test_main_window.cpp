@@ -34,6 +34,7 @@ protected:
         DbFileQ07.clear();
         DbFileShown.clear();
         DbLoaded = false;
+        DbFileShown.clear();
         VirialMode = false;
     }
     void TearDown() override
