@@ -86,6 +86,31 @@ inline void SelectVanDerWaals()
     RhoCCalc = CurSubstance.M / VcCalc;
 }
 
+// Propane with the critical data of tests/tools/propane_reference.py.
+inline void SetPropane()
+{
+    CurSubstance = SubstanceRecord{};
+    CurSubstance.Name = "Propane";
+    CurSubstance.M = 44.0956f;
+    CurSubstance.Tc = 369.83;
+    CurSubstance.Pc = 4248;
+    CurSubstance.RhoC = 220.478;
+    CurSubstance.Omega = 0.1523;
+    CurSubstance.Tb = 231.1f;
+    CurSubstance.Ttp = 85.47f;
+}
+
+// A cubic equation of state with its constants computed from the substance's critical data
+// (5 Soave-Redlich-Kwong, 6 Peng-Robinson).
+inline void SelectCubic(int eosNo)
+{
+    EosNo = eosNo;
+    VirialMode = false;
+    ClearEosConstants();
+    int err = 0;
+    CalcEosConstants(eosNo, err);
+}
+
 // Ideal-gas heat capacity constant at cp (polynomial form C0).
 inline void SetConstantCp(float cp)
 {

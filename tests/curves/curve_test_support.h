@@ -64,6 +64,27 @@ inline void SetVanDerWaals(int eosNo = 2)
     Diagram = DiagramInfo{};
 }
 
+// Propane by Peng-Robinson (equation 6) with the critical data of
+// tests/tools/propane_reference.py, a constant ideal-gas cp and the other settings as for
+// the van der Waals fluid.
+inline void SetPropanePengRobinson()
+{
+    SetVanDerWaals();
+    CurSubstance.Name = "Propane";
+    CurSubstance.Tc = 369.83;
+    CurSubstance.Pc = 4248;
+    CurSubstance.M = 44.0956f;
+    CurSubstance.RhoC = 220.478;
+    CurSubstance.Omega = 0.1523;
+    EosNo = 6;
+    VirialMode = false;
+    ClearEosConstants();
+    int err = 0;
+    CalcEosConstants(EosNo, err);
+    CpIdForm = 1;
+    CurSubstance.CpIdPoly.C = {73.6f, 0, 0, 0, 0};
+}
+
 // One call of the generator and everything it returns.
 struct Curve {
     CurvePointList points;

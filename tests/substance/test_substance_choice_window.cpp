@@ -108,8 +108,9 @@ TEST_F(SubstanceChoiceWindowTest, ReadSerialNumberTable)
     for (const auto& row : table) {
         const SerialNumberInput input = ReadSerialNumber(row.text);
         EXPECT_EQ(input.kind, row.kind) << row.text;
-        if (row.kind == SerialNumberInput::Number)
+        if (row.kind == SerialNumberInput::Number) {
             EXPECT_EQ(input.number, row.number) << row.text;
+        }
     }
 }
 
