@@ -19,18 +19,6 @@
 
 namespace {
 
-// One reader's result shown in par1; the engine error flag follows the missing value.
-// True when the value is there.
-bool ReadInto(BatchCall& c, void (*reader)(double&, RgbColour&, std::string&, bool&, bool, bool&), double& value)
-{
-    bool missing = false;
-    reader(value, c.colour, c.remark, c.noResult, c.showRemarks, missing);
-    c.err = missing ? FlagTrue : FlagFalse;
-    c.view.par1.setCaption(c.remark);
-    c.view.par1.colour = c.colour;
-    return !missing;
-}
-
 // Tolerances of the critical-point report: K and kPa.
 constexpr double CriticalTTolerance = 0.05;
 constexpr double CriticalPTolerance = 0.02;
@@ -124,7 +112,7 @@ bool TemperatureHoldsDensity(double T, double p, double rho)
 BranchEnd StateFromTemperaturePressure(BatchCall& c)
 {
     const char sep = Ui().decimalSeparator();
-    if (!ReadInto(c, GetBatchTemperature, c.T) || !ReadInto(c, GetBatchPressure, c.p)) {
+    if (!c.readGiven(GetBatchTemperature, c.T) || !c.readGiven(GetBatchPressure, c.p)) {
         c.setRecordPhase(true);
         return BranchEnd::Tail;
     }
@@ -157,7 +145,7 @@ BranchEnd StateFromPressureDensity(BatchCall& c)
 {
     const char sep = Ui().decimalSeparator();
     double rho = 0;
-    if (ReadInto(c, GetBatchPressure, c.p) && ReadInto(c, GetBatchDensity, rho)) {
+    if (c.readGiven(GetBatchPressure, c.p) && c.readGiven(GetBatchDensity, rho)) {
         c.view.par1.setNumberCaption("p = ", c.p, "####0.000 kPa");
         c.view.par2.setNumberCaption("rho = ", rho, "###0.0###", " kg/m^3");
         c.err = FlagFalse;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculation/CalculationData.h"
+#include "../engine/test_eos_support.h"
 #include "calculation/ResultView.h"
 #include "engine/EosConstants.h"
 #include "engine/ProgramData.h"
@@ -89,13 +90,7 @@ inline void SelectVanDerWaals()
 // Propane with the critical data of tests/tools/propane_reference.py.
 inline void SetPropane()
 {
-    CurSubstance = SubstanceRecord{};
-    CurSubstance.Name = "Propane";
-    CurSubstance.M = 44.0956f;
-    CurSubstance.Tc = 369.83;
-    CurSubstance.Pc = 4248;
-    CurSubstance.RhoC = 220.478;
-    CurSubstance.Omega = 0.1523;
+    eos_test::SetPropane();
     CurSubstance.Tb = 231.1f;
     CurSubstance.Ttp = 85.47f;
 }

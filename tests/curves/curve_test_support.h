@@ -4,6 +4,7 @@
 // output in tests/tools/curves_reference.txt).
 #pragma once
 
+#include "../engine/test_eos_support.h"
 #include "RecordingUi.h"
 #include "curves/CurveData.h"
 #include "curves/CurveGenerator.h"
@@ -70,12 +71,7 @@ inline void SetVanDerWaals(int eosNo = 2)
 inline void SetPropanePengRobinson()
 {
     SetVanDerWaals();
-    CurSubstance.Name = "Propane";
-    CurSubstance.Tc = 369.83;
-    CurSubstance.Pc = 4248;
-    CurSubstance.M = 44.0956f;
-    CurSubstance.RhoC = 220.478;
-    CurSubstance.Omega = 0.1523;
+    eos_test::SetPropane();
     EosNo = 6;
     VirialMode = false;
     ClearEosConstants();
