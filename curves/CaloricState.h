@@ -36,12 +36,14 @@ bool BelowTriplePoint(double T);
 
 #include "curves/CurveBuilder.h"
 
-// A sweep from `from` towards `to` that runs `overshoot` steps past `to` and puts a value
-// beyond `to` onto it, so that the last point lies exactly on the end of the range.
+// A sweep of the curve from `from` towards `to` that runs `overshoot` steps past `to` and
+// puts a value beyond `to` onto it, so that the last point lies exactly on the end of the
+// range.
 template <typename Body>
-void ClampedSweep(double from, double to, double step, double overshoot, Body body)
+void ClampedSweep(CurveBuilder& c, double from, double to, double step, double overshoot, Body body)
 {
-    Sweep(from, to + overshoot * step, step, [&](double& x) {
+    step = c.fittedStep(from, to, step);
+    c.sweepWithStep(from, to + overshoot * step, step, [&](double& x) {
         if (step > 0 ? x > to : x < to)
             x = to;
         return body(x);

@@ -86,7 +86,7 @@ void CoexistenceFunctionsCurve(CurveBuilder& c)
     const auto cpFilterPasses = [&](double rememberedCp) {
         return !IsIsobaricHeatCapacityCode(code) || !(static_cast<float>(f.cp) > static_cast<float>(rememberedCp));
     };
-    Sweep(c.range().XMax, c.range().XMin, -c.stepX, [&](double& x) {
+    c.sweep(c.range().XMax, c.range().XMin, -c.stepX, [&](double& x) {
         double T = 0, p = 0;
         bool stop = false;
         if (!SaturationAt(c, overPressure, x, T, p, stop))
@@ -156,7 +156,7 @@ void CoexistenceFunctionsOverVolumeCurve(CurveBuilder& c)
         return;
     c.sectionMarker = SectionMarker::Temperature;
     const double Tc = CurSubstance.Tc;
-    Sweep(0.1, Tc, Tc / PointsPerCurve, [&](double& T) {
+    c.sweep(0.1, Tc, Tc / PointsPerCurve, [&](double& T) {
         SetEnergyFactorFor(T);
         int err = 0;
         const double p = SaturationPressure(T, err);

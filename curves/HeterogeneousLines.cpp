@@ -93,7 +93,7 @@ void ProcessHeterogeneousLine(CurveBuilder& c)
     if (!InitialTarget(targetRow, target))
         return NoProcessResult(c);
     double rho = 0;
-    ProcessRangeLoop(StepFactor, [&](double T) {
+    ProcessRangeLoop(c, StepFactor, [&](double T) {
         SetEnergyFactorFor(T);
         int err = 0;
         const double p = SaturationPressure(T, err);

@@ -43,7 +43,7 @@ void ProcessIsentropicLine(CurveBuilder& c)
         if (ExpData.empty())
             ExpData.resize(1);
 
-        ProcessRangeLoop(pressureRange ? PressureStepFactor : TemperatureStepFactor, [&](double w) {
+        ProcessRangeLoop(c, pressureRange ? PressureStepFactor : TemperatureStepFactor, [&](double w) {
             (pressureRange ? p : T) = w;
             if (!pressureRange)
                 SetEnergyFactorFor(T);
@@ -78,5 +78,5 @@ void ProcessIsentropicLine(CurveBuilder& c)
     if (c.count() <= 1)
         NoProcessResult(c);
     else if (failed && c.count() > 2)
-        c.status = CurveStatusCode::ProcessLineStopped;
+        c.status = CurveStatusCode::CurveStopped;
 }

@@ -26,7 +26,7 @@ void IsoLine(CurveBuilder& c, bool isotherm)
         SetEnergyFactorFor(fixed);
     const int phase = ProcessLine.Phase;
     double rho = 0;
-    ProcessRangeLoop(1, [&](double w) {
+    ProcessRangeLoop(c, 1, [&](double w) {
         const double T = isotherm ? fixed : w;
         const double p = isotherm ? w : fixed;
         if (!isotherm)
@@ -153,12 +153,12 @@ void ProcessStraightLine(CurveBuilder& c)
     const double dx = static_cast<double>(ProcessLine.X2) - x1;
     const double dy = static_cast<double>(ProcessLine.Y2) - y1;
     if (std::fabs(static_cast<float>(dy)) > std::fabs(static_cast<float>(dx))) {
-        ClampedSweep(y1, ProcessLine.Y2, dy / StraightLineSteps, 0.9, [&](double& y) {
+        ClampedSweep(c, y1, ProcessLine.Y2, dy / StraightLineSteps, 0.9, [&](double& y) {
             c.append(dx / dy * (y - y1) + x1, y, 0);
             return true;
         });
     } else {
-        ClampedSweep(x1, ProcessLine.X2, dx / StraightLineSteps, 0.9, [&](double& x) {
+        ClampedSweep(c, x1, ProcessLine.X2, dx / StraightLineSteps, 0.9, [&](double& x) {
             c.append(x, dy / dx * (x - x1) + y1, 0);
             return true;
         });
@@ -184,7 +184,7 @@ void ProcessIsochoreLine(CurveBuilder& c)
     const double rho = CurSubstance.M / v;
     const int phase = ProcessLine.Phase;
     const bool temperatureRange = ProcessLine.RangeVar == 1;
-    ProcessRangeLoop(1, [&](double w) {
+    ProcessRangeLoop(c, 1, [&](double w) {
         double T = w, p = w;
         if (temperatureRange) {
             SetEnergyFactorFor(T);

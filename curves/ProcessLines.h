@@ -12,10 +12,10 @@
 // RangeTo put onto it; downward when RangeTo < RangeFrom. The body gets the value and
 // returns false to end the loop.
 template <typename Body>
-void ProcessRangeLoop(double stepFactor, Body body)
+void ProcessRangeLoop(CurveBuilder& c, double stepFactor, Body body)
 {
     const double from = ProcessLine.RangeFrom, to = ProcessLine.RangeTo;
-    ClampedSweep(from, to, stepFactor * (to - from) / PointsPerCurve, 0.9, [&](double& w) { return body(w); });
+    ClampedSweep(c, from, to, stepFactor * (to - from) / PointsPerCurve, 0.9, [&](double& w) { return body(w); });
 }
 
 // The equation of state at (T, p) as CalcStateTp leaves it.
