@@ -17,6 +17,9 @@ public:
 
     // Where the controls of the panel go.
     QVBoxLayout* body() const { return body_; }
+    QString caption() const;
+    // Shows a caption line (a panel made without one gets it now).
+    void setCaption(const QString& caption);
 
 signals:
     // The frame was grabbed at this point of the panel (pixels).
@@ -31,6 +34,7 @@ protected:
 
 private:
     QVBoxLayout* body_ = nullptr;
+    QLabel* caption_ = nullptr;
     QRubberBand* outline_ = nullptr;
     QPoint grab_;
     bool dragging_ = false;
