@@ -138,13 +138,15 @@ private:
     std::size_t next_ = 0;
 };
 
-// Runs read(), which reads with reader; false with "Line N: reason" when it throws a
-// RecordError.
+// Reads the header, runs read(), which reads the records with reader, and the end; false
+// with "Line N: reason" when a RecordError is thrown.
 template <class Read>
-bool ParseRecords(const RecordReader& reader, std::string& error, Read read)
+bool ParseRecords(RecordReader& reader, std::string& error, Read read)
 {
     try {
+        reader.header();
         read();
+        reader.finish();
         return true;
     } catch (const RecordError& e) {
         error = "Line " + std::to_string(reader.lineNumber()) + ": " + e.what();

@@ -92,6 +92,11 @@ bool SaveFileBytes(const std::string& path, const QByteArray& bytes, std::string
     return true;
 }
 
+bool SaveFileBytes(const std::string& path, const std::string& bytes, std::string& error)
+{
+    return SaveFileBytes(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), error);
+}
+
 bool ReadFileBytes(const std::string& path, qint64 maxBytes, const std::string& tooLarge, QByteArray& bytes,
                    std::string& error)
 {
@@ -120,8 +125,7 @@ bool ReadFileBytes(const std::string& path, qint64 maxBytes, const std::string& 
 
 bool SaveCp1252File(const std::string& path, const std::string& text, std::string& error)
 {
-    const std::string bytes = Utf8ToCp1252(text);
-    return SaveFileBytes(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), error);
+    return SaveFileBytes(path, Utf8ToCp1252(text), error);
 }
 
 std::vector<std::string> SplitLines(const std::string& text)

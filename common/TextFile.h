@@ -18,6 +18,7 @@ bool ReadCp1252File(const std::string& path, std::string& text, std::string& err
 // Writes bytes through a temporary file that replaces path only when every byte was written
 // and flushed; false with a reason otherwise, and the old file stays as it was.
 bool SaveFileBytes(const std::string& path, const QByteArray& bytes, std::string& error);
+bool SaveFileBytes(const std::string& path, const std::string& bytes, std::string& error);
 // The bytes of a regular file of at most maxBytes; tooLarge is the reason for a larger one.
 bool ReadFileBytes(const std::string& path, qint64 maxBytes, const std::string& tooLarge, QByteArray& bytes,
                    std::string& error);

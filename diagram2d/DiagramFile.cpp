@@ -286,11 +286,7 @@ bool ParseDiagramFile(const std::string& text, ChartState& chart, std::string& e
 {
     Reader reader(text);
     ChartState read = FreshChartState();
-    if (!ParseRecords(reader, error, [&] {
-            reader.header();
-            exchangeChart(reader, read);
-            reader.finish();
-        }))
+    if (!ParseRecords(reader, error, [&] { exchangeChart(reader, read); }))
         return false;
     chart = std::move(read);
     return true;
@@ -298,8 +294,7 @@ bool ParseDiagramFile(const std::string& text, ChartState& chart, std::string& e
 
 bool SaveDiagramFile(const std::string& path, const ChartState& chart, std::string& error)
 {
-    const std::string text = DiagramFileText(chart);
-    return SaveFileBytes(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())), error);
+    return SaveFileBytes(path, DiagramFileText(chart), error);
 }
 
 bool LoadDiagramFile(const std::string& path, ChartState& chart, std::string& error)

@@ -220,11 +220,7 @@ bool ParseDesignFile(const std::string& text, SurfaceChart3DSettings& settings, 
 {
     RecordReader reader(text, DesignFormat);
     SurfaceChart3DSettings read = settings;
-    if (!ParseRecords(reader, error, [&] {
-            reader.header();
-            exchangeDesign(reader, read);
-            reader.finish();
-        }))
+    if (!ParseRecords(reader, error, [&] { exchangeDesign(reader, read); }))
         return false;
     settings = std::move(read);
     return true;
@@ -232,8 +228,7 @@ bool ParseDesignFile(const std::string& text, SurfaceChart3DSettings& settings, 
 
 bool SaveDesignFile(const std::string& path, const SurfaceChart3DSettings& settings, std::string& error)
 {
-    const std::string text = DesignFileText(settings);
-    return SaveFileBytes(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())), error);
+    return SaveFileBytes(path, DesignFileText(settings), error);
 }
 
 bool LoadDesignFile(const std::string& path, SurfaceChart3DSettings& settings, std::string& error)

@@ -1,6 +1,7 @@
 // The 3D window's logic without widgets: design files round trip byte for byte and refuse
 // bad files, the print's placement from the centimetre fields, the range checks and the
 // critical point in the surface's coordinates.
+#include "TextEdit.h"
 #include "diagram3d/DesignFile3D.h"
 #include "diagram3d/Graph3DOutput.h"
 #include "diagram3d/RangeInput3D.h"
@@ -54,15 +55,6 @@ SurfaceGridData SomeGrid()
     data.grid = SurfaceGrid(3, 2, 7);
     data.rowOrigin = 0.5;
     return data;
-}
-
-std::string ReplaceFirst(std::string text, const std::string& from, const std::string& to)
-{
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 TEST(DesignFile3D, RoundTripsEveryStyle)
