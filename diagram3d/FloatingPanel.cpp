@@ -1,5 +1,6 @@
 #include "diagram3d/FloatingPanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRubberBand>
@@ -35,6 +36,14 @@ void FloatingPanel::setCaption(const QString& caption)
         body_->setContentsMargins(6, 4, 6, 6);
     }
     caption_->setText(caption);
+}
+
+void FloatingPanel::fitContents()
+{
+    // The inner frames' layouts learn their new sizes from their pending layout requests.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    body_->activate();
+    resize(sizeHint());
 }
 
 void FloatingPanel::mousePressEvent(QMouseEvent* event)

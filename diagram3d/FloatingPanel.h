@@ -20,6 +20,8 @@ public:
     QString caption() const;
     // Shows a caption line (a panel made without one gets it now).
     void setCaption(const QString& caption);
+    // Takes the size its controls need as they stand now.
+    void fitContents();
 
 signals:
     // The frame was grabbed at this point of the panel (pixels).

@@ -31,6 +31,12 @@ QVBoxLayout* Page(QTabWidget* tabs, int index)
     return layout;
 }
 
+// The row a step box was put in.
+QBoxLayout* LastRow(QVBoxLayout* page)
+{
+    return static_cast<QBoxLayout*>(page->itemAt(page->count() - 1)->layout());
+}
+
 QPushButton* AddColorButton(QVBoxLayout* page, const char* name, const QString& caption, std::function<void()> onClick)
 {
     auto* row = new QHBoxLayout;
@@ -134,16 +140,13 @@ void frmGraph3D::buildDesignPanel()
     chkYMesh = AddCheck(yMesh, "chkYMesh", QStringLiteral("V-Mesh Lines"), [this] { chkYMesh_Click(); });
     chkIsochorenHalbe = AddCheck(yMesh, "chkIsochorenHalbe", QStringLiteral("only half of the lines visible"),
                                  [this] { chkIsochorenHalbe_Click(); });
+    // Each count with a "Draw new" that computes the surface with the counts as they stand.
     UpDown1_IsoV = AddStepBox(mesh, "UpDown1_IsoV", QStringLiteral("Number of calculated X-lines"), MinIntervals,
                               MaxIntervals, 1, [this] { UpDown1_IsoV_Change(); });
+    cmdNewDraw[0] = AddButton(LastRow(mesh), "cmdNewDraw(0)", QStringLiteral("Draw new"), [this] { cmdNewDraw_Click(); });
     UpDown1_IsoT = AddStepBox(mesh, "UpDown1_IsoT", QStringLiteral("Number of calculated Y-lines"), MinIntervals,
                               MaxIntervals, 1, [this] { UpDown1_IsoT_Change(); });
-    auto* draw = new QHBoxLayout;
-    mesh->addLayout(draw);
-    draw->addStretch();
-    for (int i = 0; i < 2; ++i)
-        cmdNewDraw[i] = AddButton(draw, i == 0 ? "cmdNewDraw(0)" : "cmdNewDraw(1)", QStringLiteral("Draw new"),
-                                  [this] { cmdNewDraw_Click(); });
+    cmdNewDraw[1] = AddButton(LastRow(mesh), "cmdNewDraw(1)", QStringLiteral("Draw new"), [this] { cmdNewDraw_Click(); });
     mesh->addStretch();
 }
 

@@ -77,6 +77,7 @@ void frmGraph3D::buildOutputPanel()
     frGraphFormat = AddFrame(fraPrintIt, "frGraphFormat", "Image Format ");
     cmbGraphFormat = new QComboBox(frGraphFormat);
     cmbGraphFormat->setObjectName(QStringLiteral("cmbGraphFormat"));
+    cmbGraphFormat->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     FrameLayout(frGraphFormat)->addWidget(cmbGraphFormat);
     connect(cmbGraphFormat, &QComboBox::currentIndexChanged, this, [this] { cmbGraphFormat_Click(); });
 
@@ -126,8 +127,8 @@ void frmGraph3D::mnuBild_Click(int index)
             cmbGraphFormat->addItem(QString::fromLatin1(choice.entry), choice.code);
         cmbGraphFormat->setCurrentIndex(clipboard ? PreselectedClipboardEntry : PreselectedImageFileEntry);
     }
-    fraPrintIt->adjustSize();
     showPanel(fraPrintIt, cmdPrint_Esc, cmdPrint);
+    fraPrintIt->fitContents(); // to what the target shows
 }
 
 void frmGraph3D::cmbGraphFormat_Click()

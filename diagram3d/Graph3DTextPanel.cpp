@@ -72,7 +72,7 @@ void frmGraph3D::buildTextPanel()
     body->addLayout(close);
     close->addStretch();
     cmdSchriftFertig = AddButton(close, "cmdSchriftFertig", QStringLiteral("Close"), [this] { cmdSchriftFertig_Click(); });
-    fraSchrift->adjustSize();
+    fraSchrift->fitContents();
 }
 
 // The header or the footer the panel edits; nullptr for an axis title.
@@ -119,7 +119,7 @@ void frmGraph3D::mnuTextDesign_Click(int index)
     schrift->setPlainText(ShownLines(text));
     schrift->moveCursor(QTextCursor::End);
     schrift->setFocus(Qt::OtherFocusReason);
-    fraSchrift->adjustSize();
+    fraSchrift->fitContents();
 }
 
 void frmGraph3D::schrift_Change()

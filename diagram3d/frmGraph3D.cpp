@@ -188,6 +188,7 @@ void frmGraph3D::buildPanels()
     fraTabs3->setObjectName(QStringLiteral("fraTabs3"));
     tab3DDesign = new QTabWidget(fraTabs3);
     tab3DDesign->setObjectName(QStringLiteral("tab3DDesign"));
+    tab3DDesign->setUsesScrollButtons(false); // every tab in sight
     for (const char* caption : {" Area of Function", "Projection", "T-v Isobars", "Frame", "Grid", "Plot Area",
                                 "x-y lines"})
         tab3DDesign->addTab(new QWidget(tab3DDesign), QString::fromLatin1(caption));
