@@ -386,6 +386,9 @@ void frmGraph3D::setUpChart(int screenWidth)
 void frmGraph3D::InitGraph3D()
 {
     Chart3D1->setBatchUpdate(true);
+    for (QCheckBox* box : {ChkXGrid_XY, chkXGrid_XZ, chkYGrid_XY, chkYGrid_YZ, chkZGrid_XZ, chkZGrid_YZ})
+        box->setChecked(true);
+    SetBackColor(cmdGitterFarbe, GridGrey);
     SurfaceChart3DSettings& s = Chart3D1->settings();
     Axis3D& x = s.axes[Axis3DIndex::X];
     Axis3D& y = s.axes[Axis3DIndex::Y];
@@ -406,14 +409,10 @@ void frmGraph3D::InitGraph3D()
     x.gridXY = x.gridXZ = true;
     y.gridXY = y.gridYZ = true;
     z.gridXZ = z.gridYZ = true;
-    for (QCheckBox* box : {ChkXGrid_XY, chkXGrid_XZ, chkYGrid_XY, chkYGrid_YZ, chkZGrid_XZ, chkZGrid_YZ})
-        box->setChecked(true);
     x.title = QString::fromStdString(Titles3D.XTitle);
     y.title = QString::fromStdString(Titles3D.YTitle);
     z.title = QString::fromStdString(Titles3D.ZTitle);
-    for (Axis3D& axis : s.axes)
-        axis.gridColor = GridGrey;
-    SetBackColor(cmdGitterFarbe, GridGrey);
+    x.gridColor = y.gridColor = z.gridColor = GridGrey;
     Chart3D1->setBatchUpdate(false);
 }
 
