@@ -1,6 +1,7 @@
 // Saving a file so that a failure keeps the old one, reading a whole file, and the shell's
-// small text files (projects, experimental data, record files): Windows-1252 on disk, UTF-8 in the program; lines ended by CR LF; values separated
-// by line ends or commas, strings in double quotes; numbers with "." as decimal point.
+// small text files (projects, experimental data, record files): Windows-1252 on disk, UTF-8
+// in the program; lines ended by CR LF; values separated by line ends or commas, strings in
+// double quotes; numbers with "." as decimal point.
 #pragma once
 
 #include "engine/NumberFormat.h"

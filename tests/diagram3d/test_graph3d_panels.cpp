@@ -733,6 +733,12 @@ TEST_F(Graph3DPanels, PrintingToAPdfFileGivesAPageWithTheChart)
     AnswerNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     Click(w.cmdPrint); // cancelled: nothing said
     EXPECT_TRUE(ui.messages.empty());
+
+    printTo(file("missing/chart.pdf")); // a printer that cannot start says so
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "The chart could not be printed.");
+    EXPECT_EQ(ui.messages[0].title, "Execution not possible");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
 }
 
 // A failed image save says so and keeps the old file; a cancelled dialog says nothing.
