@@ -363,13 +363,21 @@ TEST_F(Graph3DPanels, StyleBoxesAndColourButtonsActOnTheChart)
 
 TEST_F(Graph3DPanels, SectionsAndTheirProjection)
 {
-    frmGraph3D& w = open();
+    frmGraph3D& w = openActive();
     const SurfaceChart3DSettings& s = w.Chart3D1->settings();
     trigger(w, "mnuAddIsobars");
     EXPECT_TRUE(w.fraTabs3->isVisible());
     EXPECT_EQ(w.tab3DDesign->currentIndex(), 2);
     EXPECT_TRUE(w.chkContoured->isChecked());
     EXPECT_TRUE(s.contour.contoured);
+    w.UpDown1_IsoZ->setFocus();
+    QApplication::processEvents();
+    Key(Qt::Key_Up); // 26 isobars lie between 27 levels
+    EXPECT_EQ(s.contour.levelCount, 27);
+    for (int i = 0; i < 6; ++i)
+        Key(Qt::Key_PageUp);
+    EXPECT_EQ(w.UpDown1_IsoZ->value(), 80);
+    EXPECT_EQ(s.contour.levelCount, 81);
     trigger(w, "mnuDelIsobars");
     EXPECT_FALSE(s.contour.contoured);
     EXPECT_TRUE(w.chkContoured->isChecked()); // the box keeps its value
