@@ -247,6 +247,13 @@ TEST_F(Graph3DPanels, GoodRangesAreDrawnAndEnterCyclesTheBoxes)
     EXPECT_EQ(QApplication::focusWidget(), w.coord3[0]); // Enter in box 6 went back to box 1
     EXPECT_EQ(w.coord3[2]->text(), "0.1");                // a typed comma is a point
     EXPECT_EQ(w.coord3[3]->text(), "1.2");                // letters other than E are dropped
+    QApplication::clipboard()->setText(QStringLiteral("2,5x"));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.coord3[0]->text(), "2,5x"); // pasted text passes unchanged
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "2,5x");
     Key(Qt::Key_Escape); // Enter goes on to the next box; Escape cancels
     EXPECT_FALSE(w.fraCoord3Input->isVisible());
     EXPECT_EQ(Range3D.XMin, 0);
