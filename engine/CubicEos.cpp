@@ -32,23 +32,61 @@ double AttractionAtT(double T)
     return a0 * alphaRoot * alphaRoot;
 }
 
-// Newton's method on v^3 + A2 v^2 + A1 v + A0 from v; true with the root when the last
-// step was at most NewtonTolerance of v.
-bool NewtonCubicRoot(double A2, double A1, double A0, double v, double& root)
+// The cubic v^3 + A2 v^2 + A1 v + A0 of SolveCubicEos.
+struct Cubic {
+    double A2, A1, A0;
+    double value(double v) const { return ((v + A2) * v + A1) * v + A0; }
+    double slope(double v) const { return (3 * v + 2 * A2) * v + A1; }
+};
+
+// Newton's method on the cubic from v; true with the root when the last step was at most
+// NewtonTolerance of v. The root then carries the square of that step as its error: one
+// further step makes it a root to rounding.
+bool NewtonCubicRoot(const Cubic& cubic, double v, double& root)
 {
     for (int step = 0; step < MaxNewtonSteps; ++step) {
-        const double slope = (3 * v + 2 * A2) * v + A1;
+        const double slope = cubic.slope(v);
         if (std::fabs(slope) < FlatSlope || !std::isfinite(v))
             return false;
-        const double f = ((v + A2) * v + A1) * v + A0;
-        const double dv = -f / slope;
+        const double dv = -cubic.value(v) / slope;
         v += dv;
         if (std::fabs(dv) <= NewtonTolerance * std::fabs(v)) {
+            const double lastSlope = cubic.slope(v);
+            if (lastSlope != 0)
+                v -= cubic.value(v) / lastSlope;
             root = v;
             return true;
         }
     }
     return false;
+}
+
+// The two roots beside the root v, from the quadratic w^2 - S w + P that remains when v is
+// divided out. P = -A0 / v by Vieta; the sum S either as -(A2 + v) or as (A1 - P) / v,
+// whichever cancels less: the first loses the digits of v when v is the largest root by far
+// (the vapour root at low pressure), the second those of P when v is the smallest. The
+// discriminant (S/2)^2 - P = ((w1 - w2)/2)^2 then cancels only where the two roots merge.
+// False when they are complex.
+bool RemainingRoots(const Cubic& cubic, double v, double& w1, double& w2)
+{
+    const double sumByA2 = -(cubic.A2 + v);
+    double P = cubic.A1, halfSum = 0.5 * sumByA2;   // v = 0: w^2 + A2 w + A1
+    if (v != 0) {
+        P = -cubic.A0 / v;
+        const double sumByA1 = (cubic.A1 - P) / v;
+        // rounding of each sum relative to its size, cross-multiplied
+        const double lossByA2 = (std::fabs(cubic.A2) + std::fabs(v)) * std::fabs(sumByA1);
+        const double lossByA1 = (std::fabs(cubic.A1) + std::fabs(P)) / std::fabs(v) * std::fabs(sumByA2);
+        if (lossByA1 < lossByA2)
+            halfSum = 0.5 * sumByA1;
+    }
+    const double D = halfSum * halfSum - P;
+    if (D < 0)
+        return false;
+    // the larger root by addition, the smaller from the product: no cancellation
+    w1 = halfSum + std::copysign(std::sqrt(D), halfSum);
+    w2 = w1 != 0 ? P / w1 : 0;
+    return true;
 }
 
 void OrderAscending(double& x, double& y)
@@ -96,27 +134,24 @@ void SolveCubicEos(double T, double p, int& nRoots, int& err)
     nRoots = 0;
     EosRoots[1] = 0;
     EosRoots[3] = 0;
+    const Cubic cubic{A2, A1, A0};
     double v = 0;
     // Non-finite coefficients (p = 0, overflow) are the old runtime's arithmetic fault.
     const bool solvable = std::isfinite(A2) && std::isfinite(A1) && std::isfinite(A0);
-    if (!solvable || !(NewtonCubicRoot(A2, A1, A0, idealVolume, v) || NewtonCubicRoot(A2, A1, A0, 2 * b, v))) {
+    if (!solvable || !(NewtonCubicRoot(cubic, idealVolume, v) || NewtonCubicRoot(cubic, 2 * b, v))) {
         err = FlagTrue;
         return;
     }
 
-    // Deflate to w^2 + q1 w + q0 = 0.
     EosRoots[1] = v;
-    const double q1 = v + A2;
-    const double q0 = q1 * v + A1;
-    const double h = -0.5 * q1;
-    const double D = h * h - q0;
-    if (D < 0) {
+    double w1 = 0, w2 = 0;
+    if (!RemainingRoots(cubic, v, w1, w2)) {
         nRoots = 1;
         return;
     }
     nRoots = 3;
-    EosRoots[2] = h - std::sqrt(D);
-    EosRoots[3] = h + std::sqrt(D);
+    EosRoots[2] = w1;
+    EosRoots[3] = w2;
     OrderAscending(EosRoots[1], EosRoots[2]);
     OrderAscending(EosRoots[2], EosRoots[3]);
     OrderAscending(EosRoots[1], EosRoots[2]);
