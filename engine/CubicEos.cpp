@@ -40,20 +40,37 @@ struct Cubic {
 };
 
 // Newton's method on the cubic from v; true with the root when the last step was at most
-// NewtonTolerance of v. The root then carries the square of that step as its error: one
-// further step makes it a root to rounding.
+// NewtonTolerance of v. That root still carries an error of the order of the step squared,
+// which the second-order term of the last step removes, so it is a root to rounding.
 bool NewtonCubicRoot(const Cubic& cubic, double v, double& root)
 {
     for (int step = 0; step < MaxNewtonSteps; ++step) {
         const double slope = cubic.slope(v);
         if (std::fabs(slope) < FlatSlope || !std::isfinite(v))
             return false;
-        const double dv = -cubic.value(v) / slope;
+        const double inverseSlope = 1 / slope;
+        const double dv = -cubic.value(v) * inverseSlope;
         v += dv;
         if (std::fabs(dv) <= NewtonTolerance * std::fabs(v)) {
-            const double lastSlope = cubic.slope(v);
-            if (lastSlope != 0)
-                v -= cubic.value(v) / lastSlope;
+            // the step leaves the error (f'' / 2 f') dv^2 of Newton's method
+            root = v - (3 * v + cubic.A2) * dv * dv * inverseSlope;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Halley's method, dv = -2 f f' / (2 f'^2 - f f''), with Newton's stopping rule; its error
+// falls with the cube of the step, so the root it stops on is a root to rounding.
+bool HalleyCubicRoot(const Cubic& cubic, double v, double& root)
+{
+    for (int step = 0; step < MaxNewtonSteps; ++step) {
+        const double f = cubic.value(v), slope = cubic.slope(v), curvature = 6 * v + 2 * cubic.A2;
+        const double dv = -2 * f * slope / (2 * slope * slope - f * curvature);
+        if (!std::isfinite(dv))
+            return false;
+        v += dv;
+        if (std::fabs(dv) <= NewtonTolerance * std::fabs(v)) {
             root = v;
             return true;
         }
@@ -61,25 +78,51 @@ bool NewtonCubicRoot(const Cubic& cubic, double v, double& root)
     return false;
 }
 
-// The two roots beside the root v, from the quadratic w^2 - S w + P that remains when v is
-// divided out. P = -A0 / v by Vieta; the sum S either as -(A2 + v) or as (A1 - P) / v,
-// whichever cancels less: the first loses the digits of v when v is the largest root by far
-// (the vapour root at low pressure), the second those of P when v is the smallest. The
-// discriminant (S/2)^2 - P = ((w1 - w2)/2)^2 then cancels only where the two roots merge.
-// False when they are complex.
+// A start from which the search descends onto a root without overshooting, or 0 when the
+// cubic offers none. It is convex right of its inflection point vi = -A2 / 3 and concave
+// left of it. Where it is not positive at vi, the largest root lies right of vi and is
+// approached from the right from any point where the cubic is positive and increasing:
+// R T / p is such a point for every state whose vapour has Z < 1, and the second-virial
+// volume R T / p + b - a / (R T), which lies nearer, where it is one too. Where the cubic is
+// positive at vi (a liquid), the smallest root lies between the co-volume and vi and is
+// approached from the co-volume, where the cubic is negative. From either start the search
+// reaches a root that a search from R T / p reaches too, and the other roots follow from it.
+double SafeStart(const Cubic& cubic, double idealVolume, double virialVolume, double b)
+{
+    const double inflection = -cubic.A2 / 3;
+    const auto approachesFromRight = [&](double v) {
+        return v > inflection && cubic.value(v) > 0 && cubic.slope(v) > 0;
+    };
+    if (!(cubic.value(inflection) > 0)) {
+        if (approachesFromRight(virialVolume))
+            return virialVolume;
+        return approachesFromRight(idealVolume) ? idealVolume : 0;
+    }
+    return b > 0 && b < inflection && cubic.value(b) < 0 && cubic.slope(b) > 0 ? b : 0;
+}
+
+// The two roots w1, w2 beside the root v (w1 the larger in size), from the quadratic
+// w^2 - S w + P that remains when v is divided out: S = w1 + w2 and, by Vieta, P = w1 w2 =
+// -A0 / v. Right of the inflection point -A2 / 3, v is the largest root or close to it, and
+// M = A1 v + A0 = v^2 S holds the sum without cancellation; then N = M^2 + 4 A0 v^3 =
+// v^4 (w1 - w2)^2 cancels only where the two roots merge, and with t = M + sqrt N (sign of
+// M), w1 = t / (2 v^2) and w2 = -2 A0 v / t. Left of it (v the smallest root, at low pressure
+// 1e-10 of the largest) S = -(A2 + v) holds the sum without cancellation, and the discriminant
+// is (S/2)^2 - P. False when the two roots are complex.
 bool RemainingRoots(const Cubic& cubic, double v, double& w1, double& w2)
 {
-    const double sumByA2 = -(cubic.A2 + v);
-    double P = cubic.A1, halfSum = 0.5 * sumByA2;   // v = 0: w^2 + A2 w + A1
-    if (v != 0) {
-        P = -cubic.A0 / v;
-        const double sumByA1 = (cubic.A1 - P) / v;
-        // rounding of each sum relative to its size, cross-multiplied
-        const double lossByA2 = (std::fabs(cubic.A2) + std::fabs(v)) * std::fabs(sumByA1);
-        const double lossByA1 = (std::fabs(cubic.A1) + std::fabs(P)) / std::fabs(v) * std::fabs(sumByA2);
-        if (lossByA1 < lossByA2)
-            halfSum = 0.5 * sumByA1;
+    if (v > -cubic.A2 / 3 && v != 0) {
+        const double M = cubic.A1 * v + cubic.A0;
+        const double N = M * M + 4 * cubic.A0 * v * v * v;
+        if (N < 0)
+            return false;
+        const double t = M + std::copysign(std::sqrt(N), M);
+        w1 = t / (2 * v * v);
+        w2 = t != 0 ? -2 * cubic.A0 * v / t : 0;
+        return true;
     }
+    const double halfSum = -0.5 * (cubic.A2 + v);
+    const double P = v != 0 ? -cubic.A0 / v : cubic.A1;   // v = 0: w^2 + A2 w + A1
     const double D = halfSum * halfSum - P;
     if (D < 0)
         return false;
@@ -135,10 +178,18 @@ void SolveCubicEos(double T, double p, int& nRoots, int& err)
     EosRoots[1] = 0;
     EosRoots[3] = 0;
     const Cubic cubic{A2, A1, A0};
-    double v = 0;
     // Non-finite coefficients (p = 0, overflow) are the old runtime's arithmetic fault.
-    const bool solvable = std::isfinite(A2) && std::isfinite(A1) && std::isfinite(A0);
-    if (!solvable || !(NewtonCubicRoot(cubic, idealVolume, v) || NewtonCubicRoot(cubic, 2 * b, v))) {
+    if (!std::isfinite(A2) || !std::isfinite(A1) || !std::isfinite(A0)) {
+        err = FlagTrue;
+        return;
+    }
+    // Halley's method from a safe start finds in two or three steps what Newton's method
+    // from R T / p finds in four to eight; where there is no safe start (no physical
+    // equation), the two Newton passes from R T / p and 2 b.
+    const double start = SafeStart(cubic, idealVolume, idealVolume + b - a / (R_GAS * T), b);
+    double v = 0;
+    if (!(start != 0 && HalleyCubicRoot(cubic, start, v)) && !NewtonCubicRoot(cubic, idealVolume, v) &&
+        !NewtonCubicRoot(cubic, 2 * b, v)) {
         err = FlagTrue;
         return;
     }

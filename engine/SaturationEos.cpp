@@ -319,7 +319,7 @@ double CalcPsatEos(double T, double& balance, double& area1, double& area2, int&
     if (!bracket.contains(p))
         p = bracket.inside();
     double dp = 0, pPrev = 0, balPrev = 0;
-    bool threeRootsSeen = false;
+    bool threeRootsSeen = false, settled = false;
     for (int pass = 1; pass <= PsatMaxPasses; ++pass) {
         int nRoots = 0;
         if (!SolveRoots(T, p, nRoots, err))
@@ -345,12 +345,13 @@ double CalcPsatEos(double T, double& balance, double& area1, double& area2, int&
                 if (std::fabs(dp) < PsatMinStep)
                     dp = 0.01 * p;
                 dp = bal < 0 ? -std::fabs(dp) : std::fabs(dp);
+            } else if (settled) {
+                return p;
             } else if (std::fabs(bal - balPrev) > PsatFlatBalance) {
                 dp = -(p - pPrev) * bal / (bal - balPrev);
-                // Inside the band, a pressure that no longer moves is the saturation pressure
-                // to the precision the balance allows.
-                if (!(std::fabs(dp / p) >= PsatSettled))
-                    return p;
+                // Near Tc the balance spans the narrow band so steeply that 1e-5 of it is
+                // below the resolution of p: a secant step below 1e-10 of p is the last one.
+                settled = !(std::fabs(dp / p) >= PsatSettled);
             } else {
                 dp = bal < balPrev ? -0.01 * p : 0.01 * p;
             }

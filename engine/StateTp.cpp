@@ -13,15 +13,27 @@ constexpr double BalanceTolerance = 0.001;   // |balance| below it: both phases 
 constexpr double MinRootRatio = 1e-6;        // (r3 - b) / (r2 - b) and (r2 - b) / (r1 - b)
 constexpr double CriticalVolumeWindow = 0.001; // m^3/kmol around VcCalc
 
-// Integral of the cubic's pressure from vlo to vhi, kJ/kmol:
-// R T ln((vhi - b) / (vlo - b)) - integral of a / ((v + c)(v + d)).
-double PressureIntegral(double T, double vlo, double vhi)
+// The integrals of the cubic's pressure over the two stretches of the equal-area test,
+// kJ/kmol: upper from r2 to r3, lower from r1 to r2. From vlo to vhi the integral is
+// R T ln((vhi - b) / (vlo - b)) plus a / (c - d) ln((vhi + c)(vlo + d) / ((vlo + c)(vhi + d))),
+// or a (1 / (vhi + c) - 1 / (vlo + c)) when c = d. The logarithms are taken one after the
+// other, so that they overlap.
+struct PressureIntegrals {
+    double upper, lower;
+};
+PressureIntegrals EqualAreaIntegrals(double T, double r1, double r2, double r3)
 {
     const double a = EosA, b = EosB, c = EosC, d = EosD;
-    const double repulsive = R_GAS * T * std::log((vhi - b) / (vlo - b));
+    const double RT = R_GAS * T;
+    const double repulsiveUpper = std::log((r3 - b) / (r2 - b));
+    const double repulsiveLower = std::log((r2 - b) / (r1 - b));
     if (c == d)
-        return repulsive + a * (1 / (vhi + c) - 1 / (vlo + c));
-    return repulsive + a / (c - d) * std::log((vhi + c) * (vlo + d) / ((vlo + c) * (vhi + d)));
+        return {RT * repulsiveUpper + a * (1 / (r3 + c) - 1 / (r2 + c)),
+                RT * repulsiveLower + a * (1 / (r2 + c) - 1 / (r1 + c))};
+    const double attractiveUpper = std::log((r3 + c) * (r2 + d) / ((r2 + c) * (r3 + d)));
+    const double attractiveLower = std::log((r2 + c) * (r1 + d) / ((r1 + c) * (r2 + d)));
+    const double K = a / (c - d);
+    return {RT * repulsiveUpper + K * attractiveUpper, RT * repulsiveLower + K * attractiveLower};
 }
 
 // Phase class from T and p against the critical point; pressures compared in single
@@ -49,8 +61,9 @@ double MaxwellBalance(double T, double p, double& area1, double& area2, int& err
 {
     err = 0;
     const double r1 = EosRoots[1], r2 = EosRoots[2], r3 = EosRoots[3];
-    const double upper = PressureIntegral(T, r2, r3) - p * (r3 - r2);
-    const double lower = PressureIntegral(T, r1, r2) - p * (r2 - r1);
+    const PressureIntegrals integral = EqualAreaIntegrals(T, r1, r2, r3);
+    const double upper = integral.upper - p * (r3 - r2);
+    const double lower = integral.lower - p * (r2 - r1);
     const double balance = (upper + lower) / (upper - lower);
     if (!std::isfinite(balance)) {
         err = FlagTrue;
