@@ -14,6 +14,8 @@ constexpr double MinTemperature = 1e-6;      // K; below it the parameters stay 
 constexpr int MaxNewtonSteps = 200;          // per Newton pass
 constexpr double NewtonTolerance = 5e-7;     // |dv / v| of the last step
 constexpr double FlatSlope = 1e-80;          // a pass stops on a slope this small
+constexpr double HalleyCloseStep = 1e-5;     // |dv / v| below which Halley's error estimate holds
+constexpr double HalleyRounding = 1e-17;     // error left, relative to v, that counts as none
 
 // factor T^exponent; the exponent 0 of every built-in equation costs no pow().
 double PowerLaw(double factor, double T, double exponent)
@@ -60,17 +62,28 @@ bool NewtonCubicRoot(const Cubic& cubic, double v, double& root)
     return false;
 }
 
-// Halley's method, dv = -2 f f' / (2 f'^2 - f f''), with Newton's stopping rule; its error
-// falls with the cube of the step, so the root it stops on is a root to rounding.
+// Halley's method, dv = -2 f f' / (2 f'^2 - f f''). A step takes its error e to
+// (f''^2 / (4 f'^2) - f''' / (6 f')) e^3, with f''' = 6 for the cubic. It stops by Newton's
+// rule, or earlier, once the step is below HalleyCloseStep of v and the error it leaves,
+// estimated with the step for e, is below rounding. So the root it stops on is a root to
+// rounding; near a double root, where that factor is large, it takes the further steps.
 bool HalleyCubicRoot(const Cubic& cubic, double v, double& root)
 {
     for (int step = 0; step < MaxNewtonSteps; ++step) {
-        const double f = cubic.value(v), slope = cubic.slope(v), curvature = 6 * v + 2 * cubic.A2;
+        // the terms grouped so that they are computed side by side rather than one after another
+        const double square = v * v;
+        const double f = square * (v + cubic.A2) + (cubic.A1 * v + cubic.A0);
+        const double slope = 3 * square + (2 * cubic.A2 * v + cubic.A1);
+        const double curvature = 6 * v + 2 * cubic.A2;
         const double dv = -2 * f * slope / (2 * slope * slope - f * curvature);
         if (!std::isfinite(dv))
             return false;
         v += dv;
-        if (std::fabs(dv) <= NewtonTolerance * std::fabs(v)) {
+        const double size = std::fabs(dv), scale = std::fabs(v);
+        const bool errorBelowRounding = size <= HalleyCloseStep * scale &&
+            std::fabs(0.25 * curvature * curvature - slope) * size * size * size <=
+                HalleyRounding * scale * slope * slope;
+        if (size <= NewtonTolerance * scale || errorBelowRounding) {
             root = v;
             return true;
         }
@@ -89,7 +102,7 @@ bool HalleyCubicRoot(const Cubic& cubic, double v, double& root)
 // reaches a root that a search from R T / p reaches too, and the other roots follow from it.
 double SafeStart(const Cubic& cubic, double idealVolume, double virialVolume, double b)
 {
-    const double inflection = -cubic.A2 / 3;
+    const double inflection = -cubic.A2 * (1.0 / 3);
     const auto approachesFromRight = [&](double v) {
         return v > inflection && cubic.value(v) > 0 && cubic.slope(v) > 0;
     };
@@ -111,7 +124,7 @@ double SafeStart(const Cubic& cubic, double idealVolume, double virialVolume, do
 // is (S/2)^2 - P. False when the two roots are complex.
 bool RemainingRoots(const Cubic& cubic, double v, double& w1, double& w2)
 {
-    if (v > -cubic.A2 / 3 && v != 0) {
+    if (3 * v + cubic.A2 > 0 && v != 0) {
         const double M = cubic.A1 * v + cubic.A0;
         const double N = M * M + 4 * cubic.A0 * v * v * v;
         if (N < 0)
@@ -167,11 +180,14 @@ void SolveCubicEos(double T, double p, int& nRoots, int& err)
 {
     const double a = EosA, b = EosB, c = EosC, d = EosD;
     // v^3 + A2 v^2 + A1 v + A0 = 0 with beta = R T / p + b
-    const double idealVolume = R_GAS * T / p;
+    // (divisions are the costly operations here: one reciprocal serves three quotients)
+    const double inverseP = 1 / p;
+    const double idealVolume = R_GAS * T * inverseP;
     const double beta = idealVolume + b;
+    const double aOverP = a * inverseP;
     const double A2 = c + d - beta;
-    const double A1 = c * d + a / p - (c + d) * beta;
-    const double A0 = -a * b / p - c * d * beta;
+    const double A1 = c * d + aOverP - (c + d) * beta;
+    const double A0 = -aOverP * b - c * d * beta;
 
     err = 0;
     nRoots = 0;
