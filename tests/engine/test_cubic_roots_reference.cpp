@@ -146,7 +146,8 @@ double BalanceAt(double T, double p, int& err)
 
 TEST(CubicRootsReference, TheTableIsComplete)
 {
-    EXPECT_EQ(RootsTable().size(), 5u * 4 * 12);
+    // every equation and substance at 12 reduced states, and liquid water at 298.15 K, 101.325 kPa
+    EXPECT_EQ(RootsTable().size(), 5u * 4 * 12 + 1);
     EXPECT_GT(PsatTable().size(), 5u * 4 * 7);
 }
 

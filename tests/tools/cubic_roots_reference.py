@@ -144,8 +144,22 @@ ROOT_STATES = [   # (Tr, pr)
     ('0.7', '0.001'), ('0.7', '0.05'), ('0.8', '3'), ('0.9', '0.5'), ('0.99', '0.9'),
     ('1.2', '2'), ('1.5', '0.01'),
 ]
+# Further states at absolute T (K) and p (kPa): (eos, substance, T, p).
+ABSOLUTE_STATES = [
+    (6, 'water', '298.15', '101.325'),   # liquid water at ambient conditions
+]
 PSAT_TR = ['0.3', '0.35', '0.4063', '0.5', '0.7', '0.9', '0.99', '0.998', '0.9999', '0.99999']
 NAMES = {2: 'vdW', 3: 'Berthelot', 4: 'RK', 5: 'SRK', 6: 'PR'}
+
+
+def print_roots(eos, sub, T, p):
+    a, b, c, d = eos_parameters(eos, sub, T)
+    vs = volume_roots(T, p, a, b, c, d)
+    zs = [p * v / (R * T) for v in vs]
+    phis = [ln_phi(T, p, v, a, b, c, d) for v in vs]
+    stable = '-' if len(vs) == 1 else ('L' if phis[0] < phis[-1] else 'V')
+    print('roots', eos, sub, fmt(T), fmt(p), len(vs), ' '.join(fmt(z, 17) for z in zs),
+          ' '.join(fmt(f, 17) for f in phis), stable)
 
 
 def main():
@@ -154,14 +168,9 @@ def main():
         for sub in SUBSTANCES:
             Tc, pc, _ = (mpf(x) for x in SUBSTANCES[sub])
             for tr, pr in ROOT_STATES:
-                T, p = mpf(fmt(mpf(tr) * Tc)), mpf(fmt(mpf(pr) * pc))
-                a, b, c, d = eos_parameters(eos, sub, T)
-                vs = volume_roots(T, p, a, b, c, d)
-                zs = [p * v / (R * T) for v in vs]
-                phis = [ln_phi(T, p, v, a, b, c, d) for v in vs]
-                stable = '-' if len(vs) == 1 else ('L' if phis[0] < phis[-1] else 'V')
-                print('roots', eos, sub, fmt(T), fmt(p), len(vs), ' '.join(fmt(z, 17) for z in zs),
-                      ' '.join(fmt(f, 17) for f in phis), stable)
+                print_roots(eos, sub, mpf(fmt(mpf(tr) * Tc)), mpf(fmt(mpf(pr) * pc)))
+    for eos, sub, T, p in ABSOLUTE_STATES:
+        print_roots(eos, sub, mpf(T), mpf(p))
     # Saturation pressures of at least 1e-10 pc.
     print('# psat EOS SUBSTANCE Tr T psat/pc')
     for eos in NAMES:
