@@ -106,6 +106,11 @@ void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, doubl
         phaseCode = code;
     };
 
+    // No state exists at or below absolute zero or at a pressure <= 0; the cubic would
+    // still offer v = b there.
+    if (!(T > 0) || !(p > 0))
+        return fault();
+
     if (VirialMode) {
         // v = R T / p + B(T): the gas phase only
         const double B = CalcVirialB(EosNo, T);
