@@ -1,6 +1,8 @@
 #include "common/WindowPlacement.h"
 
+#include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -145,6 +147,17 @@ void SetWorkingWindowMenus(QWidget* window, const QList<QMenu*>& menus)
     bar->clear();
     for (QMenu* menu : menus)
         bar->addMenu(menu);
+}
+
+QMenu* WorkingWindowCommand(const QString& name, const QString& title, QWidget* parent, std::function<void()> command)
+{
+    auto* menu = new QMenu(title, parent);
+    menu->setObjectName(name);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, command] {
+        QTimer::singleShot(0, menu, &QMenu::close);
+        command();
+    });
+    return menu;
 }
 
 void RegisterWorkingWindow(const QString& name, QWidget* window)

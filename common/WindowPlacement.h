@@ -65,6 +65,9 @@ void StoreWindowPosition(const QWidget* window, const std::string& key);
 // window (the 2D and 3D windows); the main window's own menus return when it is left. A
 // top-level window (no main window) shows them in a menu bar of its own.
 void SetWorkingWindowMenus(QWidget* window, const QList<QMenu*>& menus);
+// A menu-bar item without a submenu ("to Main Menu", "Coordinate range"): opening it runs the
+// command and closes it at once.
+QMenu* WorkingWindowCommand(const QString& name, const QString& title, QWidget* parent, std::function<void()> command);
 
 // Registration under a class name alone (windows that ShowWorkingWindow does not place).
 void RegisterWorkingWindow(const QString& name, QWidget* window);

@@ -1,6 +1,9 @@
 #include "shell/SubsystemConnections.h"
 
+#include "curves/CurveGenerator.h"
 #include "curves/StandardRanges.h"
+#include "diagram2d/Graph2DServices.h"
+#include "diagram2d_design/frmQGraph2D_Gestaltung.h"
 #include "diagram3d/Graph3DServices.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
@@ -37,14 +40,18 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     InitModelWindowHooks();
     InitSubstanceEditorHooks();
 
-    Graph3DHooks.showHelp = ShowHelpTopic;
-    Graph3DHooks.showMainMenu = [window] {
+    auto showMainMenu = [window] {
         if (!window)
             return;
         window->mdiArea()->setActiveSubWindow(nullptr); // the main window's own menus return
         window->activateWindow();
         window->raise();
     };
+    Graph3DHooks.showHelp = ShowHelpTopic;
+    Graph3DHooks.showMainMenu = showMainMenu;
+    Graph2DHooks.showMainMenu = showMainMenu;
+    Graph2DHooks.calcCurve = CalcCurve;
+    ConnectGraph2DDesign();
 
     ConnectInformationServices();
     InfoServices& info = InfoDeps();
