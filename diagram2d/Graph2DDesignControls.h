@@ -170,3 +170,7 @@ public:
 
 // The design dialog of the diagram window that loaded last; nullptr while none is loaded.
 extern Graph2DDesignControls* Graph2DDesign;
+
+// Shows or hides the tab of a curve or point-set slot (index counted from 0) without running
+// the tab strip's click handler: only picking a tab does that.
+void ShowSlotTab(QTabWidget* tabs, int index, bool shown);

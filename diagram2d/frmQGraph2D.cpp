@@ -38,7 +38,6 @@
 #include <tuple>
 
 frmQGraph2D* Graph2D = nullptr;
-Graph2DDesignControls* Graph2DDesign = nullptr;
 
 namespace {
 
@@ -420,7 +419,7 @@ void frmQGraph2D::setUpChart(int screenWidth)
                 d->cmbKStil[n]->addItem(QString::fromLatin1(style));
             d->cmbKStil[n]->setCurrentIndex(1);
             d->Label39[n]->setText(QStringLiteral("1"));
-            d->tabKurven->setTabVisible(n - 1, false);
+            ShowSlotTab(d->tabKurven, n - 1, false);
         }
     }
 
@@ -435,7 +434,7 @@ void frmQGraph2D::setUpChart(int screenWidth)
         s.setLinePattern(LinePattern::None);
         s.setSymbolSize(6);
         if (d) {
-            d->tabPunkte->setTabVisible(m - 1, false);
+            ShowSlotTab(d->tabPunkte, m - 1, false);
             d->Label56[m]->setText(QStringLiteral("6"));
             for (const char* style : PointStyles)
                 d->cmbPunktStil[m]->addItem(QString::fromLatin1(style));
@@ -976,11 +975,11 @@ void frmQGraph2D::mnuKurvenDesign_Click()
     for (DesignCurveNo = 1; DesignCurveNo <= MaxCurves; ++DesignCurveNo) {
         const int n = DesignCurveNo;
         if (CurveFree[n]) {
-            d->tabKurven->setTabVisible(n - 1, false);
+            ShowSlotTab(d->tabKurven, n - 1, false);
             continue;
         }
         first = first ? first : n;
-        d->tabKurven->setTabVisible(n - 1, true);
+        ShowSlotTab(d->tabKurven, n - 1, true);
         const SeriesState& s = c.series(1, n).get();
         SetBackColor(d->cmdKurvenFarbe[n], s.lineColor);
         if (s.linePattern >= 1 && s.linePattern <= 7)
@@ -1009,7 +1008,7 @@ void frmQGraph2D::mnuPunktDesign_Click()
         if (Chart2D1->chart().series(2, i).pointCount() > 0) {
             PointSetFree[i] = false;
             CurrentPointSet = i;
-            d->tabPunkte->setTabVisible(i - 1, true);
+            ShowSlotTab(d->tabPunkte, i - 1, true);
             d->tabPunkte->setCurrentIndex(i - 1);
             enableItem(QStringLiteral("mnuDelPoints"), true);
             enableItem(mnuSubDelPointSet[0]->objectName(), true);

@@ -252,7 +252,7 @@ bool frmQGraph2D::drawOneBranch()
     if (failed)
         return false;
     if (Graph2DDesign)
-        Graph2DDesign->tabKurven->setTabVisible(curveNo - 1, true);
+        ShowSlotTab(Graph2DDesign->tabKurven, curveNo - 1, true);
     const std::string tag = CurveTag(curveNo, Diagram.DiagramType, CurveParam);
     ChartModel& c = Chart2D1->chart();
     if (c.series(1, curveNo).pointCount() == 0) { // nothing computed: the number goes back
@@ -374,7 +374,7 @@ void frmQGraph2D::mnuSubDelKurv_Click(int index)
     if (index > 0) {
         --CurveCount;
         if (Graph2DDesign)
-            Graph2DDesign->tabKurven->setTabVisible(index - 1, false);
+            ShowSlotTab(Graph2DDesign->tabKurven, index - 1, false);
         if (CurveCount == 0) {
             if (Graph2DDesign)
                 Graph2DDesign->FormGST_Hide(true);
@@ -409,7 +409,7 @@ void frmQGraph2D::mnuSubDelPointSet_Click(int index)
     if (index > 0) {
         --PointSetCount;
         if (d)
-            d->tabPunkte->setTabVisible(index - 1, false);
+            ShowSlotTab(d->tabPunkte, index - 1, false);
         if (PointSetCount == 0) {
             if (d)
                 d->FormGST_Hide(true);
@@ -426,7 +426,7 @@ void frmQGraph2D::mnuSubDelPointSet_Click(int index)
             c.series(2, m).setLegendText("");
             PointSetFree[m] = true;
             if (d)
-                d->tabPunkte->setTabVisible(m - 1, false);
+                ShowSlotTab(d->tabPunkte, m - 1, false);
             enableItem(mnuSubDelPointSet[m]->objectName(), false);
         }
         enableItem(QStringLiteral("mnuDelPoints"), false);
