@@ -119,7 +119,10 @@ void frmQGraph2D::buildControls()
     auto button = [this](const char* name, const char* caption) {
         auto* b = new QPushButton(QString::fromLatin1(caption), body_);
         b->setObjectName(QString::fromLatin1(name));
-        b->setStyleSheet(QStringLiteral("padding: 0px 2px;"));
+        b->setStyleSheet(QStringLiteral("padding: 0px 1px;"));
+        QFont small = b->font();
+        small.setPointSize(8); // the row's widths are made for an 8-point font
+        b->setFont(small);
         return b;
     };
     cmdDraw = button("cmdDraw", "Draw curve");
@@ -369,21 +372,10 @@ void frmQGraph2D::setUpChart(int screenWidth)
     const bool largeScreen = screenWidth >= LargeScreenPixels;
     const float textSize = largeScreen ? 11 : 10;
     ChartModel& c = Chart2D1->chart();
-    Graph2DDesignControls* d = Graph2DDesign;
     c.setBatchUpdate(true);
     c.replaceState(FreshChartState());
 
-    const Graph2DLayout layout = [this] {
-        Graph2DLayoutInput in;
-        const WindowPosition outer = WorkingWindowRect(this);
-        in.windowWidth = outer.Width;
-        in.windowHeight = outer.Height;
-        in.legendOffset = LegendOffset;
-        in.twipsPerPixelX = in.twipsPerPixelY = 1440.0 / std::max(logicalDpiX(), 1);
-        in.availableWidth = PixelsToTwips(body_->width(), this);
-        in.availableHeight = PixelsToTwips(body_->height(), this) - ChartFrame::Top;
-        return LayoutGraph2D(in);
-    }();
+    const Graph2DLayout layout = LayoutGraph2D(layoutInput());
     Chart2D1->setGeometry(0, TwipsToPixels(ChartFrame::Top, this), TwipsToPixels(layout.chartWidth, this),
                           TwipsToPixels(layout.chartHeight, this));
 
@@ -399,7 +391,19 @@ void frmQGraph2D::setUpChart(int screenWidth)
     enableItem(QStringLiteral("mnuSubDelKurv(0)"), false);
     for (QLabel* l : {lblMausPosZ1, lblMausPosZ, lblMausPosX, lblMausPosY, lblMausPosNr, lblMausPosCol})
         l->hide();
+    setUpCurveSlots();
+    setUpPointSetSlots();
+    setUpFrameAndAxes(layout, textSize);
+    setUpLabels(largeScreen);
+    setUpLegendAndTexts(textSize);
+    c.setBatchUpdate(false);
+}
 
+// Curve series 1..24: empty, in the next colour, solid without symbols, their numbers free.
+void frmQGraph2D::setUpCurveSlots()
+{
+    ChartModel& c = Chart2D1->chart();
+    Graph2DDesignControls* d = Graph2DDesign;
     for (int n = 1; n <= MaxCurves; ++n) {
         ChartSeries s = c.series(1, n);
         s.setPointCount(0);
@@ -423,6 +427,13 @@ void frmQGraph2D::setUpChart(int screenWidth)
         }
     }
 
+}
+
+// Point-set series 1..12: empty, symbols of size 6 without lines, their numbers free.
+void frmQGraph2D::setUpPointSetSlots()
+{
+    ChartModel& c = Chart2D1->chart();
+    Graph2DDesignControls* d = Graph2DDesign;
     c.group(2).setSeriesCount(Group2SeriesMax);
     for (int m = 1; m <= MaxPointSets; ++m) {
         ChartSeries s = c.series(2, m);
@@ -443,6 +454,13 @@ void frmQGraph2D::setUpChart(int screenWidth)
         }
     }
 
+}
+
+// The chart's border, the chart area and plot area, and the axes with their titles and fonts.
+void frmQGraph2D::setUpFrameAndAxes(const Graph2DLayout& layout, float textSize)
+{
+    ChartModel& c = Chart2D1->chart();
+    Graph2DDesignControls* d = Graph2DDesign;
     int borderWidth = 1;
     if (d) {
         d->labRBreite->setText(QStringLiteral("1"));
@@ -483,6 +501,13 @@ void frmQGraph2D::setUpChart(int screenWidth)
         c.axis(id).setTitleFont(Arial(textSize));
     }
 
+}
+
+// Curve labels 1..24 (the curve number beside a point of the curve) and marker texts 26..39.
+void frmQGraph2D::setUpLabels(bool largeScreen)
+{
+    ChartModel& c = Chart2D1->chart();
+    Graph2DDesignControls* d = Graph2DDesign;
     for (int n = 1; n <= MaxCurves; ++n) {
         ChartLabel l = c.label(n);
         l.setShown(false);
@@ -511,6 +536,13 @@ void frmQGraph2D::setUpChart(int screenWidth)
         l.setBorder(BorderType::None);
     }
 
+}
+
+// The legend at its remembered or automatic place, header, footer and the print boxes.
+void frmQGraph2D::setUpLegendAndTexts(float textSize)
+{
+    ChartModel& c = Chart2D1->chart();
+    Graph2DDesignControls* d = Graph2DDesign;
     const int areaWidth = c.state().chartArea.width, areaHeight = c.state().chartArea.height;
     c.legend().setShown(true);
     c.legend().setBorderWidth(1);
@@ -543,7 +575,6 @@ void frmQGraph2D::setUpChart(int screenWidth)
         SetText(d->txtHeight_in_cm, " 10");
         SetText(d->txtWidth_in_cm, " 15");
     }
-    c.setBatchUpdate(false);
 }
 
 // The design dialog's defaults; each setting runs the handler of its control.
@@ -595,6 +626,9 @@ void frmQGraph2D::applyRunColours()
             SetBackColor(d->cmdColorPlotArea, LightGrey);
             SetBackColor(d->cmdRandCol_out, ColorWhite);
             SetBackColor(d->cmdRandCol_in, ColorWhite);
+            // The legend's swatches show the legend's colours, now that the scheme has them.
+            SetBackColor(d->cmdLegBColor, Colors2D[7]);
+            SetBackColor(d->cmdLegFColor, Colors2D[8]);
         }
         FirstGraph2D = false;
         return;
@@ -745,18 +779,21 @@ void frmQGraph2D::placeTopRow()
         {cmdZoomReset, {ZoomResetLeft, ZoomResetWidth}}, {cmdZInput, {ZInputLeft, ZInputWidth}},
         {cmdChangeXY, {ChangeXYLeft, ChangeXYWidth}},
     };
-    for (const auto& [button, place] : row)
-        button->setGeometry(TwipsToPixels(place.first, this), 0, TwipsToPixels(place.second, this),
-                            TwipsToPixels(Height, this));
+    for (const auto& [button, place] : row) {
+        // A caption the screen's font makes wider than the button widens it.
+        const int width = std::max(TwipsToPixels(place.second, this),
+                                   button->fontMetrics().horizontalAdvance(button->text()) + 8);
+        button->setGeometry(TwipsToPixels(place.first, this), 0, width, TwipsToPixels(Height, this));
+    }
     lblMausPosZ1->setGeometry(TwipsToPixels(Readout::BaseLeft + Readout::NrWidth + Readout::XWidth + Readout::YWidth
                                                 + Readout::ZWidth,
                                             this),
                               0, TwipsToPixels(Readout::Z1Width, this), TwipsToPixels(Readout::Height, this));
 }
 
-void frmQGraph2D::Form_Resize()
+// The window as the resize arithmetic sees it.
+Graph2DLayoutInput frmQGraph2D::layoutInput() const
 {
-    placeTopRow();
     Graph2DLayoutInput in;
     const WindowPosition outer = WorkingWindowRect(this);
     in.windowWidth = outer.Width;
@@ -769,7 +806,13 @@ void frmQGraph2D::Form_Resize()
     in.legendOffset = LegendOffset;
     in.availableWidth = PixelsToTwips(body_->width(), this);
     in.availableHeight = PixelsToTwips(body_->height(), this) - ChartFrame::Top;
-    const Graph2DLayout layout = LayoutGraph2D(in);
+    return in;
+}
+
+void frmQGraph2D::Form_Resize()
+{
+    placeTopRow();
+    const Graph2DLayout layout = LayoutGraph2D(layoutInput());
     ReadoutLeft = layout.readoutLeft;
 
     auto px = [this](int twips) { return TwipsToPixels(twips, this); };

@@ -24,6 +24,8 @@
 #include <functional>
 #include <vector>
 
+struct Graph2DLayout;
+struct Graph2DLayoutInput;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -150,6 +152,12 @@ private:
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler = {});
     void enableItem(const QString& name, bool enabled);
     void setUpChart(int screenWidth);
+    void setUpCurveSlots();
+    void setUpPointSetSlots();
+    void setUpFrameAndAxes(const Graph2DLayout& layout, float textSize);
+    void setUpLabels(bool largeScreen);
+    void setUpLegendAndTexts(float textSize);
+    Graph2DLayoutInput layoutInput() const;
     void setUpDesign();
     void applyRunColours();
     void applyInsertItems();

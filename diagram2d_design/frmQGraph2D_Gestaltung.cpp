@@ -147,16 +147,27 @@ frmQGraph2D_Gestaltung::frmQGraph2D_Gestaltung() : QDialog(nullptr, Qt::Tool | Q
     setObjectName(QStringLiteral("frmQGraph2D_Gestaltung"));
     setWindowTitle(QStringLiteral(" 2D Diagram design"));
     setModal(false);
+    // The pages are sized in twips for an 8-point dialog font; compact layouts keep them whole.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     buildGeneralPage();
     buildCurvePage();
     buildPointSetPage();
     buildTextPage();
     buildOutputPage();
     buildCoordinatePage();
+    for (QGroupBox* frame : {fraTabs, fraKurven, fraPunkte, fraSchrift, fraPrintIt, fraCoordInput})
+        frame->setParent(this);
+    for (QLayout* layout : findChildren<QLayout*>()) {
+        layout->setContentsMargins(3, 2, 3, 2);
+        layout->setSpacing(2);
+    }
+    // A page keeps its size unless the screen's fonts need more room: no caption is cut.
     int page = 0;
     for (QGroupBox* frame : {fraTabs, fraKurven, fraPunkte, fraSchrift, fraPrintIt, fraCoordInput}) {
-        frame->setParent(this);
-        frame->setFixedSize(TwipsToPixels(PageSizes[page].width, this), TwipsToPixels(PageSizes[page].height, this));
+        const QSize size(TwipsToPixels(PageSizes[page].width, this), TwipsToPixels(PageSizes[page].height, this));
+        frame->setFixedSize(size.expandedTo(frame->minimumSizeHint()));
         ++page;
     }
     for (QPushButton* close : {cmdTabsGST_Close, cmdKurvenGST_Close, cmdPunkteGST_Close, cmdSchriftGST_Close,
@@ -514,9 +525,11 @@ void frmQGraph2D_Gestaltung::buildTextPage()
     VScroll1->setSingleStep(3);
     VScroll1->setFixedHeight(40);
     p->addWidget(VScroll1);
-    g->addWidget(position, 1, 0, 2, 1);
-    g->addLayout(Row({cmdSchriftHFarbe = Swatch(QStringLiteral("cmdSchriftHFarbe")), Caption("background bolor"), nullptr}), 1, 1);
-    g->addWidget(chkTextFrame = Check("chkTextFrame", "framed"), 2, 1);
+    HScroll1->setMaximumWidth(70);
+    g->addWidget(position, 1, 0, 3, 1);
+    g->addWidget(Named(Caption("background bolor"), QStringLiteral("Label60")), 1, 1);
+    g->addWidget(cmdSchriftHFarbe = Swatch(QStringLiteral("cmdSchriftHFarbe")), 2, 1);
+    g->addWidget(chkTextFrame = Check("chkTextFrame", "framed"), 3, 1);
     QGroupBox* numbers = Named(Frame("y-Numbers"), QStringLiteral("fraYZiff"));
     auto* n = new QVBoxLayout(numbers);
     n->addWidget(optOrientYAxZiff[0] = Radio(Indexed("optOrientYAxZiff", 0), "horizontal"));
@@ -525,10 +538,10 @@ void frmQGraph2D_Gestaltung::buildTextPage()
     auto* t = new QVBoxLayout(title);
     t->addWidget(optOrientYAxText[0] = Radio(Indexed("optOrientYAxText", 0), "horiz. top"));
     t->addWidget(optOrientYAxText[1] = Radio(Indexed("optOrientYAxText", 1), "vertical"));
-    g->addWidget(numbers, 1, 2, 2, 1);
-    g->addWidget(title, 1, 3, 2, 1);
-    g->addWidget(cmdFont = Button(QStringLiteral("cmdFont"), "Font / Color"), 3, 0);
-    g->addWidget(cmdSchriftGST_Close = Button(QStringLiteral("cmdSchriftGST_Close"), "Close"), 3, 3);
+    g->addWidget(numbers, 1, 2, 3, 1);
+    g->addWidget(title, 1, 3, 3, 1);
+    g->addWidget(cmdFont = Button(QStringLiteral("cmdFont"), "Font / Color"), 4, 0);
+    g->addWidget(cmdSchriftGST_Close = Button(QStringLiteral("cmdSchriftGST_Close"), "Close"), 4, 3);
 }
 
 void frmQGraph2D_Gestaltung::buildOutputPage()
@@ -564,6 +577,9 @@ void frmQGraph2D_Gestaltung::buildOutputPage()
     f->addWidget(Caption("Image Format "));
     f->addWidget(cmbGraphFormat = Named(new QComboBox, QStringLiteral("cmbGraphFormat")), 1);
     g->addWidget(format, 2, 0, 1, 2);
+    for (QLineEdit* box : {txtLeft_in_cm, txtTop_in_cm, txtWidth_in_cm, txtHeight_in_cm})
+        box->setMaximumWidth(32);
+    g->setColumnStretch(1, 1);
     g->addLayout(Row({cmdPrint = Button(QStringLiteral("cmdPrint"), "Execute"), nullptr,
                       cmdPrintGST_Close = Button(QStringLiteral("cmdPrintGST_Close"), "Close")}),
                  3, 0, 1, 2);
@@ -648,19 +664,16 @@ void frmQGraph2D_Gestaltung::SizeToPage(QWidget* frame)
     }
     rect_.Width = PageSizes[page].width + DialogExtraWidth;
     rect_.Height = PageSizes[page].height + DialogExtraHeight;
-    applyRect();
+    applyRect(frame);
 }
 
 // The window at rect_: its frame at the place, its inside never smaller than the page.
-void frmQGraph2D_Gestaltung::applyRect()
+void frmQGraph2D_Gestaltung::applyRect(const QWidget* page)
 {
     placing_ = true;
     const QSize decoration = frameGeometry().size() - size();
     const QSize outer(TwipsToPixels(rect_.Width, this), TwipsToPixels(rect_.Height, this));
-    QSize inside = outer - decoration;
-    for (QGroupBox* f : {fraTabs, fraKurven, fraPunkte, fraSchrift, fraPrintIt, fraCoordInput})
-        if (!f->isHidden())
-            inside = inside.expandedTo(f->size());
+    const QSize inside = (outer - decoration).expandedTo(page->size());
     move(TwipsToPixels(rect_.Left, this), TwipsToPixels(rect_.Top, this));
     resize(inside);
     placing_ = false;

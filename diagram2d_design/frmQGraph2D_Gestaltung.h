@@ -52,7 +52,7 @@ protected:
 private:
     void Form_Load();
     void SizeToPage(QWidget* frame);
-    void applyRect();
+    void applyRect(const QWidget* page);
     void buildGeneralPage();
     void buildCurvePage();
     void buildPointSetPage();
