@@ -349,53 +349,45 @@ void IsoSection(const CurveTextInput& in, CurveTextState& t)
     }
 }
 
-void TieLineTexts(const CurveTextInput& in, CurveTextState& t)
-{
-    t.tieLineWidth = true;
-    if (!in.eosName)
-        return;
-    const std::string& eos = *in.eosName;
-    const std::string& name = in.substanceName;
-    switch (in.curveKind) {
-    case 1:
-        t.seriesLabel = in.curveTag + "  Tie line ; T = " + Str(in.isoT) + " K; " + eos;
-        t.legendText = name + ": Tie line VL ; T = " + TText(in.isoT) + ";  " + eos;
-        break;
-    case 2:
-        t.seriesLabel = in.curveTag + "  Tie line ; p = " + PTextWithBlank(in.isoP) + " " + eos;
-        t.legendText = name + ": Tie line V-L ; p/kPa = " + Str(in.isoP) + ";  " + eos;
-        break;
-    case 3:
-        t.seriesLabel = in.curveTag + "  Tie line ; v = " + Str(in.isoV) + " m^3/kmol; " + eos;
-        t.legendText = name + ": Tie line V-L ; v/m^3/kmol = " + VolumeText(in.isoV) + ";  " + eos;
-        break;
-    default:
-        break;
-    }
-}
+// The texts of tie lines and unstable/metastable curves by curve kind 1 (T), 2 (p), 3 (v):
+// series label = tag, text, value, unit, EOS name; description = substance, text, value,
+// unit, EOS name.
+struct RequestText {
+    const char* seriesText;
+    std::string (*seriesValue)(const CurveTextInput&);
+    const char* seriesUnit;
+    const char* legendText;
+    std::string (*legendValue)(const CurveTextInput&);
+    const char* legendUnit;
+};
 
-void UnstableCurveTexts(const CurveTextInput& in, CurveTextState& t)
+std::string StrT(const CurveTextInput& in) { return Str(in.isoT); }
+std::string StrP(const CurveTextInput& in) { return Str(in.isoP); }
+std::string StrV(const CurveTextInput& in) { return Str(in.isoV); }
+std::string TTextOf(const CurveTextInput& in) { return TText(in.isoT); }
+std::string PTextOf(const CurveTextInput& in) { return PTextWithBlank(in.isoP); }
+std::string VTextOf(const CurveTextInput& in) { return VolumeText(in.isoV); } // molar, as typed
+
+constexpr RequestText TieLineTexts[] = {
+    {"  Tie line ; T = ", StrT, " K; ", ": Tie line VL ; T = ", TTextOf, ";  "},
+    {"  Tie line ; p = ", PTextOf, " ", ": Tie line V-L ; p/kPa = ", StrP, ";  "},
+    {"  Tie line ; v = ", StrV, " m^3/kmol; ", ": Tie line V-L ; v/m^3/kmol = ", VTextOf, ";  "},
+};
+constexpr RequestText UnstableCurveTexts[] = {
+    {"  instab./metastab. curve ;T = ", StrT, " K;", ": Insertion instable/metastable curve ; T = ", StrT, "K  "},
+    {"  instab./metastab. curve ;p = ", StrP, " kPa;", ": insertion instable/metastable curve ; p = ", StrP,
+     "kPa;  "},
+    {"  instab./metastab. curve ;v = ", StrV, " m^3/kmol;", ": insertion instable/metastable curve ; v = ", StrV,
+     "m3/kmol;  "},
+};
+
+void RequestTexts(const RequestText (&table)[3], const CurveTextInput& in, CurveTextState& t)
 {
-    if (!in.eosName)
+    if (!in.eosName || in.curveKind < 1 || in.curveKind > 3)
         return;
-    const std::string& eos = *in.eosName;
-    const std::string& name = in.substanceName;
-    switch (in.curveKind) {
-    case 1:
-        t.seriesLabel = in.curveTag + "  instab./metastab. curve ;T = " + Str(in.isoT) + " K;" + eos;
-        t.legendText = name + ": Insertion instable/metastable curve ; T = " + Str(in.isoT) + "K  " + eos;
-        break;
-    case 2:
-        t.seriesLabel = in.curveTag + "  instab./metastab. curve ;p = " + Str(in.isoP) + " kPa;" + eos;
-        t.legendText = name + ": insertion instable/metastable curve ; p = " + Str(in.isoP) + "kPa;  " + eos;
-        break;
-    case 3:
-        t.seriesLabel = in.curveTag + "  instab./metastab. curve ;v = " + Str(in.isoV) + " m^3/kmol;" + eos;
-        t.legendText = name + ": insertion instable/metastable curve ; v = " + Str(in.isoV) + "m3/kmol;  " + eos;
-        break;
-    default:
-        break;
-    }
+    const RequestText& row = table[in.curveKind - 1];
+    t.seriesLabel = in.curveTag + row.seriesText + row.seriesValue(in) + row.seriesUnit + *in.eosName;
+    t.legendText = in.substanceName + row.legendText + row.legendValue(in) + row.legendUnit + *in.eosName;
 }
 
 } // namespace
@@ -431,8 +423,10 @@ void CurveTextsOfSection(const CurveTextInput& in, CurveTextState& texts)
         else if (in.curveParam == 1.0)
             texts.curveLabel = Number(in.curveNo) + " (V)";
     }
-    if (in.tieLineRequest)
-        TieLineTexts(in, texts);
+    if (in.tieLineRequest) {
+        texts.tieLineWidth = true;
+        RequestTexts(TieLineTexts, in, texts);
+    }
     if (in.sCurveRequest)
-        UnstableCurveTexts(in, texts);
+        RequestTexts(UnstableCurveTexts, in, texts);
 }

@@ -26,7 +26,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -61,18 +60,6 @@ bool CaloricKind(int kind)
 QString Trimmed(const std::string& text)
 {
     return QString::fromStdString(text).trimmed();
-}
-
-// A menu-bar item without a submenu: opening it runs the command and closes it at once.
-QMenu* CommandMenu(const QString& name, const QString& title, QWidget* parent, std::function<void()> command)
-{
-    auto* menu = new QMenu(title, parent);
-    menu->setObjectName(name);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, command] {
-        QTimer::singleShot(0, menu, &QMenu::close);
-        command();
-    });
-    return menu;
 }
 
 QAction* AddItem(QMenu* menu, const QString& name, const QString& text, bool enabled = false)
@@ -222,7 +209,7 @@ void frmGraph3D::buildMenus()
     AddItem(image, QStringLiteral("mnuSaveOC3"), QStringLiteral("... Save as *.OC3 file "));
     AddItem(image, QStringLiteral("mnuLoadOC3"), QStringLiteral("... Import (*.OC3)"));
 
-    QMenu* coordinates = CommandMenu(QStringLiteral("mnuCoord3"), QStringLiteral("C&oordinates"), this, [] {});
+    QMenu* coordinates = WorkingWindowCommand(QStringLiteral("mnuCoord3"), QStringLiteral("C&oordinates"), this, [] {});
     coordinates->menuAction()->setEnabled(false);
 
     auto* insert = new QMenu(QStringLiteral("&Insert ..."), this);
@@ -249,7 +236,7 @@ void frmGraph3D::buildMenus()
     for (const char* caption : {"Header", "additional text", "Text of X-Axis", "Text of Y-Axis", "Text of Z-Axis"})
         AddItem(text, QStringLiteral("mnuTextDesign(%1)").arg(index++), QString::fromLatin1(caption));
 
-    QMenu* mainMenu = CommandMenu(QStringLiteral("mnuHaupt"), QStringLiteral("&Main Menu"), this,
+    QMenu* mainMenu = WorkingWindowCommand(QStringLiteral("mnuHaupt"), QStringLiteral("&Main Menu"), this,
                                   [this] { mnuHaupt_Click(); });
     menus_ = {image, coordinates, insert, remove, design, mainMenu};
     SetWorkingWindowMenus(this, menus_);

@@ -138,6 +138,8 @@ TEST_F(Graph2DTest, LoadBuildsTheEmptyDiagramOfTheRequest)
     EXPECT_EQ(s.legend.left.value, s.chartArea.width - 220);
     EXPECT_EQ(s.legend.top.value, static_cast<int>(RoundHalfEven(s.chartArea.height / 5.0)));
     EXPECT_EQ(d.scrLegH->value(), s.legend.left.value);
+    EXPECT_EQ(BackColor(d.cmdLegBColor), ColorWhite); // the swatches show the legend's colours
+    EXPECT_EQ(BackColor(d.cmdLegFColor), ColorBlack);
     EXPECT_EQ(s.chartArea.left, 5);
     EXPECT_EQ(s.chartArea.top, 16);
 
