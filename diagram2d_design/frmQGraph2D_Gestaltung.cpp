@@ -270,8 +270,8 @@ void frmQGraph2D_Gestaltung::buildGeneralPage()
             {&scrHU, {"scrHU", "Bottom Border width", 30, 120}},
         };
         int i = 1;
-        for (const auto& [bar, spec] : bars) {
-            const auto& [name, caption, min, max] = spec;
+        for (const auto& [bar, scale] : bars) {
+            const auto& [name, caption, min, max] = scale;
             w->addWidget(Caption(caption), i, 0);
             w->addWidget(*bar = Bar(QString::fromLatin1(name), min, max), i++, 1);
         }
