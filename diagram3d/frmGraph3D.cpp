@@ -30,7 +30,6 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -65,18 +64,6 @@ bool CaloricKind(int kind)
 QString Trimmed(const std::string& text)
 {
     return QString::fromStdString(text).trimmed();
-}
-
-// A menu-bar item without a submenu: opening it runs the command and closes it at once.
-QMenu* CommandMenu(const QString& name, const QString& title, QWidget* parent, std::function<void()> command)
-{
-    auto* menu = new QMenu(title, parent);
-    menu->setObjectName(name);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, command] {
-        QTimer::singleShot(0, menu, &QMenu::close);
-        command();
-    });
-    return menu;
 }
 
 QAction* AddItem(QMenu* menu, const QString& name, const QString& text)
@@ -238,7 +225,7 @@ void frmGraph3D::buildMenus()
     connect(AddItem(image, QStringLiteral("mnuLoadOC3"), QStringLiteral("... Import (*.OC3)")), &QAction::triggered,
             this, [this] { mnuLoadOC3_Click(); });
 
-    QMenu* coordinates = CommandMenu(QStringLiteral("mnuCoord3"), QStringLiteral("C&oordinates"), this,
+    QMenu* coordinates = WorkingWindowCommand(QStringLiteral("mnuCoord3"), QStringLiteral("C&oordinates"), this,
                                      [this] { mnuCoord3_Click(); });
 
     auto* insert = new QMenu(QStringLiteral("&Insert ..."), this);
@@ -279,7 +266,7 @@ void frmGraph3D::buildMenus()
         ++index;
     }
 
-    QMenu* mainMenu = CommandMenu(QStringLiteral("mnuHaupt"), QStringLiteral("&Main Menu"), this,
+    QMenu* mainMenu = WorkingWindowCommand(QStringLiteral("mnuHaupt"), QStringLiteral("&Main Menu"), this,
                                   [this] { mnuHaupt_Click(); });
     menus_ = {image, coordinates, insert, remove, design, mainMenu};
     SetWorkingWindowMenus(this, menus_);

@@ -1,7 +1,10 @@
 #include "shell/SubsystemConnections.h"
 
 #include "calculation/CalculationServices.h"
+#include "curves/CurveGenerator.h"
 #include "curves/StandardRanges.h"
+#include "diagram2d/Graph2DServices.h"
+#include "diagram2d_design/frmQGraph2D_Gestaltung.h"
 #include "diagram3d/Graph3DServices.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
@@ -71,6 +74,9 @@ void ConnectSubsystems(mdiORVA& mainWindow)
         if (window)
             window->gridPopupMenu(editor)->popup(at);
     };
+    Graph2DHooks.showMainMenu = ShowMainMenus;
+    Graph2DHooks.calcCurve = CalcCurve;
+    ConnectGraph2DDesign();
 
     ConnectInformationServices();
     InfoServices& info = InfoDeps();

@@ -1,31 +1,15 @@
-// Helpers of the shell tests: answering the next modal dialog and a temporary program
-// folder.
+// Helpers of the shell tests: answering the next modal dialog (tests/ModalAnswer.h) and a
+// temporary program folder.
 #pragma once
 
-#include <QApplication>
-#include <QDialog>
-#include <QPointer>
+#include "ModalAnswer.h"
+
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
-
-// Runs check on the next modal dialog as soon as the event loop shows it; a dialog that the
-// check leaves open is cancelled, so that a test cannot hang.
-inline void AnswerNextModal(std::function<void(QWidget*)> check)
-{
-    QTimer::singleShot(0, [check] {
-        QPointer<QWidget> modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        check(modal);
-        if (auto* dialog = qobject_cast<QDialog*>(modal.data()); dialog && dialog->isVisible())
-            dialog->reject();
-    });
-}
 
 // A fresh folder that plays the program folder.
 struct TempFolder {
