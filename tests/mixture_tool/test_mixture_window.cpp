@@ -348,3 +348,25 @@ TEST_F(MixtureWindow, ASessionReopensTheWindowWithItsMolarMasses)
     EXPECT_EQ(again->txtFormel[3]->text(), "CO2");
     EXPECT_FALSE(again->txtFormel[3]->isHidden());
 }
+
+TEST_F(MixtureWindow, ARejectedFormulaIsKeptAsTyped)
+{
+    frmGemische& w = open(5);
+    typeText(w.txtFormel[1], "CuSO4.5H2O");
+    typeText(w.txtFormel[2], "H2-O");
+    w.cmdCalcMM->click();
+    EXPECT_EQ(w.txtMolmasse[1]->text(), " input not valid");
+    EXPECT_EQ(ComponentFormula[1], "CuSO4.5H2O");  // not CuSO45H2O, 833.5993 kg/kmol
+    EXPECT_EQ(ComponentFormula[2], "H2O");
+    std::string session = folder.filePath("hydrate.BN2").toStdString();
+    frame->SaveProject(session);
+    w.cmdClose->click();
+    ComponentFormula.fill("");
+
+    frame->LoadProject(session);
+    auto* again = qobject_cast<frmGemische*>(frame->mixtureWindow());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->txtFormel[1]->text(), "CuSO4.5H2O");
+    again->cmdCalcMM->click();
+    EXPECT_EQ(again->txtMolmasse[1]->text(), " input not valid");
+}

@@ -146,6 +146,36 @@ TEST_F(MolarMassWindow, TheLastFormulaComesBackAfterClosing)
     EXPECT_EQ(again.cmbInputFormel->count(), 0);  // the history lived in the closed window
 }
 
+TEST_F(MolarMassWindow, ARejectedFormulaComesBackAsTyped)
+{
+    // Read without its hydrate point, CuSO4.5H2O would become CuSO45H2O, a valid formula of
+    // 833.5993 kg/kmol: it must come back as typed, and rejected again.
+    frmCalcMolmasse& w = open();
+    calculate(w, "CuSO4.5H2O");
+    EXPECT_EQ(w.txtMolmasse->text(), " input not valid");
+    EXPECT_EQ(MolarMassFormula, "CuSO4.5H2O");
+    const std::string session = folder.filePath("hydrate").toStdString();
+    ui.files.push_back(session);
+    frame->Toolbar1_ButtonClick(6);  // save project as ...
+    pressKey(keyboard(w), Qt::Key_Escape);
+
+    frmCalcMolmasse& again = open();
+    EXPECT_EQ(again.cmbInputFormel->currentText(), "CuSO4.5H2O");
+    pressEnter(keyboard(again));
+    EXPECT_EQ(again.txtMolmasse->text(), " input not valid");
+    pressKey(keyboard(again), Qt::Key_Escape);
+
+    MolarMassFormula.clear();
+    ui.files.push_back(session + ".BN2");
+    frame->Toolbar1_ButtonClick(5);  // load project
+    auto* restored = qobject_cast<frmCalcMolmasse*>(frame->molarMassWindow());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->cmbInputFormel->currentText(), "CuSO4.5H2O");
+    pressEnter(keyboard(*restored));
+    EXPECT_EQ(restored->txtMolmasse->text(), " input not valid");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(MolarMassWindow, TableOfAtoms)
 {
     frmCalcMolmasse& w = open();
