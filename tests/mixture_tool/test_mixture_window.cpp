@@ -7,6 +7,7 @@
 #include "mixture_tool/frmGemische.h"
 
 #include "KeyPresses.h"
+#include "FrameTest.h"
 #include "RecordingBenchUi.h"
 
 #include <QGroupBox>
@@ -32,20 +33,8 @@ int menuIndexOf(int kind)
     return kind >= 4 ? kind + 1 : kind;
 }
 
-class MixtureWindow : public ::testing::Test {
+class MixtureWindow : public FrameTest {
 protected:
-    void SetUp() override
-    {
-        RegisterToolWindows();
-        frame = std::make_unique<MDIBench9>(folder.path());
-        frame->show();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        MDIBench9::setMolarMassWindowFactory(nullptr);
-        MDIBench9::setMixtureWindowFactory(nullptr);
-    }
 
     frmGemische& open(int kind)
     {
@@ -63,10 +52,6 @@ protected:
     }
 
     static bool bold(const QWidget* w) { return w->font().bold(); }
-
-    QTemporaryDir folder;
-    RecordingBenchUi ui;
-    std::unique_ptr<MDIBench9> frame;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "mixture_tool/frmCalcMolmasse.h"
 
 #include "KeyPresses.h"
+#include "FrameTest.h"
 #include "RecordingBenchUi.h"
 
 #include <QApplication>
@@ -24,20 +25,8 @@ using namespace Bench9;
 
 namespace {
 
-class MolarMassWindow : public ::testing::Test {
+class MolarMassWindow : public FrameTest {
 protected:
-    void SetUp() override
-    {
-        RegisterToolWindows();
-        frame = std::make_unique<MDIBench9>(folder.path());
-        frame->show();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        MDIBench9::setMolarMassWindowFactory(nullptr);
-        MDIBench9::setMixtureWindowFactory(nullptr);
-    }
 
     frmCalcMolmasse& open()
     {
@@ -73,10 +62,6 @@ protected:
             items << w.cmbInputFormel->itemText(k);
         return items;
     }
-
-    QTemporaryDir folder;
-    RecordingBenchUi ui;
-    std::unique_ptr<MDIBench9> frame;
 };
 
 } // namespace
