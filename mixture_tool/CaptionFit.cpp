@@ -15,7 +15,7 @@ namespace Bench9 {
 namespace {
 
 // Room beside the text, so that a caption never touches its frame.
-constexpr int Breathing = 4;
+constexpr int Breathing = 2;
 
 int widestLine(const QFontMetrics& metrics, const QString& text)
 {

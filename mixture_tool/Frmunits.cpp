@@ -142,20 +142,21 @@ void Frmunits::createControls()
 }
 
 // Each unit name stands twice in its row: as the caption of the radio button, which ends at
-// the result box, and as the label right of the box. Both columns move right and the labels
-// grow until the longest name of any quantity fits; the window grows by as much.
+// the result box, and as the label right of the box. The boxes and labels move right and the
+// labels grow until the longest name of any quantity fits, into the window's right margin
+// first; the window grows where that is not enough.
 void Frmunits::fitColumnsToUnitNames()
 {
-    int optionNeeded = 0, labelNeeded = 0;
+    int optionNeeded = 0;
     for (int q = 1; q <= QuantityCount; ++q)
         for (int u = 1; u <= UnitCount(q); ++u) {
             const QString name = QString::fromStdString(UnitNames[q][u]);
             optionNeeded = std::max(optionNeeded, CaptionWidth(optQuant[u], name));
-            labelNeeded = std::max(labelNeeded, CaptionWidth(lblQuant[u], name));
+            labelNeeded_ = std::max(labelNeeded_, CaptionWidth(lblQuant[u], name));
         }
     resultShift_ = std::max(0, optionNeeded - (Twips(ResultLeft) - Twips(OptionLeft)));
-    labelWidening_ = std::max(0, labelNeeded - Twips(UnitLabelWidth));
-    const int width = Twips(ClientWidth) + resultShift_ + labelWidening_;
+    const int labelsRight = Twips(UnitLabelLeft) + resultShift_ + std::max(labelNeeded_, Twips(FirstUnitLabelWidth));
+    const int width = std::max(Twips(ClientWidth), labelsRight);
     setFixedSize(width, Twips(ClientHeight));
     Label2->resize(width, Label2->height());
 }
@@ -168,7 +169,9 @@ void Frmunits::placeRow(int u)
     txtWert[u]->setGeometry(twipsRect(ResultLeft, top, ResultWidth, ResultHeight).translated(resultShift_, 0));
     int labelTop = u == 1 ? 960 : top;
     QRect label = twipsRect(UnitLabelLeft, labelTop, u == 1 ? FirstUnitLabelWidth : UnitLabelWidth, UnitLabelHeight);
-    lblQuant[u]->setGeometry(label.translated(resultShift_, 0).adjusted(0, 0, labelWidening_, 0));
+    label.translate(resultShift_, 0);
+    label.setWidth(std::max(label.width(), labelNeeded_));
+    lblQuant[u]->setGeometry(label);
 }
 
 void Frmunits::Form_Load()

@@ -71,7 +71,7 @@ private:
     bool BelowAbsoluteZero = false;
     bool filling_ = false;
     int resultShift_ = 0;     // pixels the result boxes and unit labels move right
-    int labelWidening_ = 0;   // pixels the unit labels grow
+    int labelNeeded_ = 0;     // pixels the longest unit name needs as a label
 };
 
 } // namespace Bench9

@@ -83,7 +83,7 @@ frmDruckblatt::frmDruckblatt(QWidget* parent) : QWidget(parent, Qt::Window)
 void frmDruckblatt::Form_Load()
 {
     // A button wider than designed for its caption pushes the ones right of it further right;
-    // the window is at least as wide as the row of buttons.
+    // the window is at least as wide as the row of buttons with a margin on either side.
     int left = Twips(ButtonsLeft);
     for (QPushButton* b : buttons()) {
         b->setGeometry(left, 0, Twips(ButtonWidth), Twips(ButtonHeight));
@@ -92,7 +92,8 @@ void frmDruckblatt::Form_Load()
     }
     // The outer width of 10080 twips is the designed inner width plus the window frame,
     // which the window system adds here.
-    resize(std::max(Twips(DesignWidth), left), Twips(DesignHeight));
+    const int rowWidth = left - Twips(ButtonGap) + Twips(ButtonsLeft);
+    resize(std::max(Twips(DesignWidth), rowWidth), Twips(DesignHeight));
 }
 
 std::array<QPushButton*, 5> frmDruckblatt::buttons() const

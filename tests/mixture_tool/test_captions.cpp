@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -106,6 +107,16 @@ QStringList clippedCaptions(QWidget* window, const QString& what)
     return clipped;
 }
 
+// A tool window inside the main window that grew for its captions still ends inside the main
+// window's area.
+QStringList outsideTheMainWindow(QWidget* window, const QString& what)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!frame || frame->geometry().right() < frame->parentWidget()->width())
+        return {};
+    return {what + ": reaches past the right edge of the main window"};
+}
+
 using Captions = FrameTest;
 
 } // namespace
@@ -125,17 +136,20 @@ TEST_F(Captions, FitTheirControlsInEveryWindow)
         units->cmbEinheiten->setCurrentIndex(q);
         clipped << clippedCaptions(units, "units, " + units->cmbEinheiten->currentText().trimmed());
     }
+    clipped << outsideTheMainWindow(units, "units");
     frame->unitWindow()->parentWidget()->close();
 
     frame->mnuMolCalc_Click();
     ASSERT_NE(frame->molarMassWindow(), nullptr);
     clipped << clippedCaptions(frame->molarMassWindow(), "molar masses");
+    clipped << outsideTheMainWindow(frame->molarMassWindow(), "molar masses");
 
     for (int kind : {1, 2, 3, 5, 6}) {
         ComponentCount = 6;
         frame->mnuKonz_Click(kind);
         ASSERT_NE(frame->mixtureWindow(), nullptr);
         clipped << clippedCaptions(frame->mixtureWindow(), QString("mixture menu item %1").arg(kind));
+        clipped << outsideTheMainWindow(frame->mixtureWindow(), QString("mixture menu item %1").arg(kind));
         frame->mixtureWindow()->parentWidget()->close();
     }
 
