@@ -252,6 +252,8 @@ void frmGemische::fitCaptions()
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         right = std::max(right, w->geometry().right() + 1);
     extraWidth_ = std::max(0, right - Twips(ClientWidth));
+    for (QWidget* across : {static_cast<QWidget*>(ueberschrift), static_cast<QWidget*>(Line1)})
+        across->resize(across->width() + extraWidth_, across->height());
 }
 
 void frmGemische::createComponentRow(int i)
