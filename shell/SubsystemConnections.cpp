@@ -1,8 +1,12 @@
 #include "shell/SubsystemConnections.h"
 
 #include "calculation/CalculationServices.h"
+#include "curves/DiagramSetUp.h"
+#include "curves/DiagramWindowServices.h"
 #include "curves/StandardRanges.h"
+#include "curves/frmTpVSInputBox.h"
 #include "diagram3d/Graph3DServices.h"
+#include "diagram3d/frmGraph3D.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "fitting/DataEditorServices.h"
@@ -59,6 +63,10 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     ProjectDeps().applyModelChoice = [] { ShowModelWindowAndApply(true); };
 
     Graph3DHooks.showHelp = ShowHelpTopic;
+    // A new equation of state: the curve-parameter box and the 2D window follow it.
+    ModelServices.refreshCurveParameterBox = RefreshCurveParameterBox;
+    // The 2D window's hooks (show, unload, draw, validity lines) join here with the window.
+    DiagramWindowHooks.showGraph3D = [] { ShowGraph3D(); };
 
     DataEditorHooks.loadOrJoinExperData = LoadOrJoinExperData;
     DataEditorHooks.saveExperDataFile = [] {
@@ -102,4 +110,5 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     info.showHelp = ShowHelpTopic;
 
     CalculationHooks.showHelp = ShowHelpTopic;
+    CalculationHooks.drawDiagram = [] { Graf2D_Zentrale(Diagram); };
 }
