@@ -265,7 +265,8 @@ void frmTpVSInputBox::refuse(const QString& text)
 bool frmTpVSInputBox::acceptIsochore(float x)
 {
     const double b0 = Covolume();
-    if (x / VolumeFactor <= b0 && !VirialMode) {
+    // Compared as stored: a typed b0 is refused whatever its last digit.
+    if (static_cast<float>(x / VolumeFactor) <= static_cast<float>(b0) && !VirialMode) {
         refuse(QStringLiteral("Input v <= b not possible!"));
         return false;
     }
@@ -416,12 +417,18 @@ void UnloadTpVSInputBox()
 
 void RefreshCurveParameterBox()
 {
-    const bool followCritical = InputBoxFlag;
-    if (followCritical && Diagram.CurveKind == Isochore) {
-        IsoV = static_cast<float>(VcCalc);
-        if (Graph2DLoaded())
-            SetGraph2DParameterCaption("v = " + Masked(IsoV * VolumeFactor, "####0.00###") + VolumeLabel());
-    }
-    if (frmTpVSInputBox* box = LoadedTpVSInputBox())
+    const bool followCritical = InputBoxFlag && Diagram.CurveKind == Isochore;
+    frmTpVSInputBox* box = LoadedTpVSInputBox();
+    if (box)
         box->Form_Load();
+    if (!followCritical)
+        return;
+    // The proposal moves to the new critical volume; the user still confirms it.
+    const double proposal = VcCalc * VolumeFactor;
+    if (box) {
+        box->rText->setText(Q(Str(static_cast<float>(proposal))));
+        InputBoxFlag = true;
+    }
+    if (Graph2DLoaded())
+        SetGraph2DParameterCaption("v = " + Masked(proposal, "####0.00###") + VolumeLabel());
 }

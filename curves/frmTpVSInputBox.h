@@ -67,6 +67,6 @@ frmTpVSInputBox* LoadedTpVSInputBox();
 // Closes the loaded box without storing.
 void UnloadTpVSInputBox();
 // After a new equation of state: a loaded box is loaded anew (its texts name the new
-// equation), and an isochore still proposed at the critical volume moves to the new one,
-// in the box and on the 2D window's parameter button.
+// equation), and an isochore still proposed at the critical volume proposes the new one,
+// in the box and on the 2D window's parameter button (IsoV changes only when confirmed).
 void RefreshCurveParameterBox();

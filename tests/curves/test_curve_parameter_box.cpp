@@ -6,6 +6,7 @@
 #include "curve_test_support.h"
 #include "curves/DiagramWindowServices.h"
 #include "curves/frmTpVSInputBox.h"
+#include "engine/ModelNames.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +20,7 @@ protected:
     void SetUp() override
     {
         curve_test::SetVanDerWaals();
+        FillModelNameTables();
         DiagramKept = false;
         IsoT = 400;
         IsoP = 1000;
@@ -90,6 +92,7 @@ TEST_F(CurveParameterBox, VolumeWellAboveTheCovolumeNeedsNoWarning)
 
 TEST_F(CurveParameterBox, VolumesOutsideTheRangeAreRefused)
 {
+    VirialMode = true; // no covolume, which would refuse 0.001 first
     struct Case {
         const char* typed;
         bool accepted;
@@ -182,6 +185,19 @@ TEST_F(CurveParameterBox, CriticalIsochoreIsProposedInBold)
     EXPECT_EQ(box.txtHinweis->text(), "first default volume is V(cr)/" + QString::fromStdString(UnitLabels[2]));
     EXPECT_TRUE(box.txtHinweis->font().bold());
     EXPECT_EQ(box.txtOben->text(), " for intersection curve ( " + QString::fromStdString(EosNames[2]).trimmed() + ")");
+}
+
+TEST_F(CurveParameterBox, CriticalProposalFollowsANewEquationOfState)
+{
+    IsoV = static_cast<float>(VcCalc);
+    frmTpVSInputBox& box = open(3);
+    const float before = IsoV;
+    VcCalc = 0.5; // the new equation's critical volume
+    RefreshCurveParameterBox();
+    ASSERT_EQ(LoadedTpVSInputBox(), &box);
+    EXPECT_EQ(box.rText->text(), " .5");
+    EXPECT_EQ(caption, "v = 0.50" + UnitLabels[2]);
+    EXPECT_FLOAT_EQ(IsoV, before);
 }
 
 TEST_F(CurveParameterBox, BoxStaysOnTopAsAToolWindow)

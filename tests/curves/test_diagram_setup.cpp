@@ -4,6 +4,7 @@
 // the main program fills it with the real window. Expected values are worked out by hand
 // from round critical data (Tc 500 K, pc 5000 kPa, calculated vc 0.3 m^3/kmol).
 #include "RecordingUi.h"
+#include "common/ShellData.h"
 #include "curves/CurveData.h"
 #include "curves/Diagram3DRequest.h"
 #include "curves/Diagram3DSetUp.h"

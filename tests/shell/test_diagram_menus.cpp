@@ -270,3 +270,48 @@ TEST_F(DiagramMenus, OtherSurfacesAndVirialEquationsAskNothing)
 }
 
 } // namespace
+
+// ---- The main program on the sample project ----
+
+#include "MainProgramTestSupport.h"
+#include "UserInput.h"
+#include "curves/frmTpVSInputBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+class DiagramMenusOnTheSampleProject : public MainProgram {
+protected:
+    void TearDown() override
+    {
+        UnloadTpVSInputBox();
+        MainProgram::TearDown();
+    }
+};
+
+TEST_F(DiagramMenusOnTheSampleProject, IsothermItemAsksThePropaneTemperature)
+{
+    start({programFile("Sample.QC6")});
+    ASSERT_EQ(CurSubstance.CasNo, "74-98-6"); // propane
+    EXPECT_TRUE(window->menuItem(QStringLiteral("mnu2D"))->isEnabled());
+    EXPECT_TRUE(window->menuItem(QStringLiteral("mnu3D"))->isEnabled());
+
+    emit window->findChild<QMenu*>(QStringLiteral("mnu2D"))->aboutToShow();
+    window->menuItem(QStringLiteral("mnuGraf_sub_cut(1)"))->trigger();
+    settle();
+    frmTpVSInputBox* box = LoadedTpVSInputBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Diagram.DiagramTitle, "p - v (isothermal section)");
+    EXPECT_EQ(box->lblText0->text(), "T/K = ");
+    EXPECT_TRUE(box->txtOben->text().startsWith(" for intersection curve ( CEOS Peng / Robinson)"));
+    TypeInto(box->rText, QStringLiteral("300"));
+    PressKey(Qt::Key_Return, QStringLiteral("\r"));
+    settle();
+    EXPECT_EQ(LoadedTpVSInputBox(), nullptr);
+    EXPECT_FLOAT_EQ(IsoT, 300);
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace
