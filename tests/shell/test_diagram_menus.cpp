@@ -150,6 +150,20 @@ TEST_F(DiagramMenus, EnthalpyEntropyItemsAskForProcessLines)
     EXPECT_EQ(ProcessLine.Kind, ProcessLineKind::ParameterInput);
 }
 
+// The substance editor's draw button reaches the correlated vapour-pressure equations, which
+// have no menu items.
+TEST_F(DiagramMenus, EditorOnlyVaporPressureEquations)
+{
+    const int expected[] = {312, 313, 314, 315};
+    for (int index = 4; index <= 7; ++index) {
+        setUps.clear();
+        MainMenu::mnuGraf_sub_database_Click(0);
+        MainMenu::mnuGraf_sub_sub_database_Click(index);
+        ASSERT_EQ(setUps.size(), 1u);
+        EXPECT_EQ(setUps[0], (Recorded{expected[index - 4], 7, "pT"}));
+    }
+}
+
 TEST_F(DiagramMenus, ChosenItemIsCheckedAlone)
 {
     choose("mnuGraf_sub_cut(1)");
