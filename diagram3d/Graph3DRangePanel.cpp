@@ -63,7 +63,7 @@ void frmGraph3D::showRange()
 void frmGraph3D::cmdCoord3_Click()
 {
     // The z range the chart really uses, also where the request left it open.
-    const AxisRange z = Chart3D1->axisRange(Axis3DIndex::Z);
+    const AxisRange3D z = Chart3D1->axisRange(Axis3DIndex::Z);
     Range3D.ZMin = static_cast<float>(z.min);
     Range3D.ZMax = static_cast<float>(z.max);
     showRange();

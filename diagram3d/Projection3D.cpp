@@ -58,7 +58,7 @@ ScreenPoint CubeProjection::project(const Vec3& cube) const
     return {centreX_ + pixelsPerUnit_ * v.x, centreY_ - pixelsPerUnit_ * v.y, v.z};
 }
 
-AxisRange UsableRange(double min, double max)
+AxisRange3D UsableRange(double min, double max)
 {
     if (!std::isfinite(min) || !std::isfinite(max))
         return {};
@@ -68,7 +68,7 @@ AxisRange UsableRange(double min, double max)
     return {min - widening, min + widening};
 }
 
-AxisRange ValueRange(const SurfaceGridData& data)
+AxisRange3D ValueRange(const SurfaceGridData& data)
 {
     bool any = false;
     double lo = 0, hi = 0;
@@ -79,7 +79,7 @@ AxisRange ValueRange(const SurfaceGridData& data)
         hi = any ? std::max<double>(hi, z) : z;
         any = true;
     }
-    return any ? UsableRange(lo, hi) : AxisRange{};
+    return any ? UsableRange(lo, hi) : AxisRange3D{};
 }
 
 double CubeMapping::cubeZ(double zv) const
@@ -120,7 +120,7 @@ std::vector<GridCell> CellsBackToFront(const SurfaceGridData& data, const CubeMa
     return cells;
 }
 
-std::vector<double> AxisTicks(const AxisRange& range, int maxCount)
+std::vector<double> AxisTicks(const AxisRange3D& range, int maxCount)
 {
     std::vector<double> ticks;
     if (maxCount < 1 || !(range.span() > 0))

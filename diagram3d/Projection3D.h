@@ -54,17 +54,17 @@ private:
 
 // A usable axis range: non-finite limits become 0 and 1, and a range that is empty or
 // reversed is widened around its minimum, so that a division by the span is always defined.
-struct AxisRange {
+struct AxisRange3D {
     double min = 0, max = 1;
     double span() const { return max - min; }
 };
-AxisRange UsableRange(double min, double max);
+AxisRange3D UsableRange(double min, double max);
 // The finite values of the grid from their minimum to their maximum (0 to 1 without any).
-AxisRange ValueRange(const SurfaceGridData& data);
+AxisRange3D ValueRange(const SurfaceGridData& data);
 
 // Data coordinates to cube coordinates; values beyond a range lie on the cube's face.
 struct CubeMapping {
-    AxisRange x, y, z;
+    AxisRange3D x, y, z;
     Vec3 toCube(double xv, double yv, double zv) const;
     double cubeZ(double zv) const;
 };
@@ -81,4 +81,4 @@ std::vector<GridCell> CellsBackToFront(const SurfaceGridData& data, const CubeMa
 std::array<Vec3, 4> CellCorners(const SurfaceGridData& data, const CubeMapping& map, int r, int c);
 
 // Round tick values inside [min, max], at most maxCount of them (a 1, 2 or 5 step).
-std::vector<double> AxisTicks(const AxisRange& range, int maxCount);
+std::vector<double> AxisTicks(const AxisRange3D& range, int maxCount);

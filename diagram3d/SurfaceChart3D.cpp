@@ -61,7 +61,7 @@ void SurfaceChart3D::setBatchUpdate(bool on)
     }
 }
 
-AxisRange SurfaceChart3D::axisRange(int axis) const
+AxisRange3D SurfaceChart3D::axisRange(int axis) const
 {
     return SurfaceChartPainter(settings_).axisRange(axis);
 }

@@ -36,7 +36,7 @@ public:
     int drawCount() const { return drawCount_; }
 
     // The range an axis spans as drawn (limits, or the data where a flag is automatic).
-    AxisRange axisRange(int axis) const;
+    AxisRange3D axisRange(int axis) const;
     // Where a point of the data appears, in chart pixels.
     QPointF projectData(double x, double y, double z) const;
     // The chart as an image of its size.

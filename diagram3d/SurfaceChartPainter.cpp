@@ -245,7 +245,7 @@ void DrawBackPlanes(QPainter& painter, const Scene& scene)
     const auto& axes = scene.s.axes;
     auto cubeTicks = [&](int axis) {
         std::vector<double> ticks;
-        const AxisRange range = axis == Axis3DIndex::X ? scene.map.x : axis == Axis3DIndex::Y ? scene.map.y : scene.map.z;
+        const AxisRange3D range = axis == Axis3DIndex::X ? scene.map.x : axis == Axis3DIndex::Y ? scene.map.y : scene.map.z;
         for (double t : AxisTicks(range, MaxTicks))
             ticks.push_back((t - range.min) / range.span() - 0.5);
         return ticks;
@@ -301,7 +301,7 @@ void DrawAxisText(QPainter& painter, const Scene& scene, int axis, const Vec3& f
                   const QPointF& outward)
 {
     const Axis3D& a = scene.s.axes[axis];
-    const AxisRange range = axis == Axis3DIndex::X ? scene.map.x : axis == Axis3DIndex::Y ? scene.map.y : scene.map.z;
+    const AxisRange3D range = axis == Axis3DIndex::X ? scene.map.x : axis == Axis3DIndex::Y ? scene.map.y : scene.map.z;
     const QFontMetrics numbers(a.numberFont);
     // An edge seen end-on would pile its numbers onto one spot.
     const QPointF edge = scene.screen(to) - scene.screen(from);
@@ -364,7 +364,7 @@ void DrawLegend(QPainter& painter, const Scene& scene)
     if (!legend.shown)
         return;
     const int zoneCount = static_cast<int>(scene.levels.size()) + 1;
-    const AxisRange z = scene.map.z;
+    const AxisRange3D z = scene.map.z;
     const QFont font(QStringLiteral("Arial"), 7);
     const int row = QFontMetrics(font).height();
     painter.setFont(font);
@@ -414,11 +414,11 @@ void DrawFrame(QPainter& painter, const QRect& rect)
 
 SurfaceChartPainter::SurfaceChartPainter(const SurfaceChart3DSettings& settings) : s_(settings) {}
 
-AxisRange SurfaceChartPainter::axisRange(int axis) const
+AxisRange3D SurfaceChartPainter::axisRange(int axis) const
 {
     const Axis3D& a = s_.axes[axis];
     const SurfaceGridData& d = s_.data;
-    AxisRange data;
+    AxisRange3D data;
     if (axis == Axis3DIndex::Z)
         data = ValueRange(d);
     else if (axis == Axis3DIndex::X)

@@ -20,7 +20,7 @@ public:
 
     // The range an axis spans: its limits, or where a flag is automatic the grid's extent
     // (x, y) or the finite values (z).
-    AxisRange axisRange(int axis) const;
+    AxisRange3D axisRange(int axis) const;
     CubeMapping mapping() const;
     CubeProjection projection() const;
     // Where a point of the data appears on the chart.

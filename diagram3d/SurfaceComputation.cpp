@@ -20,7 +20,7 @@ float Clipped(double z, const Range3DLimits& range)
 {
     const float value = static_cast<float>(z);
     if (!std::isfinite(value))
-        return HoleValue;
+        return SurfaceHole;
     if (value > range.ZMax)
         return range.ZMax;
     if (value < range.ZMin)
@@ -32,7 +32,7 @@ float Clipped(double z, const Range3DLimits& range)
 float ClippedUnlessOpen(float value, const Range3DLimits& range)
 {
     if (!std::isfinite(value))
-        return HoleValue;
+        return SurfaceHole;
     if (range.ZMax != OpenZMax && value > range.ZMax)
         return range.ZMax;
     if (range.ZMin != OpenZMin && value < range.ZMin)
@@ -106,7 +106,7 @@ void PressureSurface(SurfaceGrid& grid, const Axis& x, const Axis& y, const Rang
         if (!iso.twoPhase)
             return Clipped(ScaleP * PressureEos(T, v), range);
         if (iso.failed)
-            return HoleValue;
+            return SurfaceHole;
         const bool outsideTwoPhase = v <= iso.vLiquid || v >= iso.vVapour;
         return Clipped(ScaleP * (outsideTwoPhase ? PressureEos(T, v) : iso.psat), range);
     });
@@ -120,7 +120,7 @@ void VolumeSurface(SurfaceGrid& grid, const Axis& x, const Axis& y, const Range3
             p = SmallestPressure;
         StatePhase state;
         if (!SolvePhases(yv / ScaleT, p, state))
-            return HoleValue;
+            return SurfaceHole;
         return Clipped(VolumeFactor * (state.liquid ? state.vLiquid : state.vVapour), range);
     });
 }
@@ -129,10 +129,10 @@ void TemperatureSurface(SurfaceGrid& grid, const Axis& x, const Axis& y, const R
 {
     FillGrid(grid, x, y, [&](int, double v, int, double yv) {
         if (v <= 0)
-            return HoleValue;
+            return SurfaceHole;
         const double rho = CurSubstance.M * VolumeFactor / v;
         const double T = CalcTemperaturePRho(yv / ScaleP, rho, sCurves);
-        return T == 0 ? HoleValue : Clipped(T * ScaleT, range); // 0: no temperature found
+        return T == 0 ? SurfaceHole : Clipped(T * ScaleT, range); // 0: no temperature found
     });
 }
 
@@ -160,10 +160,10 @@ void CaloricSurface(SurfaceGrid& grid, int kind, const Axis& x, const Axis& y, c
         StatePhase state;
         CaloricFunctions f;
         if (!SolvePhases(T, p, state))
-            return HoleValue;
+            return SurfaceHole;
         const int phaseIndex = state.liquid ? 0 : 1;
         if (!EvaluateCaloric(T, p, state.liquid ? state.vLiquid : state.vVapour, phaseIndex, f))
-            return HoleValue;
+            return SurfaceHole;
         float z = static_cast<float>(CaloricValue(quantity, f));
         if (kind == SurfaceKind::ExergyU && z * EnergyFactor > ExergyDisplayCap)
             z = static_cast<float>(ExergyDisplayCap / EnergyFactor);

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-inline constexpr float HoleValue = std::numeric_limits<float>::quiet_NaN();
+inline constexpr float SurfaceHole = std::numeric_limits<float>::quiet_NaN();
 
 struct SurfaceGrid {
     int rows = 0;

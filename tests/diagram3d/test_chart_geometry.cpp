@@ -141,12 +141,12 @@ TEST(Projection3D, CellsAreOrderedBackToFrontAndHolesLeftOut)
     EXPECT_EQ(cells[3].c, 0);
     for (size_t k = 1; k < cells.size(); ++k)
         EXPECT_LE(cells[k - 1].depth, cells[k].depth);
-    d.grid.at(1, 1) = HoleValue; // the centre point belongs to all four cells
+    d.grid.at(1, 1) = SurfaceHole; // the centre point belongs to all four cells
     EXPECT_TRUE(CellsBackToFront(d, map, p).empty());
     d.grid.at(1, 1) = d.holeValue;
     EXPECT_TRUE(CellsBackToFront(d, map, p).empty());
     d.grid.at(1, 1) = 0.5f;
-    d.grid.at(0, 0) = HoleValue;
+    d.grid.at(0, 0) = SurfaceHole;
     EXPECT_EQ(CellsBackToFront(d, map, p).size(), 3u);
 }
 
@@ -156,11 +156,11 @@ TEST(Projection3D, RangesStayUsable)
     EXPECT_GT(UsableRange(5, 5).span(), 0);
     EXPECT_GT(UsableRange(0, 0).span(), 0);
     EXPECT_GT(UsableRange(5, 2).span(), 0);
-    const AxisRange bad = UsableRange(NAN, INFINITY);
+    const AxisRange3D bad = UsableRange(NAN, INFINITY);
     EXPECT_DOUBLE_EQ(bad.min, 0);
     EXPECT_DOUBLE_EQ(bad.max, 1);
     SurfaceGridData d;
-    d.grid = SurfaceGrid(2, 2, HoleValue);
+    d.grid = SurfaceGrid(2, 2, SurfaceHole);
     EXPECT_DOUBLE_EQ(ValueRange(d).span(), 1); // no values: 0 to 1
     d.grid.at(0, 0) = 3;
     d.grid.at(1, 1) = -2;

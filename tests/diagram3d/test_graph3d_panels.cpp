@@ -277,7 +277,7 @@ TEST_F(Graph3DPanels, TheRangePanelShowsTheZRangeTheChartUses)
     RequestPropaneEnthalpy();
     frmGraph3D& w = openActive();
     Click(w.cmdCoord3);
-    const AxisRange z = w.Chart3D1->axisRange(Axis3DIndex::Z);
+    const AxisRange3D z = w.Chart3D1->axisRange(Axis3DIndex::Z);
     EXPECT_EQ(Range3D.ZMin, static_cast<float>(z.min));
     EXPECT_LT(Range3D.ZMin, -1000); // not the open limit -0.01111
     EXPECT_EQ(w.coord3[4]->text().toStdString(), Str(static_cast<float>(z.min)));
@@ -501,7 +501,7 @@ TEST_F(Graph3DPanels, CriticalPointOfTheVolumeAndEnthalpySurfaces)
     EXPECT_DOUBLE_EQ(hLabel.x, CurSubstance.Pc);
     EXPECT_DOUBLE_EQ(hLabel.y, CurSubstance.Tc);
     // The critical point lies on the surface's edge of values near Tc and pc.
-    const AxisRange z = h.Chart3D1->axisRange(Axis3DIndex::Z);
+    const AxisRange3D z = h.Chart3D1->axisRange(Axis3DIndex::Z);
     EXPECT_GT(hLabel.z, z.min);
     EXPECT_LT(hLabel.z, z.max);
 }

@@ -72,8 +72,8 @@ TEST_F(Graph3DWindowTest, CaloricSurfaceOpensWithTheZAxisSpanningTheGrid)
 {
     RequestPropaneEnthalpy();
     frmGraph3D& w = open();
-    const AxisRange z = w.Chart3D1->axisRange(Axis3DIndex::Z);
-    const AxisRange values = ValueRange(w.Chart3D1->settings().data);
+    const AxisRange3D z = w.Chart3D1->axisRange(Axis3DIndex::Z);
+    const AxisRange3D values = ValueRange(w.Chart3D1->settings().data);
     EXPECT_DOUBLE_EQ(z.min, values.min);
     EXPECT_DOUBLE_EQ(z.max, values.max);
     EXPECT_GT(z.span(), 1000); // not the open limits -0.01111 to 0.01111

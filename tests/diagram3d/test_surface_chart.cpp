@@ -53,7 +53,7 @@ protected:
 
 TEST_F(SurfaceChartTest, HoleLeavesItsCellsUnpainted)
 {
-    chart->settings().data.grid.at(2, 2) = HoleValue;
+    chart->settings().data.grid.at(2, 2) = SurfaceHole;
     const QImage image = chart->image();
     // The four cells around the hole: background at their centres.
     for (double x : {0.375, 0.625})
@@ -100,11 +100,11 @@ TEST_F(SurfaceChartTest, ZonesAndContoursFollowTheHeight)
 
 TEST_F(SurfaceChartTest, AllHoleGridShowsTheEmptyCube)
 {
-    chart->settings().data.grid = SurfaceGrid(5, 5, HoleValue);
+    chart->settings().data.grid = SurfaceGrid(5, 5, SurfaceHole);
     chart->settings().view.elevation = 30;
     const QImage image = chart->image();
     EXPECT_EQ(pixelsOf(image, Green), 0);
-    const AxisRange z = chart->axisRange(Axis3DIndex::Z);
+    const AxisRange3D z = chart->axisRange(Axis3DIndex::Z);
     EXPECT_DOUBLE_EQ(z.min, 0);
     EXPECT_DOUBLE_EQ(z.max, 1);
     EXPECT_LT(pixelsOf(image, Qt::white), image.width() * image.height()); // edges and numbers
@@ -117,7 +117,7 @@ TEST_F(SurfaceChartTest, NonFiniteValuesAndEmptyRangesStayOutOfTheAxes)
     s.data.grid.at(1, 0) = -INFINITY;
     s.data.grid.at(2, 0) = 3;
     s.data.grid.at(3, 0) = s.data.holeValue;
-    const AxisRange z = chart->axisRange(Axis3DIndex::Z);
+    const AxisRange3D z = chart->axisRange(Axis3DIndex::Z);
     EXPECT_DOUBLE_EQ(z.min, 0.5);
     EXPECT_DOUBLE_EQ(z.max, 3);
     s.axes[Axis3DIndex::X].automaticMinimum = s.axes[Axis3DIndex::X].automaticMaximum = false;
