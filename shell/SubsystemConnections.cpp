@@ -2,16 +2,19 @@
 
 #include "calculation/CalculationServices.h"
 #include "curves/StandardRanges.h"
+#include "curves/TargetStateSolver.h"
 #include "diagram3d/Graph3DServices.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "fitting/DataEditorServices.h"
+#include "fitting/frmQXYEdit.h"
 #include "shell/HelpService.h"
 #include "shell/InfoServices.h"
 #include "common/WindowPlacement.h"
 #include "shell/ProjectDependencies.h"
 #include "shell/WorkingWindowFrame.h"
 #include "shell/ProjectDialogs.h"
+#include "shell/RecordFile.h"
 #include "shell/mdiORVA.h"
 #include "substance/ModelWindowServices.h"
 #include "substance/SubstanceDatabase.h"
@@ -102,4 +105,16 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     info.showHelp = ShowHelpTopic;
 
     CalculationHooks.showHelp = ShowHelpTopic;
+    ConnectCalculationServices();
+}
+
+void ConnectCalculationServices()
+{
+    CalculationHooks.writeRecordFile = WriteRecordFile;
+    CalculationHooks.makeCsvFileName = MakeCsvFileName;
+    CalculationHooks.solveStateForTarget = [](int mode, int function, double target, int phase, double& result,
+                                              int& errorFlag) {
+        SolveStateForTarget(mode, function, target, phase, result, errorFlag);
+    };
+    CalculationHooks.showXYEditor = [] { ShowXYEditor(); };
 }

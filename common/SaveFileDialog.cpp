@@ -1,0 +1,18 @@
+#include "common/SaveFileDialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+std::string ChooseSaveFile(const std::string& title, const std::string& start, const QString& filter,
+                           const QString& defaultSuffix, bool confirmOverwrite)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(start),
+                       filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst().toStdString();
+}
