@@ -59,7 +59,7 @@ frmCEOSDiagnose::~frmCEOSDiagnose()
 
 void frmCEOSDiagnose::buildControls()
 {
-    auto label = [this](const QString& text, QWidget* parent, int left, int top, int width, const char* name = nullptr) {
+    auto label = [](const QString& text, QWidget* parent, int left, int top, int width, const char* name = nullptr) {
         auto* l = new QLabel(text, parent);
         if (name)
             l->setObjectName(QString::fromLatin1(name));

@@ -7,6 +7,7 @@
 #include "calculation/frmQCalcOut.h"
 #include "common/WindowPlacement.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

@@ -111,12 +111,15 @@ TEST_F(IsoCalculatorTest, ResetReturnsToTheLastSuccess)
     TypeInto(iso.txtTpVorgabe, QStringLiteral("400"));
     iso.cmdCalc->click();
     const double found = ExpData[0].P;
+    ExpData[0].T = 350;
+    ExpData[0].P = 50;
     TypeInto(iso.txtTpVorgabe, QStringLiteral("350"));
-    iso.cmdCalc->click();
-    ASSERT_LT(ExpData[0].P, found);
     iso.cmdReset->click();
+    EXPECT_EQ(iso.txtTpVorgabe->text(), " 400");
     EXPECT_NEAR(ExpData[0].T, 400, 1e-3);
+    EXPECT_NEAR(ExpData[0].P, found, 0.05);
     EXPECT_NEAR(Shown(iso.txtTpCalc, QStringLiteral("p/kPa =")), found, 0.05);
+    EXPECT_NEAR(Val(LoadedDirectInput()->par[1]->text().toStdString()), found, 0.05);
 }
 
 TEST_F(IsoCalculatorTest, GivenValueKeepsItsDecimalsUnderADecimalComma)

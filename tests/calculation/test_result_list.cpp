@@ -235,7 +235,8 @@ TEST_F(ResultListTest, FileNames)
     EXPECT_EQ(ResultFilePath("LPT1"), JoinPath(folder, "LPT1.LST"));
     EXPECT_EQ(ResultFilePath("LONGNAME9"), JoinPath(folder, "LONGNAME9"));
     EXPECT_EQ(ResultFilePath("a.txt"), JoinPath(folder, "a.txt"));
-    EXPECT_EQ(ResultFilePath("/tmp/x/RUN"), "/tmp/x/RUN.LST");
+    EXPECT_EQ(ResultFilePath("/tmp/RUN"), "/tmp/RUN.LST");
+    EXPECT_EQ(ResultFilePath("/tmp/x/RUN"), "/tmp/x/RUN"); // the whole name counts
 }
 
 TEST_F(ResultListTest, WrittenFileHoldsTheListInWindows1252)

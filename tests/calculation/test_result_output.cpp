@@ -66,7 +66,7 @@ protected:
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->windowTitle(), "Save ORVA result-list as ...");
             dialog->selectFile(QString::fromStdString(path));
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();
         });
     }
 

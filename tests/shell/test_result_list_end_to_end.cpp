@@ -106,7 +106,7 @@ TEST_F(ResultListEndToEnd, ThermodynamicFunctionsOfADataSetGoToAResultFile)
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialog->selectFile(QString::fromStdString(path));
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();
     });
     result->cmdCalc_OK->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
