@@ -118,7 +118,8 @@ TEST_F(ResultListEndToEnd, ThermodynamicFunctionsOfADataSetGoToAResultFile)
     EXPECT_NE(CurSubstance.Name.find("ropane"), std::string::npos);
     EXPECT_NE(text.find("  Calculation          :  thermodynamic functions Fu(T) (GLOBAL calculation)\r\n"),
               std::string::npos);
-    EXPECT_NE(text.find("\r\n 1        300       100 "), std::string::npos);
+    // row 1 at column 1, its T at column 9, its p at column 20
+    EXPECT_NE(text.find("\r\n 1 " + std::string(5, ' ') + " 300 " + std::string(6, ' ') + " 100 "), std::string::npos);
     EXPECT_NE(text.find(" Enthalpy        h/kJ/kmol     ="), std::string::npos);
 }
 
