@@ -12,6 +12,7 @@
 #include "common/TextFile.h"
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
+#include "fitting/frmQXYEdit.h"
 #include "shell/QtUserInterface.h"
 #include "shell/mdiORVA.h"
 #include "substance/SubstanceDatabase.h"
@@ -136,6 +137,23 @@ TEST_F(ResultListEndToEnd, IsoCalculatorOpensFromTheResultWindow)
     iso->cmdCalc->click();
     EXPECT_TRUE(iso->txtTpCalc->text().startsWith("p/kPa =")) << iso->txtTpCalc->text().toStdString();
     EXPECT_GT(ExpData[0].P, 100);
+}
+
+TEST_F(ResultListEndToEnd, XYEditorOpensFromTheResultWindowAndTheIsoCalculator)
+{
+    frmQCalcOut& result = thermodynamicFunctions();
+    ASSERT_TRUE(result.cmdShowManuInput->isEnabled());
+    result.cmdShowManuInput->click();
+    EXPECT_TRUE(ui.isWindowLoaded("frmQXYEdit"));
+    frmQXYEdit* editor = LoadedXYEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->hide();
+
+    result.cmdIsoCalc->click();
+    ASSERT_NE(LoadedIsoCalculator(), nullptr);
+    LoadedIsoCalculator()->cmdShowManuInput->click();
+    EXPECT_EQ(LoadedXYEditor(), editor);
+    EXPECT_TRUE(editor->isVisible());
 }
 
 } // namespace
