@@ -12,7 +12,7 @@
 #include "calculation/frmParinput.h"
 #include "calculation/frmPictureSuperCrit.h"
 #include "calculation/WindowInstance.h"
-#include "common/SaveFileDialog.h"
+#include "common/FileDialogs.h"
 #include "common/WindowPlacement.h"
 #include "engine/ProgramData.h"
 #include "engine/ReferencePointProposal.h"

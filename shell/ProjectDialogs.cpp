@@ -3,8 +3,8 @@
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "shell/ExpDataFile.h"
+#include "common/FileDialogs.h"
 #include "common/FilePaths.h"
-#include "common/SaveFileDialog.h"
 #include "shell/ProjectFile.h"
 #include "shell/frmQCmnDlg.h"
 
