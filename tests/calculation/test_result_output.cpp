@@ -19,8 +19,34 @@
 #include <QRadioButton>
 
 #include <filesystem>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
+
+// A folder that takes no files, whoever runs the test: a read-only file system mounted on a
+// fresh folder. Mounting needs root; without it the test skips itself.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder()
+    {
+        mounted_ = geteuid() == 0 && mount("tmpfs", path().c_str(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV,
+                                           "size=16k") == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (mounted_)
+            umount2(path().c_str(), MNT_DETACH);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    bool available() const { return mounted_; }
+    std::string path() const { return dir_.path().toStdString(); }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
 
 using calc_window_test::CalculationWindowTest;
 
@@ -91,8 +117,11 @@ TEST_F(ResultOutputTest, ExitWithFileWritesTheListAndClosesTheWindows)
 
 TEST_F(ResultOutputTest, OutputErrorKeepsTheWindowOpenWithFileSelected)
 {
+    ReadOnlyFolder readOnly;
+    if (!readOnly.available())
+        GTEST_SKIP() << "a read-only folder needs root to mount";
     frmQCalcOut& window = openWithOutput(2);
-    SaveAs("/proc/ORVA_RUN.LST"); // a folder that takes no files
+    SaveAs(readOnly.path() + "/RUN.LST");
     window.cmdCalc_OK->click();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Output Error");
