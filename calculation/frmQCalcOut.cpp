@@ -4,9 +4,15 @@
 #include "calculation/CalculationData.h"
 #include "calculation/CalculationServices.h"
 #include "calculation/ResultView.h"
+#include "calculation/ProtocolRecords.h"
+#include "calculation/ResultListOutput.h"
+#include "calculation/frmCEOSDiagnose.h"
+#include "calculation/frmIsoCalc.h"
 #include "calculation/frmKessel.h"
 #include "calculation/frmParinput.h"
+#include "calculation/frmPictureSuperCrit.h"
 #include "calculation/WindowInstance.h"
+#include "common/FileDialogs.h"
 #include "common/WindowPlacement.h"
 #include "engine/ProgramData.h"
 #include "engine/ReferencePointProposal.h"
@@ -20,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -211,9 +219,6 @@ void frmQCalcOut::buildControls()
         output->addWidget(optResultPrint[i], 0, i);
         connect(optResultPrint[i], &QRadioButton::clicked, this, [this, i] { optResultPrint_Click(i); });
     }
-    // The printed list and the result file are not part of the program yet.
-    optResultPrint[1]->setEnabled(false);
-    optResultPrint[2]->setEnabled(false);
     chkFuncPrint = named(new QCheckBox(QStringLiteral("with extended calculation"), fraResultOutput), "chkFuncPrint");
     output->addWidget(chkFuncPrint, 1, 0, 1, 3);
     grid->addWidget(fraResultOutput, 2, 1);
@@ -236,9 +241,6 @@ void frmQCalcOut::buildControls()
     side->addLayout(satellites);
     side->addStretch();
     grid->addLayout(side, 1, 1);
-    // The windows these buttons open are not part of the program yet.
-    for (QPushButton* button : {cmdIsoCalc, cmdCEOSDiagnose, cmdInfoSuperCrit, cmdShowManuInput})
-        button->setEnabled(false);
 
     fraProtokoll = named(new QGroupBox(QStringLiteral("Write a record of the result"), this), "fraProtokoll");
     auto* record = new QGridLayout(fraProtokoll);
@@ -254,8 +256,6 @@ void frmQCalcOut::buildControls()
     record->addWidget(cmdOpenNew, 1, 0, 1, 2);
     record->addWidget(new QLabel(QStringLiteral("File opened:"), fraProtokoll), 2, 0);
     record->addWidget(lblProtText2, 2, 1);
-    // The protocol records are not part of the program yet.
-    fraProtokoll->setEnabled(false);
     grid->addWidget(fraProtokoll, 3, 0, 1, 2);
 
     grid->setColumnStretch(0, 1);
@@ -269,6 +269,11 @@ void frmQCalcOut::buildControls()
     connect(ResPlus[2], &QCheckBox::clicked, this, [this] { ResPlus_Click(); });
     connect(chkFuncPrint, &QCheckBox::clicked, this, [this] { chkFuncPrint_Click(); });
     connect(cmdIsoCalc, &QPushButton::clicked, this, [this] { cmdIsoCalc_Click(); });
+    connect(cmdCEOSDiagnose, &QPushButton::clicked, this, [this] { cmdCEOSDiagnose_Click(); });
+    connect(cmdInfoSuperCrit, &QPushButton::clicked, this, [this] { cmdInfoSuperCrit_Click(); });
+    connect(cmdShowManuInput, &QPushButton::clicked, this, [this] { cmdShowManuInput_Click(); });
+    connect(cmdProtokoll, &QPushButton::clicked, this, [this] { cmdProtokoll_Click(); });
+    connect(cmdOpenNew, &QPushButton::clicked, this, [this] { cmdOpenNew_Click(); });
     connect(cmdIsoHelp, &QPushButton::clicked, this, [] { ShowCalculationHelp(HelpContext); });
 }
 
@@ -278,6 +283,7 @@ void frmQCalcOut::Form_Load()
     CalcOutView = ResultView{};
     CalcOutView.lblGleich.setCaption("");
     lblProtText2->setText(Text(RecordFileName));
+    cmdOpenNew->setEnabled(RecordPending);
     statusZeile->setText(Text(CriticalDataLine()));
     chkFuncPrint->setEnabled(false);
     fraResultOutput->setVisible(true);
@@ -314,6 +320,7 @@ void frmQCalcOut::Form_Load()
     }
     resize(TwipsToPixels(WidthTwips, this), TwipsToPixels(height, this));
     calculate(CalcTitle);
+    Form_Activate();
 }
 
 // Loading steps of the calculation types other than the tanks: a fresh table of row
@@ -387,6 +394,11 @@ void frmQCalcOut::ShowCalcOutView()
     cmdIsoCalc->setVisible(view.cmdIsoCalc.visible);
     cmdInfoSuperCrit->setVisible(view.cmdInfoSuperCrit.visible);
     cmdCEOSDiagnose->setVisible(view.cmdCEOSDiagnose.visible);
+    cmdCEOSDiagnose->setEnabled(view.cmdCEOSDiagnose.enabled);
+    QPalette diagnosis = cmdCEOSDiagnose->palette();
+    diagnosis.setColor(QPalette::Button, ToColour(view.cmdCEOSDiagnose.background, palette().color(QPalette::Button)));
+    cmdCEOSDiagnose->setPalette(diagnosis);
+    cmdInfoSuperCrit->setEnabled(view.cmdInfoSuperCrit.enabled);
 }
 
 void frmQCalcOut::stepTo(int direction)
@@ -452,6 +464,25 @@ void frmQCalcOut::chkFuncPrint_Click()
 void frmQCalcOut::cmdCalc_OK_Click()
 {
     ListWithFunctions = false;
+    if (!optResultPrint[0]->isChecked()) {
+        ListWithFunctions = chkFuncPrint->isChecked();
+        bool failed = false;
+        if (optResultPrint[1]->isChecked()) {
+            PrintResult(ListWithFunctions, GlobalCalculation, CalcTitle, failed);
+        } else if (optResultPrint[2]->isChecked()) {
+            const std::string name = ChooseSaveFile("Save ORVA result-list as ...", "",
+                                                    QStringLiteral("Result file (*.LST *.lst)"), QStringLiteral("LST"),
+                                                    true);
+            if (name.empty())
+                return;
+            ResultFile(name, ListWithFunctions, GlobalCalculation, CalcTitle, failed);
+        }
+        // A list that could not be written stays in the open window for another try.
+        if (failed)
+            return;
+        optResultPrint[0]->setChecked(true);
+        optResultPrint_Click(0);
+    }
     close();
     UnloadDirectInput();
     Ui().unloadWindow("frmReferenz");
@@ -461,14 +492,84 @@ void frmQCalcOut::cmdCalc_OK_Click()
     Ui().unloadWindow("frmQXYEdit");
 }
 
+void frmQCalcOut::PrintResult(bool withFunctions, bool globalCalculation, const std::string& title, bool& failed)
+{
+    QPrinter& printer = ResultListPrinter();
+    printer.setCopyCount(1);
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        failed = true;
+        return;
+    }
+    if (!PrintResultList(printer, CurrentResultList(title, withFunctions, globalCalculation)))
+        failed = true;
+}
+
+void frmQCalcOut::ResultFile(std::string fileName, bool withFunctions, bool globalCalculation,
+                             const std::string& title, bool& failed)
+{
+    if (!WriteResultFile(fileName, CurrentResultList(title, withFunctions, globalCalculation)))
+        failed = true;
+}
+
 void frmQCalcOut::cmdIsoCalc_Click()
 {
-    if (IsoCalculatorInputMissing())
+    if (IsoCalculatorInputMissing()) {
         Ui().message("not yet a T|p value available!", "Execution not possible", MsgIcon::Critical);
+        return;
+    }
+    ShowIsoCalculator();
+}
+
+void frmQCalcOut::cmdCEOSDiagnose_Click()
+{
+    ShowCeosDiagnosis();
+}
+
+void frmQCalcOut::cmdInfoSuperCrit_Click()
+{
+    TogglePictureSuperCrit(this);
+}
+
+void frmQCalcOut::cmdShowManuInput_Click()
+{
+    ShowPointEditor();
+}
+
+void frmQCalcOut::cmdProtokoll_Click()
+{
+    AddProtocolRecord();
+    cmdOpenNew->setEnabled(true);
+}
+
+void frmQCalcOut::cmdOpenNew_Click()
+{
+    if (!CloseRecordFile())
+        return;
+    cmdOpenNew->setEnabled(false);
+    lblProtText2->setText(Text(RecordFileName));
+}
+
+void frmQCalcOut::Form_Activate()
+{
+    const bool rowZeroGiven = !ExpData.empty() && ExpData[0].T * ExpData[0].P > 0;
+    cmdIsoCalc->setEnabled(CalcType == 8 && rowZeroGiven);
+}
+
+bool frmQCalcOut::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(event);
 }
 
 void frmQCalcOut::closeEvent(QCloseEvent* event)
 {
+    // Pending records reach the file before the window goes.
+    if (cmdOpenNew->isEnabled())
+        cmdOpenNew_Click();
     StoreWindowPosition(this, Instance.key());
     Ui().unloadWindow("frmPictureSuperCrit");
     Instance.unload(this);
@@ -483,6 +584,12 @@ frmQCalcOut& ShowResultWindow()
 frmQCalcOut* LoadedResultWindow()
 {
     return Instance.get();
+}
+
+QPrinter& ResultListPrinter()
+{
+    static QPrinter printer;
+    return printer;
 }
 
 bool IsoCalculatorInputMissing()

@@ -3,13 +3,13 @@
 // runs the batch calculation for the current row; the user steps through the active
 // data-set rows (each step recalculates, a step beyond the first or last row beeps),
 // switches the extended output (each change recalculates) and leaves through the exit
-// button, which closes the calculation windows. The window computes nothing itself: it
-// shows CalcOutView (ResultView.h), which the batch calculation fills, after every
-// calculation.
+// button, which prints the result list or writes it as a result file (ResultList.h) and
+// closes the calculation windows; an output that fails or is cancelled keeps the window
+// open. The window computes nothing itself: it shows CalcOutView (ResultView.h), which the
+// batch calculation fills, after every calculation.
 //
-// Its neighbours (protocol records, iso calculator, cubic-equation diagnosis, picture of
-// the supercritical states, x-y editor, printed list and result file) are present and stay
-// disabled until they are built.
+// Its neighbours: the protocol records (ProtocolRecords.h), the iso calculator, the
+// cubic-equation diagnosis, the picture of the supercritical states and the x-y editor.
 #pragma once
 
 #include <QWidget>
@@ -41,6 +41,19 @@ public:
     void chkFuncPrint_Click();
     void cmdCalc_OK_Click();
     void cmdIsoCalc_Click();
+    void cmdCEOSDiagnose_Click();
+    void cmdInfoSuperCrit_Click();
+    void cmdShowManuInput_Click();
+    void cmdProtokoll_Click();
+    void cmdOpenNew_Click();
+    void Form_Activate();
+
+    // The result list on the printer chosen in the print dialog; failed becomes true when
+    // the output fails or the dialog is cancelled (nothing printed then).
+    void PrintResult(bool withFunctions, bool globalCalculation, const std::string& title, bool& failed);
+    // The result list as a result file; failed becomes true when it cannot be written.
+    void ResultFile(std::string fileName, bool withFunctions, bool globalCalculation, const std::string& title,
+                    bool& failed);
 
     const std::string& calcTitle() const { return CalcTitle; }
 
@@ -75,6 +88,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildControls();
@@ -95,3 +109,8 @@ frmQCalcOut* LoadedResultWindow();
 // The iso calculator needs a temperature and a pressure: those typed in the direct-input
 // dialog while it is loaded, else those of row 0. True when one of them is "0" (0).
 bool IsoCalculatorInputMissing();
+
+class QPrinter;
+// The printer of the printed result list: the print dialog starts from it and keeps the
+// choice for the next list.
+QPrinter& ResultListPrinter();

@@ -37,7 +37,7 @@ bool VleAssumed = false;
 int ParInputMode = 0;
 bool ParInputRhoV = false;
 int CurDataRow = 0;
-int IsoCalcInput = 1;
+int IsoCalcInput = 0;
 int IsoCalcFunction = 2;
 float IsoT = 0, IsoP = 0, IsoV = 0;
 int PointsPerCurve = 500;

@@ -53,7 +53,7 @@ extern bool VleAssumed;
 extern int ParInputMode;             // 4 reference point, 33 tank, 100 + CalcType direct
 extern bool ParInputRhoV;
 extern int CurDataRow;
-extern int IsoCalcInput;             // 1 T, 2 p (start-up 1)
+extern int IsoCalcInput;             // 0 T given, 1 p given (start-up 0)
 extern int IsoCalcFunction;          // fixed function 0..7 (start-up 2)
 extern float IsoT, IsoP, IsoV;       // next isotherm, isobar, isochore
 extern int PointsPerCurve;           // start-up 500

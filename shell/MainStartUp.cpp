@@ -87,7 +87,7 @@ void SetStartUpDefaults()
     RecordFileName = MakeCsvFileName();
     CsvSeparator = ";";
     XySeparator = ";";
-    IsoCalcInput = 1;
+    IsoCalcInput = 0;
     IsoCalcFunction = 2;
     PtpSourceOpt = true;
 

@@ -7,6 +7,7 @@
 // below belong to subsystems that are still being built and move to their owners then.
 #pragma once
 
+#include "calculation/ProtocolRecords.h"
 #include "curves/CurveData.h"
 #include "engine/DatabaseIndex.h"
 #include "engine/SubstanceLookup.h"
@@ -20,11 +21,6 @@
 
 // ---- Values of other subsystems that a project saves and restores ----
 
-// ---- Calculation record of the result window ----
-constexpr int ProtocolQuantityCount = 42;
-// Entries 1..ProtocolCount, each the 42 state values in single precision (element 0 unused).
-extern std::vector<std::array<float, ProtocolQuantityCount>> ProtocolRecords;
-extern bool RecordPending;
 
 struct ProjectServices {
     // Opens a database of version 6 or 7 and builds its index (LoadDatabaseFile); on failure

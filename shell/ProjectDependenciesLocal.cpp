@@ -7,9 +7,6 @@
 #include "engine/VaporPressure.h"
 
 
-std::vector<std::array<float, ProtocolQuantityCount>> ProtocolRecords(1);
-bool RecordPending = false;
-
 ProjectServices& ProjectDeps()
 {
     static ProjectServices services{

@@ -5,6 +5,7 @@
 #include "curves/DiagramSetUp.h"
 #include "curves/DiagramWindowServices.h"
 #include "curves/StandardRanges.h"
+#include "curves/TargetStateSolver.h"
 #include "curves/frmTpVSInputBox.h"
 #include "diagram2d/Graph2DServices.h"
 #include "diagram2d/WidgetColor.h"
@@ -15,12 +16,14 @@
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "fitting/DataEditorServices.h"
+#include "fitting/frmQXYEdit.h"
 #include "shell/HelpService.h"
 #include "shell/InfoServices.h"
 #include "common/WindowPlacement.h"
 #include "shell/ProjectDependencies.h"
 #include "shell/WorkingWindowFrame.h"
 #include "shell/ProjectDialogs.h"
+#include "shell/RecordFile.h"
 #include "shell/mdiORVA.h"
 #include "substance/ModelWindowServices.h"
 #include "substance/SubstanceDatabase.h"
@@ -143,4 +146,16 @@ void ConnectSubsystems(mdiORVA& mainWindow)
 
     CalculationHooks.showHelp = ShowHelpTopic;
     CalculationHooks.drawDiagram = [] { Graf2D_Zentrale(Diagram); };
+    ConnectCalculationServices();
+}
+
+void ConnectCalculationServices()
+{
+    CalculationHooks.writeRecordFile = WriteRecordFile;
+    CalculationHooks.makeCsvFileName = MakeCsvFileName;
+    CalculationHooks.solveStateForTarget = [](int mode, int function, double target, int phase, double& result,
+                                              int& errorFlag) {
+        SolveStateForTarget(mode, function, target, phase, result, errorFlag);
+    };
+    CalculationHooks.showXYEditor = [] { ShowXYEditor(); };
 }

@@ -5,3 +5,7 @@
 class mdiORVA;
 
 void ConnectSubsystems(mdiORVA& window);
+
+// The part that needs no main window: the calculation windows' record file, target-state
+// solver and x-y point editor (ConnectSubsystems calls it).
+void ConnectCalculationServices();

@@ -212,15 +212,33 @@ TEST_F(ResultWindowTest, HelpButtonOpensItsTopic)
     EXPECT_EQ(helpTopics, std::vector<int>{15380});
 }
 
-TEST_F(ResultWindowTest, NeighboursNotYetBuiltStayDisabled)
+TEST_F(ResultWindowTest, NeighboursFollowTheCalculation)
 {
+    batch_test::SetInputRow(120, 1000);
+    frmQCalcOut& window = open(3);
+    EXPECT_FALSE(window.cmdIsoCalc->isEnabled()); // only for the thermodynamic functions
+    EXPECT_TRUE(window.cmdCEOSDiagnose->isEnabled()); // a cubic equation, GLOBAL
+    EXPECT_TRUE(window.cmdInfoSuperCrit->isEnabled());
+    EXPECT_TRUE(window.fraProtokoll->isEnabled());
+    EXPECT_TRUE(window.cmdProtokoll->isEnabled());
+    EXPECT_FALSE(window.cmdOpenNew->isEnabled()); // nothing recorded yet
+    window.close();
+
+    frmQCalcOut& functions = open(8);
+    EXPECT_TRUE(functions.cmdIsoCalc->isEnabled());
+    functions.close();
+
+    batch_test::SelectIdealGas();
+    EXPECT_FALSE(open(3).cmdCEOSDiagnose->isEnabled());
+}
+
+TEST_F(ResultWindowTest, DataSetOffersPrinterAndFile)
+{
+    SetDataRows({false});
     frmQCalcOut& window = open(1);
-    for (QWidget* control : {static_cast<QWidget*>(window.cmdIsoCalc), static_cast<QWidget*>(window.cmdCEOSDiagnose),
-                             static_cast<QWidget*>(window.cmdInfoSuperCrit),
-                             static_cast<QWidget*>(window.cmdShowManuInput), static_cast<QWidget*>(window.fraProtokoll),
-                             static_cast<QWidget*>(window.optResultPrint[1]),
-                             static_cast<QWidget*>(window.optResultPrint[2])})
-        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_TRUE(window.optResultPrint[1]->isEnabled());
+    EXPECT_TRUE(window.optResultPrint[2]->isEnabled());
+    EXPECT_TRUE(window.optResultPrint[0]->isChecked());
 }
 
 } // namespace

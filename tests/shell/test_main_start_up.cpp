@@ -51,7 +51,7 @@ TEST_F(StartUp, DefaultsOfTheStartUp)
     EXPECT_EQ(XySeparator, ";");
     EXPECT_EQ(PolytropeMode, 1);
     EXPECT_EQ(PolytropeExponent, 1.0);
-    EXPECT_EQ(IsoCalcInput, 1);
+    EXPECT_EQ(IsoCalcInput, 0);
     EXPECT_EQ(IsoCalcFunction, 2);
     EXPECT_EQ(CpFormLimit, 100.0f);
     EXPECT_TRUE(OptCurveTpRestricted);
