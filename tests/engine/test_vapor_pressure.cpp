@@ -230,6 +230,12 @@ TEST_F(VaporPressure, SaturationTemperatureFailures)
     EXPECT_EQ(CalcSatTemperature(0, 1, false), 0);
     EXPECT_EQ(CalcSatTemperature(-5, 4, false), 0);
     EXPECT_EQ(CalcSatTemperature(100, 9, false), 0);
+    // Beyond Antoine's asymptote 10^A the other branch of the hyperbola gives a temperature
+    // (log10 p = 86: t + C = 803.997 / (5.92828 - 86) = -10.04, T = 16.07 K) that does not
+    // give p back.
+    CurSubstance.Pc = 1e90;
+    EXPECT_EQ(CalcSatTemperature(1e86, 1, false), 0);
+    CurSubstance.Pc = 4248;
     // Wagner above its own critical pressure has no temperature below Tc*.
     CurSubstance.Wagner.pcStar = 1000;
     EXPECT_EQ(CalcSatTemperature(2000, 4, false), 0);
