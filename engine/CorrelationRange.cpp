@@ -1,16 +1,9 @@
 #include "engine/CorrelationRange.h"
 
+#include "engine/NumberFormat.h"
 #include "engine/UserInterface.h"
 
 #include <cmath>
-#include <cstdio>
-
-namespace {
-
-// The current rounding mode is round-to-nearest-even, as the old runtime rounds.
-double RoundHalfEven(double x) { return std::nearbyint(x); }
-
-} // namespace
 
 double KelvinsOutsideRange(double T, double lo, double hi)
 {
@@ -29,14 +22,12 @@ double KelvinsBelowLimit(double T, double lo)
 
 std::string WholeNumberText(double n)
 {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", n == 0 ? 0.0 : n);
-    return buf;
+    return GeneralFormat(n, Precision::Double, LocaleStyle('.'));
 }
 
 std::string WholeNumberStr(double n)
 {
-    return (n < 0 ? "" : " ") + WholeNumberText(n);
+    return GeneralFormat(n, Precision::Double, StrStyle);
 }
 
 bool RangeWarningDue(bool warn, double n, double threshold)

@@ -10,9 +10,13 @@ double KelvinsOutsideRange(double T, double lo, double hi);
 // The same with a lower limit only.
 double KelvinsBelowLimit(double T, double lo);
 
-// A whole number as the general number format writes it: "-11", "12".
+// The line break inside a message text.
+inline constexpr const char* LineBreak = "\r\n";
+
+// A whole number in the general number format, without a blank for the sign: "-11", "12",
+// "1E+300".
 std::string WholeNumberText(double n);
-// A whole number as the old runtime's Str writes it: a leading blank unless negative.
+// The same as Str writes it: a leading blank unless negative.
 std::string WholeNumberStr(double n);
 
 // A range warning is due when the caller asks for it (warn) and |n| exceeds the threshold.

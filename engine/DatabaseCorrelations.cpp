@@ -60,7 +60,7 @@ float CalcRhoLiquidDb(float T, bool warn, bool& err)
     }
     const double n = HasRange(c.TLo, c.THi) ? KelvinsOutsideRange(T, c.TLo, c.THi) : 0.0;
     if (RangeWarningDue(warn, n, DensityWarnKelvins))
-        ShowRangeWarning(" Temperature" + WholeNumberText(n) + " K outside parameter validity\n"
+        ShowRangeWarning(" Temperature" + WholeNumberText(n) + " K outside parameter validity" + LineBreak
                              + "(for temperature range cf. window \"Models\")",
                          "Warning concerning the equation rho(L) = Fu(T)");
     return static_cast<float>(rho);
@@ -78,7 +78,7 @@ float CalcRhoSolidDb(float T, bool warn, bool& err)
         rho = A + B * (T - C);
     const double n = HasRange(c.TLo, c.THi) ? KelvinsOutsideRange(T, c.TLo, c.THi) : 0.0;
     if (RangeWarningDue(warn, n, DensityWarnKelvins))
-        ShowRangeWarning(" Temperature" + WholeNumberText(n) + " K outside T-range of the parameters\n"
+        ShowRangeWarning(" Temperature" + WholeNumberText(n) + " K outside T-range of the parameters" + LineBreak
                              + "(range of validity: )" + WholeNumberStr(c.TLo) + " ... "
                              + WholeNumberStr(c.THi) + " K)",
                          "Warning concerning the equ. rho(S) = Fu(T)");

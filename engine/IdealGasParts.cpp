@@ -52,18 +52,26 @@ struct SinhCoshTerms {
     double sinhX, coshY;
 };
 
-// false when a function has no value or sinh x, cosh y are not positive (no logarithm).
-bool HyperbolicTerms(double T, SinhCoshTerms& t)
+// coth x and tanh y, the terms of the enthalpy; false when one has no value.
+bool EnthalpyTerms(double T, SinhCoshTerms& t)
 {
     const auto& C = CurSubstance.CpIdSinh.C;
     t.x = C[2] / T;
     t.y = C[4] / T;
-    bool errCoth = false, errTanh = false, errSinh = false, errCosh = false;
+    bool errCoth = false, errTanh = false;
     t.cothX = CothX(t.x, errCoth);
     t.tanhY = TanhX(t.y, errTanh);
+    return !errCoth && !errTanh;
+}
+
+// sinh x and cosh y, the terms of the entropy; false when one has no value or is not
+// positive (no logarithm).
+bool EntropyTerms(SinhCoshTerms& t)
+{
+    bool errSinh = false, errCosh = false;
     t.sinhX = SinhX(t.x, errSinh);
     t.coshY = CoshX(t.y, errCosh);
-    return !errCoth && !errTanh && !errSinh && !errCosh && t.sinhX > 0 && t.coshY > 0;
+    return !errSinh && !errCosh && t.sinhX > 0 && t.coshY > 0;
 }
 
 // int C1 (x / sinh x)^2 dT = C1 C2 coth x,  int C3 (y / cosh y)^2 dT = -C3 C4 tanh y
@@ -130,18 +138,25 @@ void CalcIdealGasParts(double T, double p, double& h, double& s, double& cp, boo
         sIdeal = i.s + sRef;
     } else if (CpIdForm == CpIdFormSinhCosh) {
         SinhCoshTerms at{}, ref{};
-        if (T <= MinSinhCoshT || !HyperbolicTerms(T, at) || !HyperbolicTerms(To, ref)) {
+        if (T <= MinSinhCoshT || !EnthalpyTerms(T, at) || !EnthalpyTerms(To, ref)) {
             err = true;
             return;
         }
         const double C0 = CurSubstance.CpIdSinh.C[0];
         hIdeal = C0 * (T - To) + SinhCoshEnthalpy(at) - SinhCoshEnthalpy(ref) + hRef;
+        // The enthalpy stands before the logarithms of the entropy are tried.
+        if (!EntropyTerms(at) || !EntropyTerms(ref)) {
+            if (std::isfinite(hIdeal))
+                h = hIdeal;
+            err = true;
+            return;
+        }
         sIdeal = C0 * (std::log(T) - std::log(To)) + SinhCoshEntropy(at) - SinhCoshEntropy(ref) + sRef;
     } else {
-        // Without a heat-capacity form nothing is computed; report it rather than pass the
-        // caller's values on as ideal-gas parts.
-        err = true;
-        return;
+        // Without a heat-capacity form nothing is integrated: the caller's values get the
+        // reference constants only.
+        hIdeal = h;
+        sIdeal = s;
     }
     if (!std::isfinite(hIdeal) || !std::isfinite(sIdeal)) {
         err = true;

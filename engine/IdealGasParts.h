@@ -12,8 +12,10 @@
 // An unset RefP (0) becomes 101.325 kPa; for p > 0, sRef is lowered by R ln(p / RefP).
 void RefStateValues(double p, double& hRef, double& sRef);
 
-// Ideal-gas h, s at (T, p) and cp at T, RefH and RefS added. err = true when cp fails, when
-// no heat-capacity form is selected, when the sinh/cosh form is asked below 0.1 K or a
-// hyperbolic function has no value, and when the integrals give no number; h and s keep
-// the values passed in unless they were computed.
+// Ideal-gas h, s at (T, p) and cp at T, RefH and RefS added. Without a heat-capacity form
+// (CpIdForm 0) cp is 0 and h, s are the values passed in plus RefH, RefS. err = true when
+// cp fails, when the sinh/cosh form is asked below 0.1 K or a hyperbolic function has no
+// value, and when the integrals give no number; h and s keep the values passed in unless
+// they were computed (a failure in the logarithms of the sinh/cosh entropy leaves h
+// computed, without RefH).
 void CalcIdealGasParts(double T, double p, double& h, double& s, double& cp, bool& err);

@@ -52,16 +52,24 @@ ProcessResult RunProgramAndWait(const std::string& program, const std::vector<st
     if (!workingFolder.empty())
         posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
 
+    // A process group of its own, so that whatever the program starts can be ended with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+
     pid_t pid = 0;
-    const int spawnError = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawnError = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     if (spawnError != 0)
         return result;
     result.started = true;
 
     int status = 0;
     if (!WaitUntil(pid, std::chrono::steady_clock::now() + timeout, status, poll)) {
-        kill(pid, SIGKILL);
+        // The group is ended before its leader is reaped, so its id cannot have been reused.
+        kill(-pid, SIGKILL);
         waitpid(pid, &status, 0);
         result.timedOut = true;
         return result;

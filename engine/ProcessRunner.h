@@ -15,8 +15,9 @@ struct ProcessResult {
     bool succeeded() const { return started && !timedOut && exitCode == 0; }
 };
 
-// Starts program (absolute path) with args in workingFolder and waits at most timeout; a
-// program still running then is killed and reaped. poll, when given, runs between the
+// Starts program (absolute path) with args in workingFolder, in a process group of its own,
+// and waits at most timeout; a program still running then is killed with its whole group
+// (everything it started) and reaped. poll, when given, runs between the
 // checks of the wait (every few milliseconds), so that a window can repaint meanwhile.
 ProcessResult RunProgramAndWait(const std::string& program, const std::vector<std::string>& args,
                                 const std::string& workingFolder, std::chrono::milliseconds timeout,

@@ -109,7 +109,7 @@ double DhvDatabase(double T, bool warn, int& devK, int& err)
     const DhvBlock& block = CurSubstance.Dhv;
     devK = KelvinsOutside(T, block.TLo, block.THi);
     if (RangeWarningDue(warn, devK, DhvWarnKelvins))
-        ShowRangeWarning("Temperature " + WholeNumberText(devK) + " K outside parameter validity\n"
+        ShowRangeWarning("Temperature " + WholeNumberText(devK) + " K outside parameter validity" + LineBreak
                              + "(cf. Data/Parameters delta(LV)h = Fu(T))",
                          "Warning concerning equation delta(LV)h = Fu(T)");
     return dhv;

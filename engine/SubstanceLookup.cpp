@@ -128,7 +128,8 @@ void FindSubstance(const std::string& name, int& index, bool& found, SubstanceCh
 {
     found = false;
     std::string key = UCaseUmlauts(trimRight(name));
-    for (int i = 1; validPosition(i); ++i) {
+    // An empty name matches nothing, not even a substance without a CAS number.
+    for (int i = 1; !key.empty() && validPosition(i); ++i) {
         if (primaryNameKey(SubstNames[i]) == key || trim(SubstCasNumbers[i]) == key) {
             index = i;
             found = true;
@@ -190,6 +191,11 @@ void FindSynonym(std::string& name, std::string& mainLine, std::string& descLine
         return;
     }
 
+    // A key that normalises to nothing would match the empty line that ends a block.
+    if (key.empty()) {
+        mainLine = "END";
+        return;
+    }
     std::size_t next = 0;
     auto readLine = [&](std::string& line) {
         if (next >= lines.size())

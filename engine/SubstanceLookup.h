@@ -41,7 +41,8 @@ int FindSubstanceByCAS(std::string& cas);
 void FindSubstance(const std::string& name, int& index, bool& found, SubstanceChoiceControls* controls = nullptr);
 
 // Normalises name in place (upper case, no blanks) and searches the synonym list for it.
-// mainLine receives the CAS line of the matching block, or "END" when none matches;
+// mainLine receives the CAS line of the matching block, or "END" when none matches (also
+// for a name that normalises to nothing);
 // descLine the description line of the last block read. err becomes true (with a message)
 // when the list cannot be opened and is left unchanged otherwise.
 void FindSynonym(std::string& name, std::string& mainLine, std::string& descLine, bool& err);

@@ -1,9 +1,13 @@
 #include "engine/VaporPressure.h"
 
 #include "engine/CorrelationRange.h"
+#include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
+#include "engine/UserInterface.h"
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -36,9 +40,12 @@ double AntoinePressure(const AntoineBlock& a, double T)
     return std::pow(10.0, a.A - a.B / (a.C + T - CelsiusZero));
 }
 
+// T from the branch of the hyperbola on which t/degC + C is positive, the branch that the
+// pressure equation describes; 0 when p lies beyond its asymptote 10^A.
 double AntoineTemperature(const AntoineBlock& a, double p)
 {
-    return a.B / (a.A - Log10(p)) - a.C + CelsiusZero;
+    const double tPlusC = a.B / (a.A - Log10(p));
+    return tPlusC > 0 ? tPlusC - a.C + CelsiusZero : 0.0;
 }
 
 // ---- Extended Frost-Kalkwarf ----
@@ -93,24 +100,6 @@ bool FrostKalkwarfPressure(const FrostKalkwarfForm& fk, double T, double& p)
     return false;
 }
 
-// Newton's method in T from the Antoine-like start B / (log10 p - A) - Cs; 0 on failure.
-double FrostKalkwarfTemperature(const FrostKalkwarfForm& fk, double p)
-{
-    const double log10p = Log10(p);
-    double T = fk.B / (log10p - fk.A) - fk.Cs;
-    for (int step = 0; step < MaxNewtonSteps; ++step) {
-        const double f = fk.explicitPart(T) + fk.E * p / std::pow(T, fk.Fs) - log10p;
-        const double df = fk.explicitSlope(T) - fk.Fs * fk.E * p / std::pow(T, fk.Fs + 1);
-        if (!std::isfinite(f) || !std::isfinite(df) || std::fabs(df) < 1e-35)
-            return 0;
-        const double dT = -f / df;
-        T += dT;
-        if (std::fabs(dT / T) < NewtonTolerance)
-            return T;
-    }
-    return 0;
-}
-
 // ---- Wagner: ln(p/pc*) = (Tc*/T) S(tau), tau = 1 - T/Tc* ----
 
 double WagnerS(const WagnerBlock& w, double tau)
@@ -161,30 +150,143 @@ double AugustTemperature(double p)
     return Ba / (std::log(p) - Aa);
 }
 
-// Newton's method in T on S Tc*/T - ln(p/pc*) = 0; 0 on failure.
-double WagnerTemperature(const WagnerBlock& w, double p)
+// ---- Inversion of the iterated equations: T at a given p ----
+//
+// ln p(T) rises with T between the equation's lower validity limit and the critical point,
+// so the saturation temperature is bracketed there and found by Newton's method on
+// ln p(T) - ln p, with bisection wherever a Newton step would leave the bracket. A result
+// is accepted only when the equation at that temperature gives back p.
+
+constexpr int MaxInversionSteps = 200;
+constexpr double InversionTolerance = 1e-12;  // relative width of the final step in T
+constexpr double AcceptedPressureError = 1e-4; // relative, as the equations are iterated
+constexpr int MaxBracketWidenings = 40;       // halvings of the lower end
+
+// ln p of an equation at T and its slope d ln p / dT.
+struct LnPressure {
+    double value = 0;
+    double slope = 0;
+};
+
+// Frost-Kalkwarf in x = log10 p at fixed T: G(x) = explicitPart(T) + E 10^x / T^Fs - x = 0.
+// Of its two roots (E > 0) the lower one is the vapour pressure; Newton's method started
+// at x = explicitPart(T), below that root, climbs to it without overshooting. False where
+// there is no root: T lies beyond the equation's turning point, above the critical region.
+bool FrostKalkwarfLnPressure(const FrostKalkwarfForm& fk, double T, LnPressure& out)
 {
-    const double TcStar = w.TcStar;
-    double T = 0;
-    if (CurSubstance.Tb > 1e-4)
-        T = AugustTemperature(p);
-    if (CurSubstance.Tb <= 1e-4 || !(T < TcStar) || T < 1e-4)
-        T = 0.8 * CurSubstance.Tc;
-    const double lnPr = std::log(p / w.pcStar);
-    for (int step = 0; step < MaxNewtonSteps; ++step) {
-        const double tau = 1 - T / TcStar;
-        if (!(tau >= 1e-6))
-            return 0;
-        const double f = WagnerS(w, tau) * TcStar / T - lnPr;
-        const double df = WagnerDLnPdT(w, T, tau);
-        if (!std::isfinite(f) || !std::isfinite(df) || std::fabs(df) < 1e-35)
-            return 0;
-        const double dT = -f / df;
-        T += dT;
-        if (std::fabs(dT / T) < NewtonTolerance)
-            return T;
+    const double explicitPart = fk.explicitPart(T);
+    const double TFs = std::pow(T, fk.Fs);
+    double x = explicitPart;
+    bool converged = fk.isExplicit();
+    for (int step = 0; step < MaxNewtonSteps && !converged; ++step) {
+        const double implicitTerm = fk.E * std::pow(10.0, x) / TFs;
+        const double G = explicitPart + implicitTerm - x;
+        const double dG = implicitTerm * Ln10 - 1;
+        if (!std::isfinite(G) || !(dG < 0))
+            return false;
+        const double dx = -G / dG;
+        x += dx;
+        converged = std::fabs(dx) <= 1e-14 * std::max(1.0, std::fabs(x));
     }
-    return 0;
+    if (!converged || !std::isfinite(x))
+        return false;
+    // Implicit differentiation: dx/dT = -G_T / G_x.
+    const double implicitTerm = fk.E * std::pow(10.0, x) / TFs;
+    const double dGdT = fk.explicitSlope(T) - fk.Fs * implicitTerm / T;
+    const double dGdx = implicitTerm * Ln10 - 1;
+    out = {x * Ln10, -Ln10 * dGdT / dGdx};
+    return std::isfinite(out.slope);
+}
+
+// Wagner: ln p = ln pc* + S(tau) Tc* / T, below Tc* only.
+bool WagnerLnPressure(const WagnerBlock& w, double T, LnPressure& out)
+{
+    const double tau = 1 - T / w.TcStar;
+    if (!(tau >= 1e-6) || !(w.pcStar > 0))
+        return false;
+    out = {std::log(w.pcStar) + WagnerS(w, tau) * w.TcStar / T, WagnerDLnPdT(w, T, tau)};
+    return std::isfinite(out.value) && std::isfinite(out.slope);
+}
+
+template <typename LnP>
+bool Below(const LnP& lnP, double T, double lnTarget)
+{
+    LnPressure at;
+    return lnP(T, at) && at.value < lnTarget;
+}
+
+// The saturation temperature in [lo, hi] where ln p(T) = lnTarget; 0 when the equation does
+// not reach the pressure there. A point where the equation has no value counts as lying
+// above the root. The lower end is moved down while the equation still gives more than
+// the pressure there (a pressure below the validity range).
+template <typename LnP>
+double InvertInBracket(const LnP& lnP, double lnTarget, double lo, double hi)
+{
+    if (!(hi > 0))
+        return 0;
+    if (!(lo > 0 && lo < hi))
+        lo = 0.5 * hi;
+    for (int i = 0; !Below(lnP, lo, lnTarget); ++i) {
+        if (i == MaxBracketWidenings)
+            return 0;
+        lo /= 2;
+    }
+    const double acceptedLnError = std::log1p(AcceptedPressureError);
+    LnPressure atHi;
+    if (lnP(hi, atHi) && atHi.value <= lnTarget) // the equation ends below the pressure
+        return lnTarget - atHi.value <= acceptedLnError ? hi : 0;
+
+    double T = 0.5 * (lo + hi);
+    for (int step = 0; step < MaxInversionSteps; ++step) {
+        LnPressure at;
+        double next = 0;
+        if (!lnP(T, at)) {
+            hi = T;
+        } else {
+            const double residual = at.value - lnTarget;
+            if (residual == 0)
+                return T;
+            (residual < 0 ? lo : hi) = T;
+            next = T - residual / at.slope;
+        }
+        if (!(next > lo && next < hi))
+            next = 0.5 * (lo + hi);
+        const bool converged = std::fabs(next - T) <= InversionTolerance * T;
+        T = next;
+        if (converged)
+            break;
+    }
+    LnPressure at;
+    if (!lnP(T, at) || std::fabs(at.value - lnTarget) > acceptedLnError)
+        return 0;
+    return T;
+}
+
+// Lower end of the search: the equation's own lower limit where it has one, else the
+// triple point, else half the normal boiling point (or a quarter of Tc).
+double LowerSearchLimit(int16_t equationTLo)
+{
+    if (equationTLo > 0)
+        return equationTLo;
+    if (CurSubstance.Ttp > 1e-6f)
+        return CurSubstance.Ttp;
+    return CurSubstance.Tb > 1e-6f ? 0.5 * CurSubstance.Tb : 0.25 * CurSubstance.Tc;
+}
+
+double FrostKalkwarfTemperature(int eqNo, double p)
+{
+    const FrostKalkwarfForm fk = FrostKalkwarfOf(eqNo);
+    const int16_t TLo = eqNo == 3 ? CurSubstance.FrostKalkwarf.TLo : int16_t(0);
+    auto lnP = [&fk](double T, LnPressure& out) { return FrostKalkwarfLnPressure(fk, T, out); };
+    return InvertInBracket(lnP, std::log(p), LowerSearchLimit(TLo), CurSubstance.Tc);
+}
+
+double WagnerTemperature(double p)
+{
+    const WagnerBlock& w = CurSubstance.Wagner;
+    const double hi = std::min(CurSubstance.Tc, w.TcStar * (1 - 2e-6));
+    auto lnP = [&w](double T, LnPressure& out) { return WagnerLnPressure(w, T, out); };
+    return InvertInBracket(lnP, std::log(p), LowerSearchLimit(w.TLo), hi);
 }
 
 // ---- Range warning ----
@@ -216,7 +318,7 @@ void WarnOutsideRange(bool warn, int eqNo, double T, double threshold, const cha
 {
     const double n = KelvinsOutside(eqNo, T);
     if (RangeWarningDue(warn, n, threshold))
-        ShowRangeWarning(prefix + WholeNumberText(n) + " K outside parameter validity\n"
+        ShowRangeWarning(prefix + WholeNumberText(n) + " K outside parameter validity" + LineBreak
                              + "(cf. Data/Parameters vapor pressure equ.)",
                          WarningTitle);
 }
@@ -335,61 +437,88 @@ double CalcSatTemperature(double p, int eqNo, bool warn)
     case 3:
     case 6:
     case 7:
-        T = FrostKalkwarfTemperature(FrostKalkwarfOf(eqNo), p);
-        if (T == 0)
-            return 0;
+        T = FrostKalkwarfTemperature(eqNo, p);
         break;
     case 4:
-        T = WagnerTemperature(CurSubstance.Wagner, p);
-        if (T == 0)
-            return 0;
+        T = WagnerTemperature(p);
         break;
     default:
         break;
     }
-    if (!std::isfinite(T))
+    if (!std::isfinite(T) || T < 1e-6)
         return 0;
     WarnOutsideRange(warn, eqNo, T, TemperatureWarnKelvins, "Temperature ");
-    return T < 1e-6 ? 0 : T;
+    return T;
 }
 
 namespace {
 
+// The constants as stored, each a finite Single; false when one is not (the correlation is
+// undefined for its inputs).
+template <std::size_t N>
+bool StoreSingles(const std::array<double, N>& values, std::array<float, N>& stored)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        bool overflow = false;
+        stored[i] = CSng(values[i], overflow);
+        if (overflow)
+            return false;
+    }
+    return true;
+}
+
 // Frost-Kalkwarf constants through the critical point and (Tb, 101.325 kPa), with
 // D = 1.8 B / Tc + 2.67 and E p / T^Fs the attraction term of a cubic equation:
 // E = a / (R^2 ln 10) = attraction Tc^Fs / pc (0.421875 / ln 10 for van der Waals,
-// 0.42748 / ln 10 for Redlich-Kwong).
-void CorrelateFrostKalkwarf(FrostKalkwarfBlock& block, double Tc, double pc, double Tb,
+// 0.42748 / ln 10 for Redlich-Kwong). False, with the block unchanged, when the line is
+// undefined (pc not positive, Tb = Tc).
+bool CorrelateFrostKalkwarf(FrostKalkwarfBlock& block, double Tc, double pc, double Tb,
                             double Fs, double attraction)
 {
+    if (!(pc > 0) || Tb == Tc)
+        return false;
     const double Trb = Tb / Tc;
     const double prb = NormalPressure / pc;
     const double E = attraction * std::pow(Tc, Fs) / pc;
     const double X = prb / std::pow(Trb, Fs) - 1;
     const double Y = Log10(prb) - 2.67 * Log10(Trb) - attraction * X;
     const double Z = 1 / Trb - 1 + 1.8 * Log10(Trb);
+    if (Z == 0)
+        return false;
     const double B = Tc * Y / Z;
     const double D = 1.8 * B / Tc + 2.67;
     const double A = Log10(pc) - B / Tc - D * Log10(Tc) - E * pc / std::pow(Tc, Fs);
 
-    block.A = static_cast<float>(A);
-    block.B = static_cast<float>(B);
-    block.C = 0;
-    block.D = static_cast<float>(D);
-    block.E = static_cast<float>(E);
-    block.F = static_cast<float>(Fs);
-    block.G = block.H = block.I = 0;
+    std::array<float, 4> ABDE{};
+    if (!StoreSingles(std::array<double, 4>{A, B, D, E}, ABDE))
+        return false;
+    const int16_t TLo = block.TLo, THi = block.THi;
+    block = {ABDE[0], ABDE[1], 0, ABDE[2], ABDE[3], static_cast<float>(Fs), 0, 0, 0, TLo, THi};
+    return true;
 }
 
 // Thompson: C from Tb, then B and A through the critical point and (Tb, 101.325 kPa);
-// each constant is stored in single precision before the next one uses it.
-void CorrelateThompson(AntoineBlock& block, double Tc, double pc, double Tb)
+// each constant is stored in single precision before the next one uses it. False, with
+// the block unchanged, when the line is undefined (pc not positive, Tb = Tc, t + C = 0).
+bool CorrelateThompson(AntoineBlock& block, double Tc, double pc, double Tb)
 {
-    block.C = static_cast<float>(18 - 0.19 * Tb + CelsiusZero);
-    const double tc = block.C + Tc - CelsiusZero;
-    const double tb = block.C + Tb - CelsiusZero;
-    block.B = static_cast<float>(-Log10(pc / NormalPressure) / (1 / tc - 1 / tb));
-    block.A = static_cast<float>(Log10(pc) + block.B / tc);
+    if (!(pc > 0))
+        return false;
+    bool overflow = false;
+    const float C = CSng(18 - 0.19 * Tb + CelsiusZero, overflow);
+    const double tc = C + Tc - CelsiusZero;
+    const double tb = C + Tb - CelsiusZero;
+    if (overflow || tc == 0 || tb == 0 || tc == tb)
+        return false;
+    bool overflowB = false, overflowA = false;
+    const float B = CSng(-Log10(pc / NormalPressure) / (1 / tc - 1 / tb), overflowB);
+    const float A = CSng(Log10(pc) + B / tc, overflowA);
+    if (overflowB || overflowA)
+        return false;
+    block.A = A;
+    block.B = B;
+    block.C = C;
+    return true;
 }
 
 constexpr double VdWAttraction = 0.183218; // 27/64 / ln 10
@@ -397,21 +526,25 @@ constexpr double RKAttraction = 0.185652;  // 0.42748 / ln 10
 
 } // namespace
 
-void EstimateVaporPressureCoefficients(int eqNo, float Tc, float pc, float Tb)
+bool EstimateVaporPressureCoefficients(int eqNo, float Tc, float pc, float Tb)
 {
     if (Tc < 1e-6f || Tb < 1e-6f)
-        return;
+        return true;
     switch (eqNo) {
     case 6:
-        CorrelateFrostKalkwarf(CurSubstance.FrostKalkwarfVdW, Tc, pc, Tb, 2.0, VdWAttraction);
-        break;
+        return CorrelateFrostKalkwarf(CurSubstance.FrostKalkwarfVdW, Tc, pc, Tb, 2.0, VdWAttraction);
     case 7:
-        CorrelateFrostKalkwarf(CurSubstance.FrostKalkwarfRK, Tc, pc, Tb, 2.5, RKAttraction);
-        break;
+        return CorrelateFrostKalkwarf(CurSubstance.FrostKalkwarfRK, Tc, pc, Tb, 2.5, RKAttraction);
     case 8:
-        CorrelateThompson(CurSubstance.AntoineThompson, Tc, pc, Tb);
-        break;
+        return CorrelateThompson(CurSubstance.AntoineThompson, Tc, pc, Tb);
     default:
-        break;
+        return true;
     }
+}
+
+void ShowCorrelationRefused()
+{
+    Ui().message("The vapor pressure equation cannot be correlated:\r\np(cr) must be positive and T(cr) "
+                 "must differ from the normal boiling temperature.",
+                 "Execution not possible", MsgIcon::Critical, MsgButtons::Ok);
 }

@@ -19,9 +19,15 @@ double CalcVaporPressure(double T, int eqNo, bool warn, bool& err);
 float CalcVpSlope(double T, int eqNo, bool& err);
 
 // Saturation temperature in K at p; 0 means no result (p above the critical pressure,
-// p not positive, a failed iteration, unknown equation).
+// p not positive, unknown equation, or an equation that does not reach p between its
+// lower validity limit and Tc). A result always gives p back through CalcVaporPressure.
 double CalcSatTemperature(double p, int eqNo, bool warn);
 
 // Writes the correlated block of equation 6, 7 or 8 into CurSubstance from the critical
 // point (Tc in K, pc in kPa) and the normal boiling point Tb; nothing without Tc and Tb.
-void EstimateVaporPressureCoefficients(int eqNo, float Tc, float pc, float Tb);
+// False, with the block unchanged, when the equation cannot pass through both points (pc
+// not positive, Tb = Tc, a constant beyond single precision); no message.
+bool EstimateVaporPressureCoefficients(int eqNo, float Tc, float pc, float Tb);
+// The "Execution not possible" message of a refused correlation, for callers that ran it
+// at the user's request.
+void ShowCorrelationRefused();

@@ -87,10 +87,14 @@ bool ApplyModelChoice()
     Ui().enableToolbarButton(ToolbarTank, true);
     Ui().enableMenuItem("mnuModel", true);
 
-    // The correlated equations follow the critical point and normal boiling point.
-    if (VpEqNo > 5)
-        EstimateVaporPressureCoefficients(VpEqNo, static_cast<float>(CurSubstance.Tc),
-                                          static_cast<float>(CurSubstance.Pc), CurSubstance.Tb);
+    // The correlated equations follow the critical point and normal boiling point; an
+    // equation that cannot pass through both is not applied.
+    if (VpEqNo > 5
+        && !EstimateVaporPressureCoefficients(VpEqNo, static_cast<float>(CurSubstance.Tc),
+                                              static_cast<float>(CurSubstance.Pc), CurSubstance.Tb)) {
+        ShowCorrelationRefused();
+        return false;
+    }
 
     if (EosNo != 10) {
         ClearEosConstants();

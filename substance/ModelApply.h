@@ -7,7 +7,8 @@
 #include <string>
 
 // Applies EosNo, VpEqNo, VirialMode and GlobalConcept as they stand. False when the
-// constants of the equation of state could not be computed (the engine has told the user);
+// constants of the equation of state or of a correlated vapour-pressure equation could not
+// be computed (the user has been told);
 // the menus, the status bar and the ranges then keep their state. Equation 10 keeps the
 // constants typed into the virial dialog.
 bool ApplyModelChoice();

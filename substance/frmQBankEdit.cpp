@@ -608,7 +608,10 @@ void frmQBankEdit::cmdCorrelateAntoine_Click()
 
 void frmQBankEdit::showCorrelatedFrostKalkwarf(int eqNo)
 {
-    EstimateVaporPressureCoefficients(eqNo, BoxNumber(*this, 4), BoxNumber(*this, 5), BoxNumber(*this, 1));
+    if (!EstimateVaporPressureCoefficients(eqNo, BoxNumber(*this, 4), BoxNumber(*this, 5), BoxNumber(*this, 1))) {
+        ShowCorrelationRefused();
+        return;
+    }
     const int first = eqNo == 6 ? 86 : 97;
     SubstanceRecord& s = CurSubstance;
     for (int i = first; i <= first + 10; ++i) {

@@ -1,6 +1,7 @@
 #include "tenrix/QeInput.h"
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -39,6 +40,14 @@ std::optional<std::vector<double>> Numbers(const std::string& line)
         values.push_back(v);
     }
     return values;
+}
+
+// A whole-number field as an int (a fraction is cut off); nothing beyond the int range.
+std::optional<int> WholeNumber(double v)
+{
+    if (!(std::fabs(v) < static_cast<double>(std::numeric_limits<int>::max())))
+        return std::nullopt;
+    return static_cast<int>(v);
 }
 
 template <std::size_t N>
@@ -87,11 +96,16 @@ std::optional<QeInput> ParseQeInput(const std::string& text)
     if (!id || id->size() != 1 || !flags || flags->size() != 3 || !Fill(constants, Numbers(lines[3])) ||
         !Fill(in.rhoL, Numbers(lines[4])))
         return std::nullopt;
-    in.equationId = static_cast<int>(id->front());
+    const auto equationId = WholeNumber(id->front());
+    const auto logFlag = WholeNumber((*flags)[0]);
+    const auto family = WholeNumber((*flags)[2]);
+    if (!equationId || !logFlag || !family)
+        return std::nullopt;
+    in.equationId = *equationId;
     const std::string& cas = lines[1];
     in.casNo = cas.size() >= 2 && cas.front() == '"' && cas.back() == '"' ? cas.substr(1, cas.size() - 2) : cas;
-    in.logFlag = static_cast<int>((*flags)[0]);
-    in.family = static_cast<int>((*flags)[2]);
+    in.logFlag = *logFlag;
+    in.family = *family;
     in.M = constants[0];
     in.rhoLTcStar = constants[1];
     in.Tc = constants[2];

@@ -1,6 +1,8 @@
 // The surface computation against the van der Waals closed form in reduced units, the
 // equal-area saturation pressure of curves_reference.py, and the edges of the grid.
 #include "diagram3d/SurfaceComputation.h"
+#include "engine/HeatCapacity.h"
+#include "engine/Substance.h"
 #include "graph3d_test_support.h"
 
 #include <cmath>
@@ -146,7 +148,10 @@ TEST_F(CaloricSurfaceTest, ExergyOfTheInternalEnergyIsShownAtMostAtTheCap)
 
 TEST_F(CaloricSurfaceTest, FailedCaloricPointsAreHoles)
 {
-    CpIdForm = 0; // no ideal-gas heat capacity: every caloric calculation fails
+    // A sinh/cosh heat capacity without coefficients has no value (coth 0): every caloric
+    // calculation fails.
+    CpIdForm = CpIdFormSinhCosh;
+    CurSubstance.CpIdSinh.C = {};
     const SurfaceGrid g = CalcCurve3D(5, 1, 1, {100, 1000, 300, 400, OpenZMin, OpenZMax}, false);
     for (float z : g.values)
         EXPECT_TRUE(Hole(z)); // the old rule kept 0, drawn as a real value

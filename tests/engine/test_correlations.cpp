@@ -76,7 +76,7 @@ TEST_F(Correlations, LiquidDensityPolynomialBelowZeroFails)
 TEST_F(Correlations, LiquidDensityRangeWarningBeyondFiveKelvins)
 {
     CurSubstance.RhoL = {0, 3000, 0.27f, 0.28f, 0, 0, 0, 370, 100, 300};
-    const std::string tail = " K outside parameter validity\n(for temperature range cf. window \"Models\")";
+    const std::string tail = " K outside parameter validity\r\n(for temperature range cf. window \"Models\")";
     struct Case {
         float T;
         std::string text;
@@ -137,9 +137,9 @@ TEST_F(Correlations, SolidDensityRangeWarning)
     CalcRhoSolidDb(44, true, err);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].text,
-              " Temperature6 K outside T-range of the parameters\n(range of validity: ) 50 ...  150 K)");
+              " Temperature6 K outside T-range of the parameters\r\n(range of validity: ) 50 ...  150 K)");
     EXPECT_EQ(ui.messages[1].text,
-              " Temperature-6 K outside T-range of the parameters\n(range of validity: ) 50 ...  150 K)");
+              " Temperature-6 K outside T-range of the parameters\r\n(range of validity: ) 50 ...  150 K)");
     EXPECT_EQ(ui.messages[0].title, "Warning concerning the equ. rho(S) = Fu(T)");
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -198,14 +199,6 @@ TEST_F(IdealGasParts, Failures)
     EXPECT_TRUE(r.err);
     EXPECT_EQ(r.h, 11);
 
-    // Without a heat-capacity form nothing is computed, and that is a failure.
-    CpIdForm = CpIdFormNone;
-    r = At(400, 100, 11, 12);
-    EXPECT_TRUE(r.err);
-    EXPECT_EQ(r.h, 11);
-    EXPECT_EQ(r.s, 12);
-    EXPECT_EQ(r.cp, 0);
-
     // The polynomial at T = 0 gives no number.
     CpIdForm = CpIdFormPolynomial;
     CurSubstance.CpIdPoly.C = {29.1f, 0, 0, 0, 0};
@@ -215,6 +208,51 @@ TEST_F(IdealGasParts, Failures)
     EXPECT_TRUE(std::isfinite(r.h));
     // The next good call reports success.
     EXPECT_FALSE(At(300, 100).err);
+}
+
+TEST_F(IdealGasParts, WithoutHeatCapacityFormTheReferenceConstantsAreAddedToTheCallersValues)
+{
+    CpIdForm = CpIdFormNone;
+    CurSubstance.DHf = -74520;
+    CurSubstance.S0 = 186.3f;
+    struct Case {
+        int refMode;
+        double p;
+        double h, s; // expected: caller's 11 and 12 plus RefH = 1000 and RefS = 10
+    };
+    // The reference values are not integrated into anything without a form: h and s are the
+    // caller's values plus RefH and RefS, whatever the mode and the pressure.
+    const Case cases[] = {{1, 101.325, 1011, 22}, {2, 500, 1011, 22}, {10, 20, 1011, 22}};
+    for (const Case& c : cases) {
+        RefMode = c.refMode;
+        RefH = 1000;
+        RefS = 10;
+        const Parts r = At(400, c.p, 11, 12);
+        EXPECT_FALSE(r.err) << c.refMode;
+        EXPECT_EQ(r.h, c.h) << c.refMode;
+        EXPECT_EQ(r.s, c.s) << c.refMode;
+        EXPECT_EQ(r.cp, 0) << c.refMode;
+    }
+}
+
+TEST_F(IdealGasParts, SinhCoshEnthalpyStandsWhenTheEntropyHasNoLogarithm)
+{
+    // A negative characteristic temperature C2 makes sinh(C2 / T) negative: the entropy has
+    // no logarithm, but the enthalpy, an even function of C2, is the integral of cp.
+    const std::array<float, 5> C = {33.298f, 79.933f, -2086.9f, 41.602f, 991.96f};
+    CurSubstance.CpIdSinh.C = C;
+    CpIdForm = CpIdFormSinhCosh;
+    RefP = 101.325f;
+    RefH = 1000;
+    auto cp = [&](double T) {
+        const double x = C[2] / T, y = C[4] / T;
+        return C[0] + C[1] * std::pow(x / std::sinh(x), 2) + C[3] * std::pow(y / std::cosh(y), 2);
+    };
+    const Parts r = At(500, RefP, 11, 12);
+    EXPECT_TRUE(r.err);
+    const double h = Integrate(cp, To, 500); // without RefH: the procedure stops before it
+    EXPECT_NEAR(r.h, h, 1e-8 * std::fabs(h));
+    EXPECT_EQ(r.s, 12);
 }
 
 } // namespace

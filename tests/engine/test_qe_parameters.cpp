@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace eos_test;
 namespace fs = std::filesystem;
@@ -304,6 +306,39 @@ TEST(ProcessRunner, PassesArgumentsWithoutAShell)
                                               folder.path.string(), std::chrono::seconds(30));
     EXPECT_TRUE(r.succeeded());
     EXPECT_EQ(ReadFile(folder.path / "args.txt"), "a b|$HOME|*|");
+}
+
+// Whether process pid still runs; a zombie waiting to be reaped has ended.
+bool StillRunning(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return false;
+    const auto nameEnd = line.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] != 'Z';
+}
+
+TEST(ProcessRunner, TimeOutEndsWhateverTheProgramStarted)
+{
+    TempFolder folder("runner_group");
+    // The program starts a child of its own, writes its id and waits for it.
+    WriteProgram(folder.path, "sleep 60 & echo $! > child.pid; wait");
+    bool polled = false;
+    const ProcessResult r = RunProgramAndWait((folder.path / "tenrix").string(), {}, folder.path.string(),
+                                              std::chrono::seconds(2), [&] { polled = true; });
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_TRUE(polled);
+    const std::string childText = ReadFile(folder.path / "child.pid");
+    ASSERT_FALSE(childText.empty()) << "the program did not start its child within the time-out";
+    const pid_t child = static_cast<pid_t>(std::stol(childText));
+    // The signal reaches the child at once; give the system a moment to deliver it.
+    for (int i = 0; i < 500 && StillRunning(child); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool survived = StillRunning(child);
+    if (survived)
+        kill(child, SIGKILL);
+    EXPECT_FALSE(survived);
 }
 
 TEST(ProcessRunner, MissingProgramDoesNotStart)

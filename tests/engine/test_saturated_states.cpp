@@ -246,7 +246,7 @@ TEST_F(SaturatedStates, DatabaseEquationRangeAndItsWarning)
     EXPECT_TRUE(ui.messages.empty());
     s = Complete(1, 194, 1000, 0, true);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Temperature 6 K outside parameter validity\n(cf. Data/Parameters delta(LV)h = Fu(T))");
+    EXPECT_EQ(ui.messages[0].text, "Temperature 6 K outside parameter validity\r\n(cf. Data/Parameters delta(LV)h = Fu(T))");
     EXPECT_EQ(ui.messages[0].title, "Warning concerning equation delta(LV)h = Fu(T)");
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_GT(s.dhv, 0);   // the result stays as computed

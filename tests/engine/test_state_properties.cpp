@@ -300,17 +300,25 @@ TEST(StateProperties, ExergiesVanishAtTheAmbientState)
     EXPECT_NEAR(f.eU, 0, 1e-9);
 }
 
-TEST(StateProperties, CaloricFunctionsFailWithoutIdealGasHeatCapacity)
+TEST(StateProperties, WithoutIdealGasHeatCapacityTheResidualPartsCarryTheReferenceConstants)
 {
     SelectPropane(6);
     CpIdForm = CpIdFormNone;
-    Functions before;
-    before.h = 11;
-    before.eH = 12;
-    Functions f = before;
-    CalcFunctionsTp(350, 1000, 2.5, PhaseRowVapour, f.h, f.u, f.s, f.g, f.a, f.cp, f.cv, f.cpIdeal, f.eH, f.eU, f.w,
-                    f.err);
-    EXPECT_EQ(f.err, FlagTrue);
-    EXPECT_EQ(f.h, 11);
-    EXPECT_EQ(f.eH, 12);
+    RefH = 1000;
+    RefS = 10;
+    const StateRef& ref = PengRobinsonStates[0];
+    const double v = Volume(ref.T, ref.p, false);
+    Functions f;
+    f.cp = f.cv = f.w = 7;
+    CalcFunctionsTp(ref.T, ref.p, v, PhaseRowVapour, f.h, f.u, f.s, f.g, f.a, f.cp, f.cv, f.cpIdeal, f.eH, f.eU,
+                    f.w, f.err);
+    // No ideal-gas part is integrated: h and s are the residual parts plus RefH and RefS, and
+    // the quantities that need the ideal-gas heat capacity are not formed.
+    ASSERT_EQ(f.err, 0);
+    EXPECT_NEAR(f.h, 1000 + R * ref.hResR, 1e-6);
+    EXPECT_NEAR(f.s, 10 + R * ref.sResR, 1e-6);
+    EXPECT_NEAR(f.g, f.h - ref.T * f.s, 1e-9);
+    EXPECT_EQ(f.cpIdeal, 0);
+    EXPECT_EQ(f.cp, 0);
+    EXPECT_EQ(f.w, 0);
 }

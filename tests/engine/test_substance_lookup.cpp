@@ -106,6 +106,22 @@ TEST_F(LookupTest, FindsByCasAndTrimsTheCallersText)
     EXPECT_EQ(FindSubstanceByCAS(cas), 0) << "leading blanks are not removed";
 }
 
+TEST_F(LookupTest, NameThatNormalisesToNothingFindsNothing)
+{
+    writeSynonyms();
+    SubstCasNumbers[4] = ""; // a substance without a CAS number
+    for (const char* typed : {"", "   ", "-", "()", "[.]", " - ( ) "}) {
+        EXPECT_EQ(synonymCas(typed), "END") << '"' << typed << '"';
+        ui.messages.clear();
+        int index = 2;
+        bool found = true;
+        FindSubstance(typed, index, found);
+        EXPECT_FALSE(found) << '"' << typed << '"';
+        ASSERT_EQ(ui.messages.size(), 1u) << '"' << typed << '"';
+        EXPECT_EQ(ui.messages[0].text, "Nothing found.");
+    }
+}
+
 TEST_F(LookupTest, PrimaryNameOrCasIsFoundWithoutTheSynonymList)
 {
     for (const char* typed : {"water", "WATER   ", "carbon Monoxide", "64-19-7"}) {

@@ -128,6 +128,37 @@ TEST_F(VaporPressure, CorrelationNeedsBoilingAndCriticalTemperature)
     EXPECT_EQ(CurSubstance.FrostKalkwarf.A, before.FrostKalkwarf.A);
 }
 
+TEST_F(VaporPressure, CorrelationThroughAnUndefinedLineIsRefused)
+{
+    struct Case {
+        float Tc, pc, Tb;
+    };
+    // No critical pressure (log10 of 0 or of a negative number), or a boiling point at the
+    // critical temperature (the line through both points has no slope).
+    const Case cases[] = {{369.83f, 0, 231.04f}, {369.83f, -5, 231.04f}, {369.83f, 4248, 369.83f}};
+    const SubstanceRecord before = CurSubstance;
+    for (const Case& c : cases) {
+        for (int eq : {6, 7, 8}) {
+            EXPECT_FALSE(EstimateVaporPressureCoefficients(eq, c.Tc, c.pc, c.Tb))
+                << "equation " << eq << " pc " << c.pc << " Tb " << c.Tb;
+            for (const FrostKalkwarfBlock* b : {&CurSubstance.FrostKalkwarfVdW, &CurSubstance.FrostKalkwarfRK}) {
+                const FrostKalkwarfBlock& old = b == &CurSubstance.FrostKalkwarfVdW ? before.FrostKalkwarfVdW
+                                                                                     : before.FrostKalkwarfRK;
+                EXPECT_EQ(b->A, old.A);
+                EXPECT_EQ(b->B, old.B);
+                EXPECT_EQ(b->D, old.D);
+                EXPECT_EQ(b->E, old.E);
+            }
+            EXPECT_EQ(CurSubstance.AntoineThompson.A, before.AntoineThompson.A);
+            EXPECT_EQ(CurSubstance.AntoineThompson.B, before.AntoineThompson.B);
+            EXPECT_EQ(CurSubstance.AntoineThompson.C, before.AntoineThompson.C);
+        }
+    }
+    for (int eq : {6, 7, 8})
+        EXPECT_TRUE(EstimateVaporPressureCoefficients(eq, 369.83f, 4248, 231.04f));
+    EXPECT_TRUE(ui.messages.empty()); // the callers that act for the user tell why
+}
+
 TEST_F(VaporPressure, ImplicitFrostKalkwarfSatisfiesItsEquation)
 {
     // A database block with the implicit term: C and F stored 273.15 and 2 off.
@@ -199,6 +230,12 @@ TEST_F(VaporPressure, SaturationTemperatureFailures)
     EXPECT_EQ(CalcSatTemperature(0, 1, false), 0);
     EXPECT_EQ(CalcSatTemperature(-5, 4, false), 0);
     EXPECT_EQ(CalcSatTemperature(100, 9, false), 0);
+    // Beyond Antoine's asymptote 10^A the other branch of the hyperbola gives a temperature
+    // (log10 p = 86: t + C = 803.997 / (5.92828 - 86) = -10.04, T = 16.07 K) that does not
+    // give p back.
+    CurSubstance.Pc = 1e90;
+    EXPECT_EQ(CalcSatTemperature(1e86, 1, false), 0);
+    CurSubstance.Pc = 4248;
     // Wagner above its own critical pressure has no temperature below Tc*.
     CurSubstance.Wagner.pcStar = 1000;
     EXPECT_EQ(CalcSatTemperature(2000, 4, false), 0);
@@ -226,10 +263,12 @@ TEST_F(VaporPressure, PressureWarningBeyondTenKelvins)
     const Case cases[] = {
         {169.6, nullptr}, // -10.4 rounds to -10
         {169.5, nullptr}, // -10.5 rounds half to even: -10
-        {169.4, " Temperature-11 K outside parameter validity\n(cf. Data/Parameters vapor pressure equ.)"},
+        {169.4, " Temperature-11 K outside parameter validity\r\n(cf. Data/Parameters vapor pressure equ.)"},
         {250.4, nullptr},
         {250.5, nullptr},
-        {251.5, " Temperature12 K outside parameter validity\n(cf. Data/Parameters vapor pressure equ.)"},
+        {251.5, " Temperature12 K outside parameter validity\r\n(cf. Data/Parameters vapor pressure equ.)"},
+        // The general number format, not hundreds of digits.
+        {1e300, " Temperature1E+300 K outside parameter validity\r\n(cf. Data/Parameters vapor pressure equ.)"},
     };
     for (const Case& c : cases) {
         ui.messages.clear();
@@ -295,9 +334,9 @@ TEST_F(VaporPressure, SaturationTemperatureWarningBeyondFiveKelvins)
         return ui.messages.empty() ? std::string() : ui.messages[0].text;
     };
     EXPECT_EQ(textAt(194.6), "");
-    EXPECT_EQ(textAt(194.4), "Temperature -6 K outside parameter validity\n(cf. Data/Parameters vapor pressure equ.)");
+    EXPECT_EQ(textAt(194.4), "Temperature -6 K outside parameter validity\r\n(cf. Data/Parameters vapor pressure equ.)");
     EXPECT_EQ(textAt(245.4), "");
-    EXPECT_EQ(textAt(245.6), "Temperature 6 K outside parameter validity\n(cf. Data/Parameters vapor pressure equ.)");
+    EXPECT_EQ(textAt(245.6), "Temperature 6 K outside parameter validity\r\n(cf. Data/Parameters vapor pressure equ.)");
     EXPECT_EQ(ui.messages[0].title, Title);
     ui.messages.clear();
     CalcSatTemperature(Pressure(150, 1), 1, false);

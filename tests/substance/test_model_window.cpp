@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace {
 
 const std::string MethodCeos = "using CEOS ('GLOBAL calculation')";
@@ -143,6 +145,22 @@ TEST_F(ModelWindowTest, ChoicesStoreTheirCodes)
 
     Choose(w.cpKombi, w.cpKombi->itemText(w.cpKombi->count() - 1).toStdString());
     EXPECT_EQ(CodeOfModelName(CpIdFormNames, w.cpKombi->currentText().toStdString()), CpIdForm);
+}
+
+TEST_F(ModelWindowTest, CorrelatedEquationThatCannotPassThroughBothPointsIsRefused)
+{
+    // A boiling point at the critical temperature leaves no line through both points.
+    CurSubstance.Tb = static_cast<float>(CurSubstance.Tc);
+    frmQModell& w = ShowModelWindow();
+    const FrostKalkwarfBlock before = CurSubstance.FrostKalkwarfVdW;
+    ui.messages.clear();
+    Choose(w.pKombi, "Fro/Kalk (v.d.Waals correlated)");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Execution not possible");
+    EXPECT_EQ(CurSubstance.FrostKalkwarfVdW.A, before.A);
+    EXPECT_EQ(CurSubstance.FrostKalkwarfVdW.B, before.B);
+    EXPECT_EQ(CurSubstance.FrostKalkwarfVdW.D, before.D);
+    EXPECT_TRUE(std::isfinite(CurSubstance.FrostKalkwarfVdW.A));
 }
 
 TEST_F(ModelWindowTest, SubstanceWithoutCriticalDataOffersOnlyTheIdealGas)

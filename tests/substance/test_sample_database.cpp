@@ -3,12 +3,17 @@
 #include "RecordingUi.h"
 
 #include "engine/Substance.h"
+#include "engine/VaporPressure.h"
 #include "substance/SampleDatabaseCsv.h"
 #include "substance/SynonymList.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -107,6 +112,62 @@ TEST_F(SampleDatabaseTest, GermanNamesWithAndWithoutUmlautsAndEnglishSynonymsFin
         ASSERT_TRUE(found) << c.typed;
         EXPECT_EQ(SubstCasNumbers[index], c.cas) << c.typed;
     }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// The substance of the sample database with its correlated equations, as a choice of the
+// substance and of a correlated equation leaves them.
+void SelectWithCorrelatedEquations(int index)
+{
+    bool failed = true;
+    SelectSubstance(index, failed);
+    ASSERT_FALSE(failed) << index;
+    const SubstanceRecord& s = CurSubstance;
+    for (int eq : {6, 7, 8})
+        EstimateVaporPressureCoefficients(eq, static_cast<float>(s.Tc), static_cast<float>(s.Pc), s.Tb);
+}
+
+TEST_F(SampleDatabaseTest, SaturationTemperatureInvertsEveryVaporPressureEquation)
+{
+    // tests/tools/vapor_inversion_reference.py: "T" lines give 50 temperatures per substance
+    // and equation with p(T) and the expected result (T, or 0 above pc); "P" lines give
+    // pressures of 0.5 to 0.99 pc with the root of the equation (0 where it has none).
+    std::ifstream in(std::string(ORVA_SOURCE_DIR) + "/tests/tools/vapor_inversion_reference.txt");
+    ASSERT_TRUE(in);
+    // Equations 1, 2, 5 and 8 are explicit in T; the others are iterated to the tolerance
+    // of the program.
+    const std::map<int, double> tolerance = {{1, 1e-9}, {2, 1e-9}, {3, 1e-7}, {4, 1e-7},
+                                             {5, 1e-6}, {6, 1e-7}, {7, 1e-7}, {8, 1e-9}};
+    int current = 0, checked = 0;
+    std::map<int, int> checkedPerEquation;
+    std::vector<std::string> wrong;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string kind, given;
+        int index = 0, eq = 0;
+        double p = 0, expected = 0;
+        ASSERT_TRUE(fields >> kind >> index >> eq >> given >> p >> expected) << line;
+        if (index != current) {
+            SelectWithCorrelatedEquations(index);
+            current = index;
+        }
+        const double T = CalcSatTemperature(p, eq, false);
+        const bool right = expected == 0 ? T == 0 : std::fabs(T - expected) <= tolerance.at(eq) * expected;
+        if (!right)
+            wrong.push_back(SubstNames[index] + " equation " + std::to_string(eq) + " " + kind + " " + given
+                            + ": " + std::to_string(T) + " K");
+        ++checked;
+        ++checkedPerEquation[eq];
+    }
+    EXPECT_EQ(checkedPerEquation.size(), 8u);
+    EXPECT_GT(checked, 15000);
+    std::string first;
+    for (std::size_t i = 0; i < wrong.size() && i < 30; ++i)
+        first += wrong[i] + "\n";
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << checked << " wrong:\n" << first;
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -21,6 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int Methane = 20;
@@ -183,6 +186,29 @@ TEST_F(SubstanceEditorTest, RecalculateButtonsShowCorrelationsOfTheTypedValues)
     const double A = Val(box(48)), B = Val(box(49)), C = Val(box(50));
     EXPECT_NEAR(A - B / (Val(box(1)) - 273.15 + C), std::log10(101.325), 1e-4);
     EXPECT_NEAR(A - B / (200 - 273.15 + C), std::log10(Val(box(5))), 1e-4);
+}
+
+TEST_F(SubstanceEditorTest, CorrelationWithoutCriticalPressureIsRefusedAndTheBoxesStay)
+{
+    frmQBankEdit& w = editor();
+    const int saved = VpEqNo;
+    VpEqNo = 6;
+    w.Form_Activate();
+    ASSERT_TRUE(w.cmdCorrelateKFW->isEnabled());
+    std::vector<std::string> before;
+    for (int i = 86; i <= 96; ++i)
+        before.push_back(box(i));
+    const FrostKalkwarfBlock blockBefore = CurSubstance.FrostKalkwarfVdW;
+    w.DD[5]->setText(QStringLiteral("0"));
+    w.cmdCorrelateKFW->click();
+    VpEqNo = saved;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Execution not possible");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
+    for (int i = 86; i <= 96; ++i)
+        EXPECT_EQ(box(i), before[i - 86]) << i;
+    EXPECT_EQ(CurSubstance.FrostKalkwarfVdW.A, blockBefore.A);
+    EXPECT_EQ(CurSubstance.FrostKalkwarfVdW.E, blockBefore.E);
 }
 
 TEST_F(SubstanceEditorTest, TriplePointPressureFromTheEquationNeedsOne)

@@ -74,6 +74,29 @@ TEST(QeInput, BrokenTextIsRefused)
     EXPECT_FALSE(ParseQeInput("10\r\n\"x\"\r\n0,1,0\r\n1, 2, 3\r\n1,2,3,4,5,6,7,8,9\r\n").has_value());
 }
 
+TEST(QeInput, WholeNumbersBeyondTheIntegerRangeAreRefused)
+{
+    const std::string lines4And5 = "1, 2, 3, 4, 5, 6\r\n1,2,3,4,5,6,7,8,9\r\n";
+    struct Case {
+        const char* line1;
+        const char* line3;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"10", "0,1,3", true},
+        {"1e300", "0,1,3", false},
+        {"-1e300", "0,1,3", false},
+        {"3e9", "0,1,3", false},
+        {"10", "1e300,1,3", false},
+        {"10", "0,1,-1e300", false},
+        {"10", "0,1,2147483648", false},
+    };
+    for (const Case& c : cases) {
+        const auto in = ParseQeInput(std::string(c.line1) + "\r\n\"x\"\r\n" + c.line3 + "\r\n" + lines4And5);
+        EXPECT_EQ(in.has_value(), c.accepted) << c.line1 << " / " << c.line3;
+    }
+}
+
 TEST(QeFit, BothEquationsFollowPropanesVapourPressureWithinOnePercent)
 {
     for (int id : {10, 11}) {
