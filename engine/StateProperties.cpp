@@ -9,8 +9,11 @@
 #include "engine/StateTp.h"
 #include "engine/Substance.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -47,10 +50,11 @@ LnPhi CubicLnPhi(double T, double p, double v, double v1, double v2, double g, d
         const double K2 = (gTT * cd - g * (cTT - dTT)) / (cd * cd) - 2 * (gT * cd - g * cdT) * cdT / (cd * cd * cd);
         const double R1 = (dT * (2 * v + d) + v1 * v) / ((v + d) * (v + d));
         const double R2 = -(cT * (2 * v + c) + v1 * v) / ((v + c) * (v + c));
-        const double Ltt = (v2 * v + v1 * v1 + dTT * (2 * v + d) + (2 * v1 + dT) * dT) / std::pow(v + d, 2)
-                           - 2 * (dT * (2 * v + d) + v1 * v) * (v1 + dT) / std::pow(v + d, 3)
-                           - (v2 * v + v1 * v1 + cTT * (2 * v + c) + (2 * v1 + cT) * cT) / std::pow(v + c, 2)
-                           + 2 * (cT * (2 * v + c) + v1 * v) * (v1 + cT) / std::pow(v + c, 3);
+        const double vd = v + d, vc = v + c;
+        const double Ltt = (v2 * v + v1 * v1 + dTT * (2 * v + d) + (2 * v1 + dT) * dT) / (vd * vd)
+                           - 2 * (dT * (2 * v + d) + v1 * v) * (v1 + dT) / (vd * vd * vd)
+                           - (v2 * v + v1 * v1 + cTT * (2 * v + c) + (2 * v1 + cT) * cT) / (vc * vc)
+                           + 2 * (cT * (2 * v + c) + v1 * v) * (v1 + cT) / (vc * vc * vc);
         r.value = F + K * L;
         r.dT = Ft + K1 * L + K * (R1 + R2);
         r.dTT = Ftt + K2 * L + 2 * K1 * (R1 + R2) + K * Ltt;
@@ -94,6 +98,197 @@ PhaseEnergies Energies(int ph, double T, double p, double v, double hIdG, double
     PropsArray props{};
     CalcStateProperties(ph, T, p, v, d1, d2, props);
     return {hIdG + R_GAS * props[ph][4], sIdG + R_GAS * props[ph][3]};
+}
+
+// ---- The ambient state and the saturation search at T, kept between calls ----
+//
+// Both depend only on their temperature (and pressure) and the model: the equation and its
+// constants, the critical data, the heat capacity and the reference state. They are computed
+// as before and kept with a copy of everything they read; a call with the same inputs
+// replays the values and the registers that the computation left, so the results are
+// bitwise those of computing again. The Dorak / Qe equations, which keep parameters of their
+// own at T, and temperatures near 0 K are always computed.
+
+constexpr double MinCachedT = 1e-3;   // K
+constexpr int NotWritten = std::numeric_limits<int>::min();
+
+// What the equation of state reads at a given temperature and pressure.
+struct EosInputs {
+    int eosNo = 0, alphaType = 0;
+    bool virial = false;
+    std::array<double, EosConstCount> constants{};
+    double Tc = 0, pc = 0, omega = 0, vcCalc = 0, rhoCCalc = 0;
+    float M = 0;
+    bool operator==(const EosInputs&) const = default;
+};
+EosInputs EosInputsNow()
+{
+    return {EosNo, AlphaType, VirialMode, EosConst, CurSubstance.Tc, CurSubstance.Pc, CurSubstance.Omega,
+            VcCalc, RhoCCalc, CurSubstance.M};
+}
+bool CachableEquation()
+{
+    return EosNo != 7 && EosNo != 8;
+}
+
+// Inputs of the ambient state: the equation, the ideal-gas heat capacity and the reference
+// state (RefT and RefP as CalcIdealGasParts leaves them).
+struct AmbientInputs {
+    double T = 0, p = 0;
+    EosInputs eos;
+    int cpForm = 0, refMode = 0;
+    std::array<float, 5> poly{}, sinh{};
+    float refT = 0, refP = 0, dhf = 0, dgf = 0, s0 = 0;
+    double refH = 0, refS = 0;
+    bool operator==(const AmbientInputs&) const = default;
+};
+AmbientInputs AmbientInputsNow()
+{
+    return {AmbientT, AmbientP, EosInputsNow(), CpIdForm, RefMode, CurSubstance.CpIdPoly.C,
+            CurSubstance.CpIdSinh.C, RefT, RefP, CurSubstance.DHf, CurSubstance.DGf, CurSubstance.S0, RefH, RefS};
+}
+
+// h, s, u and v of the ambient phase, and the registers its solution leaves that the
+// caller's later steps do not set again (NaN or NotWritten: left as they were).
+struct AmbientState {
+    double h = 0, s = 0, u = 0, v = 0;
+    int phaseCode = NotWritten;
+    std::array<double, 4> roots{};
+    double virialB = NotFormed;
+};
+
+// Writes the registers that the solution wrote.
+void Replay(const AmbientState& amb)
+{
+    if (amb.phaseCode != NotWritten)
+        PhaseCode = amb.phaseCode;
+    for (int i = 1; i <= 3; ++i)
+        if (!std::isnan(amb.roots[i]))
+            EosRoots[i] = amb.roots[i];
+    if (!std::isnan(amb.virialB))
+        VirialBLast = amb.virialB;
+}
+
+// The ambient state computed: the vapour where the equation has one, else the liquid.
+// The registers it may leave untouched are marked first, so what it wrote can be told.
+std::optional<AmbientState> ComputeAmbientState()
+{
+    const double TAmb = AmbientT, pAmb = AmbientP;
+    double hIdG = 0, sIdG = 0, cpIdG = 0;
+    bool idErr = false;
+    CalcIdealGasParts(TAmb, pAmb, hIdG, sIdG, cpIdG, idErr);
+    if (idErr)
+        return std::nullopt;
+    const int phaseBefore = PhaseCode;
+    const std::array<double, 4> rootsBefore = EosRoots;
+    const double virialBefore = VirialBLast;
+    PhaseCode = NotWritten;
+    EosRoots.fill(NotFormed);
+    VirialBLast = NotFormed;
+
+    int hasL = 0, hasV = 0, nRoots = 0, err = 0;
+    double rhoV = 0, rhoL = 0, vV = 0, vL = 0, balance = 0, area1 = 0, area2 = 0;
+    static std::string msg;   // kept, so that its text needs no new allocation
+    CalcStateTp(TAmb, pAmb, PhaseCode, hasL, hasV, rhoV, rhoL, vV, vL, nRoots, balance, area1, area2, msg, err);
+    AmbientState amb;
+    amb.phaseCode = PhaseCode;
+    amb.roots = EosRoots;
+    amb.virialB = VirialBLast;
+    PhaseCode = phaseBefore;
+    EosRoots = rootsBefore;
+    VirialBLast = virialBefore;
+    Replay(amb);
+    if (err != 0)
+        return std::nullopt;
+
+    const int row = hasV != 0 ? PhaseRowVapour : PhaseRowLiquid;
+    amb.v = hasV != 0 ? vV : vL;
+    const PhaseEnergies e = Energies(row, TAmb, pAmb, amb.v, hIdG, sIdG);
+    amb.h = e.h;
+    amb.s = e.s;
+    amb.u = e.h - pAmb * amb.v;
+    return amb;
+}
+
+struct AmbientCache {
+    bool valid = false;
+    AmbientInputs inputs;
+    AmbientState state;
+};
+AmbientCache LastAmbient;
+
+// The ambient state for a state at T, replayed when nothing it reads has changed; nullopt when the ideal-gas
+// parts or the state there fail (not kept).
+std::optional<AmbientState> AmbientStateNow(double T)
+{
+    const bool cachable = CachableEquation() && AmbientT >= MinCachedT && T >= MinCachedT;
+    AmbientInputs inputs;
+    if (cachable) {
+        inputs = AmbientInputsNow();
+        if (LastAmbient.valid && LastAmbient.inputs == inputs) {
+            Replay(LastAmbient.state);
+            return LastAmbient.state;
+        }
+    }
+    const std::optional<AmbientState> amb = ComputeAmbientState();
+    LastAmbient.valid = cachable && amb.has_value();
+    if (LastAmbient.valid) {
+        LastAmbient.inputs = inputs;
+        LastAmbient.state = *amb;
+    }
+    return amb;
+}
+
+// The roots that CalcPsatEos leaves at T (NaN: left as they were), for the temperatures of
+// the last calls: curves, surfaces and tables come back to the same few temperatures.
+struct SaturationRoots {
+    double T = NotFormed, start = NotFormed;
+    std::array<double, 4> roots{};
+};
+constexpr std::size_t SaturationSlots = 64;
+struct SaturationCache {
+    EosInputs eos;
+    std::array<SaturationRoots, SaturationSlots> slots;
+};
+SaturationCache LastSaturation;
+
+std::size_t SlotOf(double T)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(T);
+    return static_cast<std::size_t>((bits ^ (bits >> 29) ^ (bits >> 41)) % SaturationSlots);
+}
+
+// CalcPsatEos at T for its registers, replayed when the search would run as before. Only
+// below Tc with a cubic selected does the search depend on nothing but T, its start and the
+// equation; elsewhere it returns at once and is run.
+void SaturationRegistersAt(double T)
+{
+    double balance = 0, area1 = 0, area2 = 0;
+    int err = 0;
+    if (!(CachableEquation() && !VirialMode && EosNo >= 0 && T >= MinCachedT && T < CurSubstance.Tc)) {
+        CalcPsatEos(T, balance, area1, area2, err);
+        return;
+    }
+    const EosInputs eos = EosInputsNow();
+    if (!(LastSaturation.eos == eos)) {
+        LastSaturation.eos = eos;
+        LastSaturation.slots.fill(SaturationRoots{});
+    }
+    SaturationRoots& slot = LastSaturation.slots[SlotOf(T)];
+    const double start = PsatStartPressure(T);
+    if (slot.T == T && slot.start == start) {
+        for (int i = 1; i <= 3; ++i)
+            if (!std::isnan(slot.roots[i]))
+                EosRoots[i] = slot.roots[i];
+        return;
+    }
+    const std::array<double, 4> before = EosRoots;
+    EosRoots.fill(NotFormed);
+    CalcPsatEos(T, balance, area1, area2, err);
+    slot = {T, start, EosRoots};
+    for (int i = 1; i <= 3; ++i)
+        if (std::isnan(EosRoots[i]))
+            EosRoots[i] = before[i];
 }
 
 } // namespace
@@ -185,32 +380,16 @@ void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u,
     cv = props[ph][8];
     w = props[ph][10];
 
-    // Ambient state: the vapour where the equation has one, else the liquid.
+    const std::optional<AmbientState> amb = AmbientStateNow(T);
+    if (!amb) {
+        err = FlagTrue;
+        return;
+    }
     const double TAmb = AmbientT, pAmb = AmbientP;
-    double hIdGAmb = 0, sIdGAmb = 0, cpIdGAmb = 0;
-    CalcIdealGasParts(TAmb, pAmb, hIdGAmb, sIdGAmb, cpIdGAmb, idErr);
-    if (idErr) {
-        err = FlagTrue;
-        return;
-    }
-    int hasL = 0, hasV = 0, nRoots = 0;
-    double rhoV = 0, rhoL = 0, vV = 0, vL = 0, balance = 0, area1 = 0, area2 = 0;
-    std::string msg;
-    CalcStateTp(TAmb, pAmb, PhaseCode, hasL, hasV, rhoV, rhoL, vV, vL, nRoots, balance, area1, area2, msg, err);
-    if (err != 0) {
-        err = FlagTrue;
-        return;
-    }
-    const int rowAmb = hasV != 0 ? PhaseRowVapour : PhaseRowLiquid;
-    const double vAmb = hasV != 0 ? vV : vL;
-    const PhaseEnergies amb = Energies(rowAmb, TAmb, pAmb, vAmb, hIdGAmb, sIdGAmb);
-    const double uAmb = amb.h - pAmb * vAmb;
-
-    eH = (h - amb.h) - TAmb * (s - amb.s);
-    eU = (u - uAmb) - TAmb * (s - amb.s) + pAmb * (v - vAmb);
+    eH = (h - amb->h) - TAmb * (s - amb->s);
+    eU = (u - amb->u) - TAmb * (s - amb->s) + pAmb * (v - amb->v);
 
     // Callers read the saturated roots at T from the registers.
     CalcEosParamsT(T);
-    int psatErr = 0;
-    CalcPsatEos(T, balance, area1, area2, psatErr);
+    SaturationRegistersAt(T);
 }
