@@ -35,38 +35,44 @@ LnPhi CubicLnPhi(double T, double p, double v, double v1, double v2, double g, d
     const double R = R_GAS;
     const double b = EosB, c = EosC, d = EosD;
     const double vb = v - b;
+    // divisions are the costly operations: the reciprocals of the denominators serve them all
+    const double invT = 1 / T, invVb = 1 / vb;
+    const double invVb2 = invVb * invVb;
     LnPhi r;
     // ln phi = F + (attraction part); F = ln(R T / (p (v - b))) + b / (v - b)
-    const double F = std::log(R * T / (p * vb)) + b / vb;
-    const double Ft = 1 / T - (v * (v1 - bT) - bT * vb) / (vb * vb);
-    const double Ftt = -1 / (T * T) - ((v1 - bT) * (v1 - bT) + (v2 - bTT) * v - bTT * vb) / (vb * vb)
-                       + 2 * (v * (v1 - bT) - bT * vb) * (v1 - bT) / (vb * vb * vb);
+    const double F = std::log(R * T / (p * vb)) + b * invVb;
+    const double Fnum = v * (v1 - bT) - bT * vb;
+    const double Ft = invT - Fnum * invVb2;
+    const double Ftt = -invT * invT - ((v1 - bT) * (v1 - bT) + (v2 - bTT) * v - bTT * vb) * invVb2
+                       + 2 * Fnum * (v1 - bT) * invVb2 * invVb;
     if (c != d) {
         // attraction part K L with K = g / (c - d), L = ln((v + d)/(v + c)) - c/(v + c) + d/(v + d)
         const double cd = c - d, cdT = cT - dT;
-        const double L = std::log((v + d) / (v + c)) - c / (v + c) + d / (v + d);
-        const double K = g / cd;
-        const double K1 = (gT * cd - g * cdT) / (cd * cd);
-        const double K2 = (gTT * cd - g * (cTT - dTT)) / (cd * cd) - 2 * (gT * cd - g * cdT) * cdT / (cd * cd * cd);
-        const double R1 = (dT * (2 * v + d) + v1 * v) / ((v + d) * (v + d));
-        const double R2 = -(cT * (2 * v + c) + v1 * v) / ((v + c) * (v + c));
-        const double vd = v + d, vc = v + c;
-        const double Ltt = (v2 * v + v1 * v1 + dTT * (2 * v + d) + (2 * v1 + dT) * dT) / (vd * vd)
-                           - 2 * (dT * (2 * v + d) + v1 * v) * (v1 + dT) / (vd * vd * vd)
-                           - (v2 * v + v1 * v1 + cTT * (2 * v + c) + (2 * v1 + cT) * cT) / (vc * vc)
-                           + 2 * (cT * (2 * v + c) + v1 * v) * (v1 + cT) / (vc * vc * vc);
+        const double invCd = 1 / cd, invVd = 1 / (v + d), invVc = 1 / (v + c);
+        const double L = std::log((v + d) * invVc) - c * invVc + d * invVd;
+        const double K = g * invCd;
+        const double K1 = (gT * cd - g * cdT) * invCd * invCd;
+        const double K2 = (gTT * cd - g * (cTT - dTT)) * invCd * invCd - 2 * (gT * cd - g * cdT) * cdT * invCd * invCd * invCd;
+        const double R1num = dT * (2 * v + d) + v1 * v, R2num = cT * (2 * v + c) + v1 * v;
+        const double R1 = R1num * invVd * invVd;
+        const double R2 = -R2num * invVc * invVc;
+        const double Ltt = (v2 * v + v1 * v1 + dTT * (2 * v + d) + (2 * v1 + dT) * dT) * invVd * invVd
+                           - 2 * R1num * (v1 + dT) * invVd * invVd * invVd
+                           - (v2 * v + v1 * v1 + cTT * (2 * v + c) + (2 * v1 + cT) * cT) * invVc * invVc
+                           + 2 * R2num * (v1 + cT) * invVc * invVc * invVc;
         r.value = F + K * L;
         r.dT = Ft + K1 * L + K * (R1 + R2);
         r.dTT = Ftt + K2 * L + 2 * K1 * (R1 + R2) + K * Ltt;
     } else {
         // c = d: attraction part -g Y / W^2 with Y = 2 v + c, W = v + c
         const double Y = 2 * v + c, Yt = 2 * v1 + cT;
-        const double W = v + c, Wt = v1 + cT;
-        const double W2 = W * W, W3 = W2 * W, W4 = W3 * W;
-        r.value = F - g * Y / W2;
-        r.dT = Ft - (gT * Y + g * Yt) / W2 + 2 * g * Y * Wt / W3;
-        r.dTT = Ftt - (gTT * Y + 2 * gT * Yt + g * (2 * v2 + cTT)) / W2 + 2 * (gT * Y + g * Yt) * Wt / W3
-                + 2 * (gT * Y * Wt + g * Yt * Wt + g * Y * (v2 + cTT)) / W3 - 6 * g * Y * Wt * Wt / W4;
+        const double Wt = v1 + cT;
+        const double invW = 1 / (v + c);
+        const double invW2 = invW * invW, invW3 = invW2 * invW, invW4 = invW3 * invW;
+        r.value = F - g * Y * invW2;
+        r.dT = Ft - (gT * Y + g * Yt) * invW2 + 2 * g * Y * Wt * invW3;
+        r.dTT = Ftt - (gTT * Y + 2 * gT * Yt + g * (2 * v2 + cTT)) * invW2 + 2 * (gT * Y + g * Yt) * Wt * invW3
+                + 2 * (gT * Y * Wt + g * Yt * Wt + g * Y * (v2 + cTT)) * invW3 - 6 * g * Y * Wt * Wt * invW4;
     }
     return r;
 }
@@ -245,7 +251,7 @@ struct SaturationRoots {
     double T = NotFormed, start = NotFormed;
     std::array<double, 4> roots{};
 };
-constexpr std::size_t SaturationSlots = 64;
+constexpr std::size_t SaturationSlots = 64;   // 2^6: the top six bits of the hash
 struct SaturationCache {
     EosInputs eos;
     std::array<SaturationRoots, SaturationSlots> slots;
@@ -254,8 +260,10 @@ SaturationCache LastSaturation;
 
 std::size_t SlotOf(double T)
 {
+    // Fibonacci hashing: round temperatures differ only in their leading bits
+    constexpr std::uint64_t GoldenRatio64 = 0x9E3779B97F4A7C15u;
     const auto bits = std::bit_cast<std::uint64_t>(T);
-    return static_cast<std::size_t>((bits ^ (bits >> 29) ^ (bits >> 41)) % SaturationSlots);
+    return static_cast<std::size_t>((bits * GoldenRatio64) >> 58);
 }
 
 // CalcPsatEos at T for its registers, replayed when the search would run as before. Only
