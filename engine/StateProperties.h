@@ -32,8 +32,6 @@ void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deri
 // the speed of sound. err = FlagTrue when the ideal-gas parts fail (no heat-capacity form)
 // or the ambient state cannot be solved; outputs not reached keep their values. Leaves the
 // working registers as a saturation search at T ends (CalcPsatEos), as callers expect.
-// The ambient state and that search are kept from earlier calls while nothing they read has
-// changed; outputs and registers are then bitwise those of computing them again.
 void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u, double& s, double& g,
                      double& a, double& cp, double& cv, double& cpIdeal, double& eH, double& eU, double& w,
                      int& err);
