@@ -1,10 +1,12 @@
 // Saturation by the equation of state and the caloric properties of a state, for propane
 // with Peng-Robinson; beside them a plain textbook saturation solver for Peng-Robinson
 // (Newton's method on ln phi(L) = ln phi(V) with the cubic in Z solved by Cardano) as the
-// baseline of the same run.
+// baseline of the same run; density and enthalpy, and the full caloric state, beside a
+// textbook Peng-Robinson state.
 #include "engine/CubicEos.h"
 #include "engine/EosConstants.h"
 #include "engine/HeatCapacity.h"
+#include "engine/IdealGasParts.h"
 #include "engine/ProgramData.h"
 #include "engine/SaturationEos.h"
 #include "engine/StateProperties.h"
@@ -14,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -216,5 +219,152 @@ void BM_CalcFunctionsTp(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CalcFunctionsTp)->Arg(0)->Arg(1);
+
+
+// ---- density and enthalpy at (T, p): the engine beside a textbook Peng-Robinson ----
+//
+// The baseline is what one writes from a textbook: a and b at T with Soave's alpha, the
+// cubic in Z by Cardano, the phase of lower Gibbs energy where it has three roots, the
+// enthalpy departure in closed form and the ideal-gas enthalpy from the same cp polynomial
+// (Horner form of its antiderivative from RefT). Both are checked against each other to
+// 1e-9 before the timing starts, so they compute the same thing.
+
+// Argument of the state cases: 0 vapour, 1 liquid, 2 supercritical.
+constexpr int StatesPerClass = 16;
+struct TpState {
+    double T, p;
+};
+std::array<TpState, StatesPerClass> StatesOfClass(int kind)
+{
+    std::array<TpState, StatesPerClass> states{};
+    for (int i = 0; i < StatesPerClass; ++i) {
+        if (kind == 0)
+            states[i] = {300 + 4.0 * i, 100 + 45.0 * i};   // below psat (about 1000 kPa at 300 K)
+        else if (kind == 1)
+            states[i] = {230 + 6.0 * i, 3000 + 150.0 * i};
+        else
+            states[i] = {380 + 5.0 * i, 5000 + 200.0 * i};
+    }
+    return states;
+}
+
+struct DensityEnthalpy {
+    double rho = 0, h = 0;
+};
+
+// Exact Peng-Robinson constants: Omega_b and Omega_a of the critical conditions.
+constexpr double OmegaBPengRobinson = 0.07779607390388846;
+constexpr double OmegaAPengRobinson = 0.45723552892138219;
+
+DensityEnthalpy TextbookDensityEnthalpy(double T, double p)
+{
+    constexpr double R = R_GAS, sqrt2 = std::numbers::sqrt2;
+    const double m = 0.37464 + 1.54226 * omega - 0.26992 * omega * omega;
+    const double ac = OmegaAPengRobinson * R * R * Tc * Tc / pc, b = OmegaBPengRobinson * R * Tc / pc;
+    const double alphaRoot = 1 + m * (1 - std::sqrt(T / Tc));
+    const double a = ac * alphaRoot * alphaRoot;
+    const double aT = -ac * m * alphaRoot / std::sqrt(T * Tc);   // da/dT
+    const double RT = R * T;
+    const double A = a * p / (RT * RT), B = b * p / RT;
+    double z[3];
+    const int n = CubicRoots(-(1 - B), A - 3 * B * B - 2 * B, -(A * B - B * B - B * B * B), z);
+    const auto lnTerm = [&](double Z) { return std::log((Z + (1 + sqrt2) * B) / (Z + (1 - sqrt2) * B)); };
+    double Z = z[n - 1];
+    if (n == 3 && z[0] > B && LnPhi(z[0], A, B) < LnPhi(z[2], A, B))
+        Z = z[0];
+    const double hDeparture = RT * (Z - 1) + (T * aT - a) / (2 * sqrt2 * b) * lnTerm(Z);
+    const auto& C = CurSubstance.CpIdPoly.C;
+    const auto H = [&](double t) {
+        return t * (C[0] + t * (C[1] / 2.0 + t * (C[2] / 3.0 + t * (C[3] / 4.0 + t * (C[4] / 5.0)))));
+    };
+    const double To = RefT;
+    return {p * CurSubstance.M / (Z * RT), H(T) - H(To) + hDeparture};
+}
+
+// The three engine calls a caller makes for density and enthalpy.
+DensityEnthalpy EngineDensityEnthalpy(double T, double p)
+{
+    int hasL = 0, hasV = 0, nRoots = 0, err = 0;
+    double rhoV = 0, rhoL = 0, vV = 0, vL = 0, bal = 0, a1 = 0, a2 = 0;
+    static std::string msg;
+    CalcStateTp(T, p, PhaseCode, hasL, hasV, rhoV, rhoL, vV, vL, nRoots, bal, a1, a2, msg, err);
+    const bool vapour = hasV != 0;
+    double hIdG = 0, sIdG = 0, cpIdG = 0;
+    bool idErr = false;
+    CalcIdealGasParts(T, p, hIdG, sIdG, cpIdG, idErr);
+    Deriv1Array d1;
+    Deriv2Array d2;
+    PropsArray props;
+    const int ph = vapour ? PhaseRowVapour : PhaseRowLiquid;
+    CalcStateProperties(ph, T, p, vapour ? vV : vL, d1, d2, props);
+    return {vapour ? rhoV : rhoL, hIdG + R_GAS * props[ph][4]};
+}
+
+// Stops the case unless engine and baseline agree to 1e-9 at every state.
+bool SameResults(benchmark::State& state, const std::array<TpState, StatesPerClass>& states)
+{
+    for (const TpState& s : states) {
+        const DensityEnthalpy e = EngineDensityEnthalpy(s.T, s.p), t = TextbookDensityEnthalpy(s.T, s.p);
+        if (!(std::fabs(e.rho - t.rho) <= 1e-9 * t.rho && std::fabs(e.h - t.h) <= 1e-9 * (std::fabs(t.h) + R_GAS * s.T))) {
+            state.SkipWithError("engine and textbook baseline differ");
+            return false;
+        }
+    }
+    return true;
+}
+
+void BM_DensityEnthalpyEngine(benchmark::State& state)
+{
+    LoadPropanePengRobinson();
+    const auto states = StatesOfClass(static_cast<int>(state.range(0)));
+    if (!SameResults(state, states))
+        return;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const TpState& s = states[i++ % StatesPerClass];
+        benchmark::DoNotOptimize(EngineDensityEnthalpy(s.T, s.p));
+    }
+}
+BENCHMARK(BM_DensityEnthalpyEngine)->Arg(0)->Arg(1)->Arg(2);
+
+void BM_DensityEnthalpyTextbook(benchmark::State& state)
+{
+    LoadPropanePengRobinson();
+    const auto states = StatesOfClass(static_cast<int>(state.range(0)));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const TpState& s = states[i++ % StatesPerClass];
+        benchmark::DoNotOptimize(TextbookDensityEnthalpy(s.T, s.p));
+    }
+}
+BENCHMARK(BM_DensityEnthalpyTextbook)->Arg(0)->Arg(1)->Arg(2);
+
+// The full caloric state: CalcStateTp and CalcFunctionsTp, over the states of one class.
+// Argument 2: the class; argument 1: 1 when every call has a temperature of its own (the
+// saturation search at T is then never met again), 0 when the states recur as on curves,
+// surfaces and tables.
+void BM_FullCaloricStateEngine(benchmark::State& state)
+{
+    LoadPropanePengRobinson();
+    const auto states = StatesOfClass(static_cast<int>(state.range(0)));
+    const bool newTemperatures = state.range(1) == 1;
+    double h, u, s, g, a, cp, cv, cpIdeal, eH, eU, w, rhoV, rhoL, vV, vL, bal, a1, a2;
+    int hasL, hasV, nRoots, err;
+    std::string msg;
+    std::size_t i = 0;
+    double shift = 0;
+    for (auto _ : state) {
+        const TpState& st = states[i++ % StatesPerClass];
+        if (newTemperatures)
+            shift = shift > 1 ? 0 : shift + 1.1e-7;
+        const double T = st.T + shift;
+        CalcStateTp(T, st.p, PhaseCode, hasL, hasV, rhoV, rhoL, vV, vL, nRoots, bal, a1, a2, msg, err);
+        const bool vapour = hasV != 0;
+        CalcFunctionsTp(T, st.p, vapour ? vV : vL, vapour ? PhaseRowVapour : PhaseRowLiquid, h, u, s, g, a, cp, cv,
+                        cpIdeal, eH, eU, w, err);
+        benchmark::DoNotOptimize(eU);
+    }
+}
+BENCHMARK(BM_FullCaloricStateEngine)->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({0, 1})->Args({1, 1});
 
 } // namespace

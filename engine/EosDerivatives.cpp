@@ -36,6 +36,11 @@ bool Put(double& slot, double value)
 // First and second temperature derivatives of a factor x = x0 T^n (x as it stands at T).
 void PowerLawDerivatives(double x, double n, double T, double& xT, double& xTT)
 {
+    if (n == 0) {   // the built-in equations: no divisions for the zeros (signed as the quotients)
+        xT = n * x;
+        xTT = (n - 1) * n * x;
+        return;
+    }
     xT = n * x / T;
     xTT = (n - 1) * n * x / (T * T);
 }
@@ -140,9 +145,13 @@ bool CubicPvt(int ph, double T, double v, double aT, double aTT, double bT, doub
     const double D = (v + c) * (v + d);       // denominator of the attraction term
     const double S = 2 * v + c + d;           // dD/dv
     const double N = (v + d) * cT + (v + c) * dT;   // dD/dT at constant v
+    // divisions are the costly operations: the reciprocals of v - b and D serve them all
+    const double invVb = 1 / vb, invD = 1 / D;
+    const double invVb2 = invVb * invVb, invVb3 = invVb2 * invVb;
+    const double invD2 = invD * invD, invD3 = invD2 * invD;
 
-    if (!(Put(d1[1], -R * T / (vb * vb) + a * S / (D * D))
-          && Put(d1[2], R * (T * bT + v - b) / (vb * vb) - aT / D + a * N / (D * D)) && Put(d1[3], 1 / d1[1])
+    if (!(Put(d1[1], -R * T * invVb2 + a * S * invD2)
+          && Put(d1[2], R * (T * bT + v - b) * invVb2 - aT * invD + a * N * invD2) && Put(d1[3], 1 / d1[1])
           && Put(d1[4], -d1[2] / d1[1]) && Put(d1[5], 1 / d1[4]) && Put(d1[6], 1 / d1[2])))
         return false;
 
@@ -151,14 +160,12 @@ bool CubicPvt(int ph, double T, double v, double aT, double aTT, double bT, doub
     const double Dt = 2 * v * v1 + v1 * (c + d) + N;
     const double St = 2 * v1 + cT + dT;
     const double Nt = (v + d) * cTT + (v + c) * dTT + v1 * (cT + dT) + 2 * cT * dT;
-    const double D2 = D * D, D3 = D2 * D;
-    const double vb2 = vb * vb, vb3 = vb2 * vb;
     // d/dT of (dp/dT)_v and of (dp/dv)_T along the isobar
-    const double Pt = R * ((T * bTT + v1) / vb2 - 2 * (T * bT + v - b) * (v1 - bT) / vb3) - aTT / D
-                      + (a * Nt + aT * (Dt + N)) / D2 - 2 * a * N * Dt / D3;
-    const double Vt = -R * (vb - 2 * T * (v1 - bT)) / vb3 + (a * St + aT * S) / D2 - 2 * a * S * Dt / D3;
+    const double Pt = R * ((T * bTT + v1) * invVb2 - 2 * (T * bT + v - b) * (v1 - bT) * invVb3) - aTT * invD
+                      + (a * Nt + aT * (Dt + N)) * invD2 - 2 * a * N * Dt * invD3;
+    const double Vt = -R * (vb - 2 * T * (v1 - bT)) * invVb3 + (a * St + aT * S) * invD2 - 2 * a * S * Dt * invD3;
 
-    return Put(d2[1], 2 * (R * T / vb3 - a * (3 * v * (v + c + d) - c * d + (c + d) * (c + d)) / D3))
+    return Put(d2[1], 2 * (R * T * invVb3 - a * (3 * v * (v + c + d) - c * d + (c + d) * (c + d)) * invD3))
            && Put(d2[4], -(Vt * v1 + Pt) / d1[1]) && Put(d2[5], -(Pt / v1 + Vt) / d1[2] / v1);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -17,33 +18,45 @@ struct Integrals {
     double s = 0; // integral of cp / T dT from To to T
 };
 
-// Exact integrals of the polynomial forms, in the branch that CpIdealGasDb evaluates.
-Integrals PolynomialIntegrals(double T, double To)
+// Antiderivatives of the polynomial forms, in the branch that CpIdealGasDb evaluates, in
+// Horner form: h(T) = int cp dT and sPoly(T) = int cp / T dT less its logarithmic term,
+// whose coefficient is lnCoefficient (C0, or C1 without a constant).
+struct PolynomialAntiderivative {
+    double h = 0, sPoly = 0;
+};
+double LogCoefficient(const std::array<float, 5>& C, CpPolynomialBranch branch)
 {
-    const auto& C = CurSubstance.CpIdPoly.C;
+    return branch == CpPolynomialBranch::InverseSquareNoConstant ? C[1] : C[0];
+}
+PolynomialAntiderivative PolynomialAt(const std::array<float, 5>& C, CpPolynomialBranch branch, double T)
+{
     const double c0 = C[0], c1 = C[1], c2 = C[2], c3 = C[3], c4 = C[4];
-    auto powDiff = [&](int n) { return std::pow(T, n) - std::pow(To, n); };
-    const double lnRatio = std::log(T / To);
-    const double inverseDiff = 1 / To - 1 / T;                  // int T^-2 dT
-    const double inverseSquareDiff = 1 / (T * T) - 1 / (To * To);
-
-    switch (IdealGasPolynomialBranch()) {
+    switch (branch) {
     case CpPolynomialBranch::InverseSquareNoConstant: // C1 + C2 T + C3 T^2 + C4 / T^2
-        return {c1 * (T - To) + c2 / 2 * powDiff(2) + c3 / 3 * powDiff(3) + c4 * inverseDiff,
-                c1 * lnRatio + c2 * (T - To) + c3 / 2 * powDiff(2) - c4 / 2 * inverseSquareDiff};
+        return {T * (c1 + T * (c2 / 2 + T * (c3 / 3))) - c4 / T,
+                T * (c2 + T * (c3 / 2)) - c4 / 2 / (T * T)};
     case CpPolynomialBranch::InverseSquare: // C0 + C1 T + C2 T^2 + C3 T^3 + C4 / T^2
-        return {c0 * (T - To) + c1 / 2 * powDiff(2) + c2 / 3 * powDiff(3) + c3 / 4 * powDiff(4)
-                    + c4 * inverseDiff,
-                c0 * lnRatio + c1 * (T - To) + c2 / 2 * powDiff(2) + c3 / 3 * powDiff(3)
-                    - c4 / 2 * inverseSquareDiff};
+        return {T * (c0 + T * (c1 / 2 + T * (c2 / 3 + T * (c3 / 4)))) - c4 / T,
+                T * (c1 + T * (c2 / 2 + T * (c3 / 3))) - c4 / 2 / (T * T)};
     case CpPolynomialBranch::QuarticPower: // C0 + C1 T + C2 T^2 + C3 T^3 + C4 T^4
         break;
     }
-    return {c0 * (T - To) + c1 / 2 * powDiff(2) + c2 / 3 * powDiff(3) + c3 / 4 * powDiff(4)
-                + c4 / 5 * powDiff(5),
-            c0 * lnRatio + c1 * (T - To) + c2 / 2 * powDiff(2) + c3 / 3 * powDiff(3)
-                + c4 / 4 * powDiff(4)};
+    return {T * (c0 + T * (c1 / 2 + T * (c2 / 3 + T * (c3 / 4 + T * (c4 / 5))))),
+            T * (c1 + T * (c2 / 2 + T * (c3 / 3 + T * (c4 / 4))))};
 }
+
+// The terms at the reference temperature To depend only on To and the heat-capacity
+// coefficients; they are kept from the last call and formed again when any of them changes.
+struct ReferenceTerms {
+    double To = 0;
+    int form = -1;
+    std::array<float, 5> coefficients{};
+    CpPolynomialBranch branch{};
+    PolynomialAntiderivative polynomial;
+    bool enthalpyOk = false, entropyOk = false;
+    double sinhCoshH = 0, sinhCoshS = 0, lnTo = 0;
+};
+ReferenceTerms CachedReference;
 
 // Hyperbolic functions of one temperature for the sinh/cosh integrals.
 struct SinhCoshTerms {
@@ -88,6 +101,39 @@ double SinhCoshEntropy(const SinhCoshTerms& t)
 {
     const double C1 = CurSubstance.CpIdSinh.C[1], C3 = CurSubstance.CpIdSinh.C[3];
     return C1 * (t.x * t.cothX - std::log(t.sinhX)) - C3 * (t.y * t.tanhY - std::log(t.coshY));
+}
+
+// The reference terms for To and the selected form, formed again only when they changed.
+const ReferenceTerms& Reference(double To, int form)
+{
+    const auto& C = form == CpIdFormPolynomial ? CurSubstance.CpIdPoly.C : CurSubstance.CpIdSinh.C;
+    ReferenceTerms& ref = CachedReference;
+    if (ref.form == form && ref.To == To && ref.coefficients == C)
+        return ref;
+    ref.To = To;
+    ref.form = form;
+    ref.coefficients = C;
+    if (form == CpIdFormPolynomial) {
+        ref.branch = IdealGasPolynomialBranch();
+        ref.polynomial = PolynomialAt(C, ref.branch, To);
+    } else {
+        SinhCoshTerms terms{};
+        ref.enthalpyOk = EnthalpyTerms(To, terms);
+        ref.sinhCoshH = ref.enthalpyOk ? SinhCoshEnthalpy(terms) : 0;
+        ref.entropyOk = ref.enthalpyOk && EntropyTerms(terms);
+        ref.sinhCoshS = ref.entropyOk ? SinhCoshEntropy(terms) : 0;
+        ref.lnTo = std::log(To);
+    }
+    return ref;
+}
+
+// Exact integrals of the polynomial forms from To to T.
+Integrals PolynomialIntegrals(double T, double To)
+{
+    const ReferenceTerms& ref = Reference(To, CpIdFormPolynomial);
+    const PolynomialAntiderivative at = PolynomialAt(ref.coefficients, ref.branch, T);
+    return {at.h - ref.polynomial.h,
+            LogCoefficient(ref.coefficients, ref.branch) * std::log(T / To) + (at.sPoly - ref.polynomial.sPoly)};
 }
 
 } // namespace
@@ -137,21 +183,22 @@ void CalcIdealGasParts(double T, double p, double& h, double& s, double& cp, boo
         hIdeal = i.h + hRef;
         sIdeal = i.s + sRef;
     } else if (CpIdForm == CpIdFormSinhCosh) {
-        SinhCoshTerms at{}, ref{};
-        if (T <= MinSinhCoshT || !EnthalpyTerms(T, at) || !EnthalpyTerms(To, ref)) {
+        SinhCoshTerms at{};
+        const ReferenceTerms& ref = Reference(To, CpIdFormSinhCosh);
+        if (T <= MinSinhCoshT || !EnthalpyTerms(T, at) || !ref.enthalpyOk) {
             err = true;
             return;
         }
         const double C0 = CurSubstance.CpIdSinh.C[0];
-        hIdeal = C0 * (T - To) + SinhCoshEnthalpy(at) - SinhCoshEnthalpy(ref) + hRef;
+        hIdeal = C0 * (T - To) + SinhCoshEnthalpy(at) - ref.sinhCoshH + hRef;
         // The enthalpy stands before the logarithms of the entropy are tried.
-        if (!EntropyTerms(at) || !EntropyTerms(ref)) {
+        if (!EntropyTerms(at) || !ref.entropyOk) {
             if (std::isfinite(hIdeal))
                 h = hIdeal;
             err = true;
             return;
         }
-        sIdeal = C0 * (std::log(T) - std::log(To)) + SinhCoshEntropy(at) - SinhCoshEntropy(ref) + sRef;
+        sIdeal = C0 * (std::log(T) - ref.lnTo) + SinhCoshEntropy(at) - ref.sinhCoshS + sRef;
     } else {
         // Without a heat-capacity form nothing is integrated: the caller's values get the
         // reference constants only.

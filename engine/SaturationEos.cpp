@@ -101,8 +101,9 @@ struct PressureBracket {
     }
 };
 
-// Start of the pressure search: the vapour-pressure equation, else pc^(T/Tc).
-double StartPressure(double T)
+} // namespace
+
+double PsatStartPressure(double T)
 {
     double p = 0;
     if (VpEqNo > 0) {
@@ -113,6 +114,8 @@ double StartPressure(double T)
         p = std::exp(std::log(CurSubstance.Pc) * T / CurSubstance.Tc);
     return p;
 }
+
+namespace {
 
 // p / pc < 0.02: steps down from Tc, turning back with a tenth of the step at every change
 // of the balance's sign.
@@ -315,7 +318,7 @@ double CalcPsatEos(double T, double& balance, double& area1, double& area2, int&
     balance = 0;
 
     PressureBracket bracket{0, pc};
-    double p = StartPressure(T);
+    double p = PsatStartPressure(T);
     if (!bracket.contains(p))
         p = bracket.inside();
     double dp = 0, pPrev = 0, balPrev = 0;

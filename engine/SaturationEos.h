@@ -17,6 +17,10 @@
 // VpEqNo, else from exp(ln(pc) T / Tc).
 double CalcPsatEos(double T, double& balance, double& area1, double& area2, int& err);
 
+// Start of CalcPsatEos's search at T: the vapour-pressure equation VpEqNo, else
+// exp(ln(pc) T / Tc). With it, T and the equation's constants, the search is determined.
+double PsatStartPressure(double T);
+
 // Saturation temperature in K at p; Tstart = 0 means no start value. At p = pc exactly:
 // Tc (critical volume in EosRoots as above). Below 0.02 pc a stepping search down from Tc,
 // otherwise a secant search. err = FlagTrue and 0 above pc, for p <= 0, without a selected

@@ -9,8 +9,11 @@
 #include "engine/StateTp.h"
 #include "engine/Substance.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -32,37 +35,44 @@ LnPhi CubicLnPhi(double T, double p, double v, double v1, double v2, double g, d
     const double R = R_GAS;
     const double b = EosB, c = EosC, d = EosD;
     const double vb = v - b;
+    // divisions are the costly operations: the reciprocals of the denominators serve them all
+    const double invT = 1 / T, invVb = 1 / vb;
+    const double invVb2 = invVb * invVb;
     LnPhi r;
     // ln phi = F + (attraction part); F = ln(R T / (p (v - b))) + b / (v - b)
-    const double F = std::log(R * T / (p * vb)) + b / vb;
-    const double Ft = 1 / T - (v * (v1 - bT) - bT * vb) / (vb * vb);
-    const double Ftt = -1 / (T * T) - ((v1 - bT) * (v1 - bT) + (v2 - bTT) * v - bTT * vb) / (vb * vb)
-                       + 2 * (v * (v1 - bT) - bT * vb) * (v1 - bT) / (vb * vb * vb);
+    const double F = std::log(R * T / (p * vb)) + b * invVb;
+    const double Fnum = v * (v1 - bT) - bT * vb;
+    const double Ft = invT - Fnum * invVb2;
+    const double Ftt = -invT * invT - ((v1 - bT) * (v1 - bT) + (v2 - bTT) * v - bTT * vb) * invVb2
+                       + 2 * Fnum * (v1 - bT) * invVb2 * invVb;
     if (c != d) {
         // attraction part K L with K = g / (c - d), L = ln((v + d)/(v + c)) - c/(v + c) + d/(v + d)
         const double cd = c - d, cdT = cT - dT;
-        const double L = std::log((v + d) / (v + c)) - c / (v + c) + d / (v + d);
-        const double K = g / cd;
-        const double K1 = (gT * cd - g * cdT) / (cd * cd);
-        const double K2 = (gTT * cd - g * (cTT - dTT)) / (cd * cd) - 2 * (gT * cd - g * cdT) * cdT / (cd * cd * cd);
-        const double R1 = (dT * (2 * v + d) + v1 * v) / ((v + d) * (v + d));
-        const double R2 = -(cT * (2 * v + c) + v1 * v) / ((v + c) * (v + c));
-        const double Ltt = (v2 * v + v1 * v1 + dTT * (2 * v + d) + (2 * v1 + dT) * dT) / std::pow(v + d, 2)
-                           - 2 * (dT * (2 * v + d) + v1 * v) * (v1 + dT) / std::pow(v + d, 3)
-                           - (v2 * v + v1 * v1 + cTT * (2 * v + c) + (2 * v1 + cT) * cT) / std::pow(v + c, 2)
-                           + 2 * (cT * (2 * v + c) + v1 * v) * (v1 + cT) / std::pow(v + c, 3);
+        const double invCd = 1 / cd, invVd = 1 / (v + d), invVc = 1 / (v + c);
+        const double L = std::log((v + d) * invVc) - c * invVc + d * invVd;
+        const double K = g * invCd;
+        const double K1 = (gT * cd - g * cdT) * invCd * invCd;
+        const double K2 = (gTT * cd - g * (cTT - dTT)) * invCd * invCd - 2 * (gT * cd - g * cdT) * cdT * invCd * invCd * invCd;
+        const double R1num = dT * (2 * v + d) + v1 * v, R2num = cT * (2 * v + c) + v1 * v;
+        const double R1 = R1num * invVd * invVd;
+        const double R2 = -R2num * invVc * invVc;
+        const double Ltt = (v2 * v + v1 * v1 + dTT * (2 * v + d) + (2 * v1 + dT) * dT) * invVd * invVd
+                           - 2 * R1num * (v1 + dT) * invVd * invVd * invVd
+                           - (v2 * v + v1 * v1 + cTT * (2 * v + c) + (2 * v1 + cT) * cT) * invVc * invVc
+                           + 2 * R2num * (v1 + cT) * invVc * invVc * invVc;
         r.value = F + K * L;
         r.dT = Ft + K1 * L + K * (R1 + R2);
         r.dTT = Ftt + K2 * L + 2 * K1 * (R1 + R2) + K * Ltt;
     } else {
         // c = d: attraction part -g Y / W^2 with Y = 2 v + c, W = v + c
         const double Y = 2 * v + c, Yt = 2 * v1 + cT;
-        const double W = v + c, Wt = v1 + cT;
-        const double W2 = W * W, W3 = W2 * W, W4 = W3 * W;
-        r.value = F - g * Y / W2;
-        r.dT = Ft - (gT * Y + g * Yt) / W2 + 2 * g * Y * Wt / W3;
-        r.dTT = Ftt - (gTT * Y + 2 * gT * Yt + g * (2 * v2 + cTT)) / W2 + 2 * (gT * Y + g * Yt) * Wt / W3
-                + 2 * (gT * Y * Wt + g * Yt * Wt + g * Y * (v2 + cTT)) / W3 - 6 * g * Y * Wt * Wt / W4;
+        const double Wt = v1 + cT;
+        const double invW = 1 / (v + c);
+        const double invW2 = invW * invW, invW3 = invW2 * invW, invW4 = invW3 * invW;
+        r.value = F - g * Y * invW2;
+        r.dT = Ft - (gT * Y + g * Yt) * invW2 + 2 * g * Y * Wt * invW3;
+        r.dTT = Ftt - (gTT * Y + 2 * gT * Yt + g * (2 * v2 + cTT)) * invW2 + 2 * (gT * Y + g * Yt) * Wt * invW3
+                + 2 * (gT * Y * Wt + g * Yt * Wt + g * Y * (v2 + cTT)) * invW3 - 6 * g * Y * Wt * Wt * invW4;
     }
     return r;
 }
@@ -94,6 +104,199 @@ PhaseEnergies Energies(int ph, double T, double p, double v, double hIdG, double
     PropsArray props{};
     CalcStateProperties(ph, T, p, v, d1, d2, props);
     return {hIdG + R_GAS * props[ph][4], sIdG + R_GAS * props[ph][3]};
+}
+
+// ---- The ambient state and the saturation search at T, kept between calls ----
+//
+// Both depend only on their temperature (and pressure) and the model: the equation and its
+// constants, the critical data, the heat capacity and the reference state. They are computed
+// as before and kept with a copy of everything they read; a call with the same inputs
+// replays the values and the registers that the computation left, so the results are
+// bitwise those of computing again. The Dorak / Qe equations, which keep parameters of their
+// own at T, and temperatures near 0 K are always computed.
+
+constexpr double MinCachedT = 1e-3;   // K
+constexpr int NotWritten = std::numeric_limits<int>::min();
+
+// What the equation of state reads at a given temperature and pressure.
+struct EosInputs {
+    int eosNo = 0, alphaType = 0;
+    bool virial = false;
+    std::array<double, EosConstCount> constants{};
+    double Tc = 0, pc = 0, omega = 0, vcCalc = 0, rhoCCalc = 0;
+    float M = 0;
+    bool operator==(const EosInputs&) const = default;
+};
+EosInputs EosInputsNow()
+{
+    return {EosNo, AlphaType, VirialMode, EosConst, CurSubstance.Tc, CurSubstance.Pc, CurSubstance.Omega,
+            VcCalc, RhoCCalc, CurSubstance.M};
+}
+bool CachableEquation()
+{
+    return EosNo != 7 && EosNo != 8;
+}
+
+// Inputs of the ambient state: the equation, the ideal-gas heat capacity and the reference
+// state (RefT and RefP as CalcIdealGasParts leaves them).
+struct AmbientInputs {
+    double T = 0, p = 0;
+    EosInputs eos;
+    int cpForm = 0, refMode = 0;
+    std::array<float, 5> poly{}, sinh{};
+    float refT = 0, refP = 0, dhf = 0, dgf = 0, s0 = 0;
+    double refH = 0, refS = 0;
+    bool operator==(const AmbientInputs&) const = default;
+};
+AmbientInputs AmbientInputsNow()
+{
+    return {AmbientT, AmbientP, EosInputsNow(), CpIdForm, RefMode, CurSubstance.CpIdPoly.C,
+            CurSubstance.CpIdSinh.C, RefT, RefP, CurSubstance.DHf, CurSubstance.DGf, CurSubstance.S0, RefH, RefS};
+}
+
+// h, s, u and v of the ambient phase, and the registers its solution leaves that the
+// caller's later steps do not set again (NaN or NotWritten: left as they were).
+struct AmbientState {
+    double h = 0, s = 0, u = 0, v = 0;
+    int phaseCode = NotWritten;
+    std::array<double, 4> roots{};
+    double virialB = NotFormed;
+};
+
+// Writes the registers that the solution wrote.
+void Replay(const AmbientState& amb)
+{
+    if (amb.phaseCode != NotWritten)
+        PhaseCode = amb.phaseCode;
+    for (int i = 1; i <= 3; ++i)
+        if (!std::isnan(amb.roots[i]))
+            EosRoots[i] = amb.roots[i];
+    if (!std::isnan(amb.virialB))
+        VirialBLast = amb.virialB;
+}
+
+// The ambient state computed: the vapour where the equation has one, else the liquid.
+// The registers it may leave untouched are marked first, so what it wrote can be told.
+std::optional<AmbientState> ComputeAmbientState()
+{
+    const double TAmb = AmbientT, pAmb = AmbientP;
+    double hIdG = 0, sIdG = 0, cpIdG = 0;
+    bool idErr = false;
+    CalcIdealGasParts(TAmb, pAmb, hIdG, sIdG, cpIdG, idErr);
+    if (idErr)
+        return std::nullopt;
+    const int phaseBefore = PhaseCode;
+    const std::array<double, 4> rootsBefore = EosRoots;
+    const double virialBefore = VirialBLast;
+    PhaseCode = NotWritten;
+    EosRoots.fill(NotFormed);
+    VirialBLast = NotFormed;
+
+    int hasL = 0, hasV = 0, nRoots = 0, err = 0;
+    double rhoV = 0, rhoL = 0, vV = 0, vL = 0, balance = 0, area1 = 0, area2 = 0;
+    static std::string msg;   // kept, so that its text needs no new allocation
+    CalcStateTp(TAmb, pAmb, PhaseCode, hasL, hasV, rhoV, rhoL, vV, vL, nRoots, balance, area1, area2, msg, err);
+    AmbientState amb;
+    amb.phaseCode = PhaseCode;
+    amb.roots = EosRoots;
+    amb.virialB = VirialBLast;
+    PhaseCode = phaseBefore;
+    EosRoots = rootsBefore;
+    VirialBLast = virialBefore;
+    Replay(amb);
+    if (err != 0)
+        return std::nullopt;
+
+    const int row = hasV != 0 ? PhaseRowVapour : PhaseRowLiquid;
+    amb.v = hasV != 0 ? vV : vL;
+    const PhaseEnergies e = Energies(row, TAmb, pAmb, amb.v, hIdG, sIdG);
+    amb.h = e.h;
+    amb.s = e.s;
+    amb.u = e.h - pAmb * amb.v;
+    return amb;
+}
+
+struct AmbientCache {
+    bool valid = false;
+    AmbientInputs inputs;
+    AmbientState state;
+};
+AmbientCache LastAmbient;
+
+// The ambient state for a state at T, replayed when nothing it reads has changed; nullopt when the ideal-gas
+// parts or the state there fail (not kept).
+std::optional<AmbientState> AmbientStateNow(double T)
+{
+    const bool cachable = CachableEquation() && AmbientT >= MinCachedT && T >= MinCachedT;
+    AmbientInputs inputs;
+    if (cachable) {
+        inputs = AmbientInputsNow();
+        if (LastAmbient.valid && LastAmbient.inputs == inputs) {
+            Replay(LastAmbient.state);
+            return LastAmbient.state;
+        }
+    }
+    const std::optional<AmbientState> amb = ComputeAmbientState();
+    LastAmbient.valid = cachable && amb.has_value();
+    if (LastAmbient.valid) {
+        LastAmbient.inputs = inputs;
+        LastAmbient.state = *amb;
+    }
+    return amb;
+}
+
+// The roots that CalcPsatEos leaves at T (NaN: left as they were), for the temperatures of
+// the last calls: curves, surfaces and tables come back to the same few temperatures.
+struct SaturationRoots {
+    double T = NotFormed, start = NotFormed;
+    std::array<double, 4> roots{};
+};
+constexpr std::size_t SaturationSlots = 64;   // 2^6: the top six bits of the hash
+struct SaturationCache {
+    EosInputs eos;
+    std::array<SaturationRoots, SaturationSlots> slots;
+};
+SaturationCache LastSaturation;
+
+std::size_t SlotOf(double T)
+{
+    // Fibonacci hashing: round temperatures differ only in their leading bits
+    constexpr std::uint64_t GoldenRatio64 = 0x9E3779B97F4A7C15u;
+    const auto bits = std::bit_cast<std::uint64_t>(T);
+    return static_cast<std::size_t>((bits * GoldenRatio64) >> 58);
+}
+
+// CalcPsatEos at T for its registers, replayed when the search would run as before. Only
+// below Tc with a cubic selected does the search depend on nothing but T, its start and the
+// equation; elsewhere it returns at once and is run.
+void SaturationRegistersAt(double T)
+{
+    double balance = 0, area1 = 0, area2 = 0;
+    int err = 0;
+    if (!(CachableEquation() && !VirialMode && EosNo >= 0 && T >= MinCachedT && T < CurSubstance.Tc)) {
+        CalcPsatEos(T, balance, area1, area2, err);
+        return;
+    }
+    const EosInputs eos = EosInputsNow();
+    if (!(LastSaturation.eos == eos)) {
+        LastSaturation.eos = eos;
+        LastSaturation.slots.fill(SaturationRoots{});
+    }
+    SaturationRoots& slot = LastSaturation.slots[SlotOf(T)];
+    const double start = PsatStartPressure(T);
+    if (slot.T == T && slot.start == start) {
+        for (int i = 1; i <= 3; ++i)
+            if (!std::isnan(slot.roots[i]))
+                EosRoots[i] = slot.roots[i];
+        return;
+    }
+    const std::array<double, 4> before = EosRoots;
+    EosRoots.fill(NotFormed);
+    CalcPsatEos(T, balance, area1, area2, err);
+    slot = {T, start, EosRoots};
+    for (int i = 1; i <= 3; ++i)
+        if (std::isnan(EosRoots[i]))
+            EosRoots[i] = before[i];
 }
 
 } // namespace
@@ -185,32 +388,16 @@ void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u,
     cv = props[ph][8];
     w = props[ph][10];
 
-    // Ambient state: the vapour where the equation has one, else the liquid.
+    const std::optional<AmbientState> amb = AmbientStateNow(T);
+    if (!amb) {
+        err = FlagTrue;
+        return;
+    }
     const double TAmb = AmbientT, pAmb = AmbientP;
-    double hIdGAmb = 0, sIdGAmb = 0, cpIdGAmb = 0;
-    CalcIdealGasParts(TAmb, pAmb, hIdGAmb, sIdGAmb, cpIdGAmb, idErr);
-    if (idErr) {
-        err = FlagTrue;
-        return;
-    }
-    int hasL = 0, hasV = 0, nRoots = 0;
-    double rhoV = 0, rhoL = 0, vV = 0, vL = 0, balance = 0, area1 = 0, area2 = 0;
-    std::string msg;
-    CalcStateTp(TAmb, pAmb, PhaseCode, hasL, hasV, rhoV, rhoL, vV, vL, nRoots, balance, area1, area2, msg, err);
-    if (err != 0) {
-        err = FlagTrue;
-        return;
-    }
-    const int rowAmb = hasV != 0 ? PhaseRowVapour : PhaseRowLiquid;
-    const double vAmb = hasV != 0 ? vV : vL;
-    const PhaseEnergies amb = Energies(rowAmb, TAmb, pAmb, vAmb, hIdGAmb, sIdGAmb);
-    const double uAmb = amb.h - pAmb * vAmb;
-
-    eH = (h - amb.h) - TAmb * (s - amb.s);
-    eU = (u - uAmb) - TAmb * (s - amb.s) + pAmb * (v - vAmb);
+    eH = (h - amb->h) - TAmb * (s - amb->s);
+    eU = (u - amb->u) - TAmb * (s - amb->s) + pAmb * (v - amb->v);
 
     // Callers read the saturated roots at T from the registers.
     CalcEosParamsT(T);
-    int psatErr = 0;
-    CalcPsatEos(T, balance, area1, area2, psatErr);
+    SaturationRegistersAt(T);
 }
