@@ -32,6 +32,7 @@ protected:
         DbVersion = 0;
         DbFileQ06.clear();
         DbFileQ07.clear();
+        DbFileShown.clear();
         DbLoaded = false;
         VirialMode = false;
     }
