@@ -3,10 +3,17 @@
 // vapour-pressure curve of the equation of state, the h - T isobar and the residual-enthalpy
 // isobar at 0.5 pc, 500 points each, for propane with the Peng-Robinson equation (critical
 // data and ideal-gas cp from ../shared/data/substances.csv: Perry 2-141, Poling). The cp
-// S-curve and the p - T inversion curve are reported without a baseline.
+// S-curve and the p - T inversion curve are reported without a baseline. The isentrope
+// from (300 K, 100 kPa) to 500 kPa in the T - v diagram is reported with its point count,
+// beside one target-state solve of its end point (each solve runs the batch calculation
+// two times per Newton step).
+#include "bench_propane.h"
+#include "calculation/CalcBatch.h"
+#include "calculation/CalculationData.h"
 #include "curves/CaloricState.h"
 #include "curves/CurveData.h"
 #include "curves/CurveGenerator.h"
+#include "curves/TargetStateSolver.h"
 #include "diagram2d/Diagram.h"
 #include "engine/CubicEos.h"
 #include "engine/EosConstants.h"
@@ -22,32 +29,9 @@
 
 namespace {
 
-constexpr int PengRobinson = 6;
-
 void SetPropane()
 {
-    CurSubstance = SubstanceRecord{};
-    CurSubstance.Name = "Propane";
-    CurSubstance.M = 44.0956f;
-    CurSubstance.Tc = 369.83;
-    CurSubstance.Pc = 4248.0;
-    CurSubstance.RhoC = 220.478;
-    CurSubstance.Omega = 0.1523;
-    CurSubstance.Ttp = 85.47f;
-    CurSubstance.Tb = 231.04f;
-    CurSubstance.CpIdPoly.C = {31.98591997f, 0.04266175081f, 0.0004997851961f, -6.562642743e-07f, 2.560037629e-10f};
-    CurSubstance.CpIdPoly.TLo = 50;
-    CurSubstance.CpIdPoly.THi = 1000;
-    CpIdForm = 1;
-    AmbientT = 298.15;
-    AmbientP = 101.325;
-    EosNo = PengRobinson;
-    VirialMode = false;
-    int err = 0;
-    CalcEosConstants(PengRobinson, err);
-    GlobalConcept = true;
-    VolumeUnit = 0;
-    EnergyUnit = 0;
+    SetPropanePengRobinson();
     PointsPerCurve = 500;
     OptCurveTpRestricted = false;
     TieLineRequest = SCurveRequest = false;
@@ -242,6 +226,61 @@ void InversionPTCurve(benchmark::State& state)
         benchmark::DoNotOptimize(Curve(105, 5, InversionRange, 0, 0));
 }
 
+// The vapour isentrope through (300 K, 100 kPa) and row 0 at that state.
+void SetIsentrope()
+{
+    SetPropane();
+    ExpData.assign(1, ExpDataRec{});
+    ResultRows.assign(1, ResultRow{});
+    CurDataRow = 0;
+    ProcessLine = ProcessLineInfo{};
+    ProcessLine.Kind = ProcessLineKind::Isentrope;
+    ProcessLine.Phase = 1;
+    ProcessLine.DiagramCode = 3; // T over v
+    ProcessLine.RangeFrom = 100;
+    ProcessLine.RangeTo = 500;
+    ProcessLine.T1 = 300;
+    ProcessLine.P1 = 100;
+    ExpData[0].T = 300;
+    ExpData[0].P = 100;
+}
+
+void IsentropeOverPressure(benchmark::State& state)
+{
+    SetIsentrope();
+    constexpr AxisLimits Range{0.01f, 200, 30, 450};
+    size_t points = 0;
+    for (auto _ : state) {
+        const CurvePointList line = Curve(210, 0, Range, 300, 0);
+        points = line.size() - 1;
+        benchmark::DoNotOptimize(line);
+    }
+    state.counters["points"] = static_cast<double>(points);
+}
+
+void SolveTargetState(benchmark::State& state)
+{
+    SetIsentrope();
+    double p = 0;
+    float percent = 0;
+    int hasL = 0, hasV = 0, nRoots = 0;
+    std::string status;
+    if (!CalcBatch(8, 0, true, false, p, percent, hasL, hasV, nRoots, StateValues, status)) {
+        state.SkipWithError("initial state not computed");
+        return;
+    }
+    const double entropy = StateValues[Slot::VapourFirst + 2];
+    double T2 = 0;
+    for (auto _ : state) {
+        ExpData[0].T = 300;
+        ExpData[0].P = 500;
+        int err = 0;
+        SolveStateForTarget(1, 2, entropy, 1, T2, err, TargetBasis::Molar);
+        benchmark::DoNotOptimize(T2);
+    }
+    state.counters["T2/K"] = T2;
+}
+
 } // namespace
 
 BENCHMARK(HTIsobar)->Unit(benchmark::kMicrosecond);
@@ -250,6 +289,8 @@ BENCHMARK(ResidualEnthalpyIsobar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ResidualEnthalpyIsobarBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CpSCurve)->Unit(benchmark::kMillisecond);
 BENCHMARK(InversionPTCurve)->Unit(benchmark::kMillisecond);
+BENCHMARK(IsentropeOverPressure)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolveTargetState)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PvIsotherm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PvIsothermBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TvIsobar)->Unit(benchmark::kMicrosecond);

@@ -160,6 +160,16 @@ bool CeosDiagnosisAvailable(int calcType, bool engineError)
            (GlobalConcept || !(calcType == 4 || calcType == 5)) && enthalpyByEos;
 }
 
+BatchOutcome RunCalcBatch(int row, std::string status)
+{
+    BatchOutcome outcome;
+    outcome.status = std::move(status);
+    int hasL = 0, hasV = 0, nRoots = 0;
+    CalcBatch(CalcType, row, false, true, outcome.result, outcome.percent, hasL, hasV, nRoots, StateValues,
+              outcome.status);
+    return outcome;
+}
+
 bool CalcBatch(int calcType, int row, bool suppressReport, bool showRemarks, double& p, float& percent, int& hasL,
                int& hasV, int& nRoots, StateArray& state, std::string& status)
 {

@@ -34,6 +34,15 @@
 bool CalcBatch(int calcType, int row, bool suppressReport, bool showRemarks, double& p, float& percent, int& hasL,
                int& hasV, int& nRoots, StateArray& state, std::string& status);
 
+// CalcBatch as the calculation windows run it: CalcType on row with remarks into StateValues,
+// status passed in; what it returns in p, percent and status.
+struct BatchOutcome {
+    double result = 0;
+    float percent = 0;
+    std::string status;
+};
+BatchOutcome RunCalcBatch(int row, std::string status);
+
 // Whether the result window's "Diagnosis of cubic EOS" button is offered after a call of
 // calcType: no engine error, a cubic equation of state, the GLOBAL calculation, a type that
 // solves the equation of state (not 11, 12, 14 to 24), for 4 and 5 the GLOBAL concept, for

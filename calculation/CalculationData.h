@@ -51,6 +51,9 @@ extern std::vector<ResultRow> ResultRows;
 
 // The record of a row without result: phase "   " and the five computed numbers 0.
 void ClearResultRecord(ResultRow& record);
+// Makes sure that ResultRows has a record for every data-set row up to ExpDataCount and for
+// CurDataRow; records added say "not calculated". Existing records stay as they are.
+void EnsureResultRows();
 
 // The last volume-root solve, for the diagnosis window.
 struct CeosDiagnosisRecord {
@@ -72,5 +75,12 @@ extern bool FunctionsRequested;
 extern bool RefPointValid;
 
 // The tank of calculation types 9 and 10, written by the tank dialog: mass (kg), volume
-// (m^3) and temperature (K).
+// (m^3) and temperature (K); whether the dialog takes the amount of substance (kmol) and
+// derives the mass from it.
 extern float TankMass, TankVolume, TankTemperature;
+extern bool TankInputByAmount;
+// The tank result that the tank view shows: pressure (kPa), liquid share of the tank volume
+// (%) and the status of the batch calculation ("ERROR1", "ERROR2" or a normal result).
+extern float TankPressure;
+extern double TankFillLevel;
+extern std::string TankStatus;

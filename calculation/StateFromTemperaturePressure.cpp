@@ -10,24 +10,14 @@
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "engine/SaturationEos.h"
+#include "engine/StateTp.h"
 #include "engine/Substance.h"
 #include "engine/UserInterface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-
-// One reader's result shown in par1; the engine error flag follows the missing value.
-// True when the value is there.
-bool ReadInto(BatchCall& c, void (*reader)(double&, RgbColour&, std::string&, bool&, bool, bool&), double& value)
-{
-    bool missing = false;
-    reader(value, c.colour, c.remark, c.noResult, c.showRemarks, missing);
-    c.err = missing ? FlagTrue : FlagFalse;
-    c.view.par1.setCaption(c.remark);
-    c.view.par1.colour = c.colour;
-    return !missing;
-}
 
 // Tolerances of the critical-point report: K and kPa.
 constexpr double CriticalTTolerance = 0.05;
@@ -75,12 +65,54 @@ void AssumeEquilibrium(BatchCall& c)
     c.hasL = FlagTrue;
 }
 
+// The temperature search settles within about 1e-5 of T (0.001 K by the virial form).
+double TemperatureTolerance(double T)
+{
+    return std::max(1e-5 * T, 0.001);
+}
+
+// Lowest and highest phase density of the state at (T, p), kg/m^3: its one phase, or from
+// the vapour to the liquid; false when the state cannot be solved.
+bool StateDensities(double T, double p, double& lowest, double& highest)
+{
+    int phaseCode = 0, hasL = 0, hasV = 0, nRoots = 0, err = 0;
+    double rhoV = 0, rhoL = 0, vV = 0, vL = 0, balance = 0, area1 = 0, area2 = 0;
+    std::string message;
+    CalcStateTp(T, p, phaseCode, hasL, hasV, rhoV, rhoL, vV, vL, nRoots, balance, area1, area2, message, err);
+    if (err || !(hasL || hasV))
+        return false;
+    lowest = hasV ? rhoV : rhoL;
+    highest = hasL ? rhoL : rhoV;
+    return true;
+}
+
+// Whether the state at (T, p) holds the density rho. The search for T can settle on a
+// temperature of no state with that density (beyond the co-volume limit the equation's
+// other branch solves it): T counts only when rho lies among the densities of the states
+// within the search's own tolerance of T, which at a saturation temperature span both
+// saturated phases.
+bool TemperatureHoldsDensity(double T, double p, double rho)
+{
+    double lowest = 0, highest = 0;
+    if (!StateDensities(T, p, lowest, highest))
+        return false;
+    const double dT = TemperatureTolerance(T);
+    for (const double Tnear : {T - dT, T + dT}) {
+        double low = 0, high = 0;
+        if (StateDensities(Tnear, p, low, high)) {
+            lowest = std::min(lowest, low);
+            highest = std::max(highest, high);
+        }
+    }
+    return lowest <= rho && rho <= highest;
+}
+
 } // namespace
 
 BranchEnd StateFromTemperaturePressure(BatchCall& c)
 {
     const char sep = Ui().decimalSeparator();
-    if (!ReadInto(c, GetBatchTemperature, c.T) || !ReadInto(c, GetBatchPressure, c.p)) {
+    if (!c.readGiven(GetBatchTemperature, c.T) || !c.readGiven(GetBatchPressure, c.p)) {
         c.setRecordPhase(true);
         return BranchEnd::Tail;
     }
@@ -113,12 +145,12 @@ BranchEnd StateFromPressureDensity(BatchCall& c)
 {
     const char sep = Ui().decimalSeparator();
     double rho = 0;
-    if (ReadInto(c, GetBatchPressure, c.p) && ReadInto(c, GetBatchDensity, rho)) {
+    if (c.readGiven(GetBatchPressure, c.p) && c.readGiven(GetBatchDensity, rho)) {
         c.view.par1.setNumberCaption("p = ", c.p, "####0.000 kPa");
         c.view.par2.setNumberCaption("rho = ", rho, "###0.0###", " kg/m^3");
         c.err = FlagFalse;
         const double T = CalcTemperaturePRho(c.p, rho, false);
-        if (T > 0) {
+        if (T > 0 && TemperatureHoldsDensity(T, c.p, rho)) {
             c.T = Checked(T);
             c.view.txtco2.background = c.view.Liste.background;
             c.view.txtco2.text = " T = " + Format(CheckedSingle(T), "###0.000 K", sep);

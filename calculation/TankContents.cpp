@@ -16,8 +16,12 @@ bool IsTankType(int calcType)
 
 bool ReadTankInput(BatchCall& c, double& rho)
 {
-    const float T = TankTemperature, m = TankMass, V = TankVolume;
-    if (T * m * V < 1e-6f)
+    // An infinite or undefined value stops with its run-time error, as the row readers do;
+    // a value that is not positive counts as no input, like an empty tank.
+    const float T = static_cast<float>(Checked(TankTemperature));
+    const float m = static_cast<float>(Checked(TankMass));
+    const float V = static_cast<float>(Checked(TankVolume));
+    if (!(T > 0 && m > 0 && V > 0) || T * m * V < 1e-6f)
         return false;
     c.T = T;
     c.state[Slot::T] = c.T;

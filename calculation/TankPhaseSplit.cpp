@@ -132,6 +132,22 @@ void AppendTankLines(std::string& report, double x, double Vv, double rhoL, doub
                       fmt(CheckedDiv(Vv * rhoV, M), "##0.0000"));
 }
 
+// Volume of the vapour phase in a tank of volume V, m^3. Contents of one phase fill the
+// tank with that phase (x becomes 1 or 0), whatever densities the caller left for the
+// absent one; two phases divide it by the lever rule on their densities.
+double VapourVolume(int hasL, int hasV, double& x, double rhoL, double rhoV, double V)
+{
+    if (hasV && !hasL) {
+        x = 1;
+        return V;
+    }
+    if (hasL && !hasV) {
+        x = 0;
+        return 0;
+    }
+    return rhoV * rhoL > 0 ? CheckedDiv(rhoL * x * V, (rhoL - rhoV) * x + rhoV) : 0;
+}
+
 } // namespace
 
 void CalcTwoPhasePartial(double T, double rho, double v, double& x, double& vL, double& vV, int& hasL, int& hasV,
@@ -156,7 +172,7 @@ void CalcTwoPhasePartial(double T, double rho, double v, double& x, double& vL, 
         }
     }
     const double V = TankVolume;
-    const double Vv = rhoV * rhoL > 0 ? CheckedDiv(rhoL * x * V, (rhoL - rhoV) * x + rhoV) : 0;
+    const double Vv = VapourVolume(hasL, hasV, x, rhoL, rhoV, V);
     const double M = CurSubstance.M;
     if (rhoL > 0)
         vL = CheckedDiv(M, rhoL);

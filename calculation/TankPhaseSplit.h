@@ -13,8 +13,10 @@
 // GLOBAL calculation: x, rhoL and rhoV are the caller's; only the split follows.
 //
 // Both: the vapour volume Vv = rhoL x V / ((rhoL - rhoV) x + rhoV) (0 without both
-// densities), vL = M / rhoL and vV = M / rhoV where positive, the tank lines appended to
-// report and level := 100 (V - Vv) / V, the liquid share of the volume in per cent.
+// densities) for two phases; contents of one phase (hasL or hasV alone, a supercritical
+// fluid counts as vapour) fill the whole tank: Vv = V and x = 1 for vapour, Vv = 0 and
+// x = 0 for liquid. vL = M / rhoL and vV = M / rhoV where positive, the tank lines appended
+// to report and level := 100 (V - Vv) / V, the liquid share of the volume in per cent.
 // Units: K, kg/m^3, m^3/kmol, kPa; flags FlagTrue (-1) or 0.
 #pragma once
 

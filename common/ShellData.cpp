@@ -1,12 +1,5 @@
 #include "common/ShellData.h"
 
-
-namespace {
-
-constexpr double TwipsPerInch = 1440.0;
-
-} // namespace
-
 bool FirstGraph2D = true;
 bool Oc2LoadPending = true;
 bool FirstIsochore = true;
@@ -18,6 +11,7 @@ std::array<int, 2> LegendOffset{};
 std::string Oc2FileName;
 std::string Oc3FileName;
 std::string XyPath;
+std::string XyFileName;
 
 bool DataChanged = false;
 bool BatchInputMode = false;

@@ -1,6 +1,6 @@
 // Program-wide values that the main window's start-up sets and the shell's menus write,
 // read directly by the diagram, fitting and editor windows. The remembered positions of the
-// working windows live with the window placement (substance/WindowPlacement.h).
+// working windows live with the window placement (common/WindowPlacement.h).
 #pragma once
 
 #include "common/WindowPlacement.h"
@@ -22,6 +22,7 @@ extern std::array<int, 2> LegendOffset; // offsets of the legend position in the
 extern std::string Oc2FileName;        // last 2D chart file, start name of its dialogs
 extern std::string Oc3FileName;        // last 3D design file
 extern std::string XyPath;             // last point-file path of the save dialogs
+extern std::string XyFileName;         // full name of the last point file chosen in a .XY dialog
 
 // ---- Written by the main menus ----
 extern bool DataChanged;       // new substance, project or edited data since the last 2D set-up

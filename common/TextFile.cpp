@@ -100,10 +100,19 @@ bool SaveCp1252File(const std::string& path, const std::string& text, std::strin
         error = file.errorString().toStdString();
         return false;
     }
+    // Every step is checked before the commit: commit() alone reports success even when its
+    // final flush fails (a full disk), which would replace the old file by an empty one.
     const std::string bytes = Utf8ToCp1252(text);
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
-        || !file.commit()) {
+    const bool written = file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size())
+                         && file.flush() && file.error() == QFileDevice::NoError;
+    if (!written) {
         error = file.errorString().toStdString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString().toStdString();
+        file.cancelWriting();
         return false;
     }
     return true;

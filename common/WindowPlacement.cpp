@@ -1,7 +1,11 @@
 #include "common/WindowPlacement.h"
 
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QVBoxLayout>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,9 +28,16 @@ double Dpi(const QWidget* widget)
 QWidget* FrameOf(const QWidget* window)
 {
     QWidget* self = const_cast<QWidget*>(window);
-    if (WorkingWindowHooks.adopt && window->parentWidget() && !window->isWindow())
-        return window->parentWidget();
-    return self;
+    return window->isWindow() || !window->parentWidget() ? self : window->parentWidget();
+}
+
+// Where a frame must lie: the main window's frame area, or the screen of a window on its own.
+QRect AreaFor(const QWidget* frame)
+{
+    if (!frame->isWindow())
+        return WorkingWindowHooks.frameArea ? WorkingWindowHooks.frameArea() : QRect();
+    const QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 // rect moved, then shrunk, so that it lies inside area (an empty area leaves it).
@@ -39,6 +50,33 @@ QRect KeptInside(QRect rect, const QRect& area)
     rect.moveLeft(std::clamp(rect.left(), area.left(), area.right() + 1 - rect.width()));
     rect.moveTop(std::clamp(rect.top(), area.top(), area.bottom() + 1 - rect.height()));
     return rect;
+}
+
+// The size a window asks for: what it was given, or what its contents need.
+QSize OwnSize(const QWidget* window)
+{
+    if (window->testAttribute(Qt::WA_Resized))
+        return window->size();
+    return window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
+}
+
+// A window in the frame stands in a subwindow, which lays it out once shown; a window on its
+// own is shown after it has been placed.
+void ShowInFrame(QWidget* frame, QWidget* window)
+{
+    if (frame == window)
+        return;
+    window->show();
+    frame->show();
+}
+
+void Activate(QWidget* frame)
+{
+    frame->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    else
+        frame->activateWindow();
 }
 
 } // namespace
@@ -96,25 +134,30 @@ int PixelsToTwips(int pixels, const QWidget* widget)
 
 void ShowWorkingWindow(const QString& name, QWidget* window, const WindowPosition& pos)
 {
-    QWidget* frame = WorkingWindowHooks.adopt ? WorkingWindowHooks.adopt(window) : nullptr;
-    if (!frame)
-        frame = window;
+    const QSize ownSize = OwnSize(window); // before the frame lays the window out
+    QWidget* adopted = WorkingWindowHooks.adopt ? WorkingWindowHooks.adopt(window) : nullptr;
+    QWidget* frame = adopted ? adopted : window;
     RegisterWorkingWindow(name, window);
-    QRect rect = frame->frameGeometry();
-    rect.moveTo(TwipsToPixels(pos.Left, frame), TwipsToPixels(pos.Top, frame));
+    if (!frame->isHidden() && !window->isHidden()) { // already open: it stays where the user has it
+        Activate(frame);
+        return;
+    }
+    ShowInFrame(frame, window);
+
+    // Title bar and borders: what the frame adds around the window.
+    const QSize decoration = frame->frameGeometry().size() - window->size();
+    QSize size = ownSize + decoration;
     if (pos.Width > 0)
-        rect.setWidth(TwipsToPixels(pos.Width, frame));
+        size.setWidth(TwipsToPixels(pos.Width, frame));
     if (pos.Height > 0)
-        rect.setHeight(TwipsToPixels(pos.Height, frame));
-    rect = KeptInside(rect, WorkingWindowHooks.frameArea ? WorkingWindowHooks.frameArea() : QRect());
-    // The frame rectangle includes the title bar: the client area is what remains of it.
-    const QSize decoration = frame->frameGeometry().size() - frame->size();
-    frame->move(rect.topLeft());
-    frame->resize(rect.size() - decoration);
+        size.setHeight(TwipsToPixels(pos.Height, frame));
+    const QRect rect =
+        KeptInside(QRect(QPoint(TwipsToPixels(pos.Left, frame), TwipsToPixels(pos.Top, frame)), size), AreaFor(frame));
+    frame->move(rect.topLeft()); // the frame's corner, for a window on its own as well
+    frame->resize(rect.size() - (frame->frameGeometry().size() - frame->size()));
     frame->show();
     window->show();
-    frame->raise();
-    frame->activateWindow();
+    Activate(frame);
 }
 
 WindowPosition WorkingWindowRect(const QWidget* window)
@@ -126,7 +169,15 @@ WindowPosition WorkingWindowRect(const QWidget* window)
 
 void StoreWindowPosition(const QWidget* window, const std::string& key)
 {
-    WindowPos[key] = WorkingWindowRect(window);
+    const WindowPosition rect = WorkingWindowRect(window);
+    WindowPosition& stored = WindowPos[key];
+    const bool keepsSize = stored.Width > 0 || stored.Height > 0;
+    stored.Left = rect.Left;
+    stored.Top = rect.Top;
+    if (keepsSize) {
+        stored.Width = rect.Width;
+        stored.Height = rect.Height;
+    }
 }
 
 void SetWorkingWindowMenus(QWidget* window, const QList<QMenu*>& menus)
@@ -147,6 +198,12 @@ void SetWorkingWindowMenus(QWidget* window, const QList<QMenu*>& menus)
         bar->addMenu(menu);
 }
 
+void ShowMainMenus()
+{
+    if (WorkingWindowHooks.showMainMenus)
+        WorkingWindowHooks.showMainMenus();
+}
+
 void RegisterWorkingWindow(const QString& name, QWidget* window)
 {
     if (WorkingWindowHooks.registerWindow)
@@ -157,16 +214,4 @@ void UnregisterWorkingWindow(const QString& name, QWidget* window)
 {
     if (WorkingWindowHooks.unregisterWindow)
         WorkingWindowHooks.unregisterWindow(name, window);
-}
-
-void RestorePosition(QWidget* window, const WindowPosPair& pos)
-{
-    if (pos.left >= 0 && pos.top >= 0)
-        window->move(TwipsToPixels(pos.left, window), TwipsToPixels(pos.top, window));
-}
-
-void StorePosition(const QWidget* window, WindowPosPair& pos)
-{
-    pos.left = PixelsToTwips(window->x(), window);
-    pos.top = PixelsToTwips(window->y(), window);
 }

@@ -52,19 +52,31 @@ int TwipsToPixels(int twips, const QWidget* widget);
 int PixelsToTwips(int pixels, const QWidget* widget);
 
 // ---- Working windows ----
-// Shows window as the working window name: joins the main window's frame (once; later
-// calls reuse its place there), registers it, places its frame at pos (left and top; width
-// and height too when not 0), moved and shrunk where needed so that the whole frame lies
-// inside the frame area, and activates it.
+// Shows window as the working window name: joins the main window's frame (once; later calls
+// reuse its place there), registers it, places its frame with the top-left corner at pos
+// (Left, Top) and of pos's width and height where they are not 0, else of the window's own
+// size, moved and then shrunk where needed so that the whole frame lies inside the frame
+// area (the screen for a window on its own), shows it and makes it the active window. A
+// stored rectangle comes back exactly as it was stored: windows do not creep. A window that
+// is open already is only made the active window, where the user left it.
 void ShowWorkingWindow(const QString& name, QWidget* window, const WindowPosition& pos);
 // The frame rectangle of a working window in twips, as ShowWorkingWindow takes it back.
 WindowPosition WorkingWindowRect(const QWidget* window);
-// Stores the window's frame rectangle into WindowPos[key].
+// Stores where the window's frame stands into WindowPos[key] (its closing calls it): Left
+// and Top, and Width and Height where the entry keeps a size (one of them not 0); windows
+// without a size in their entry open at their own size each time.
 void StoreWindowPosition(const QWidget* window, const std::string& key);
 // The menus that stand in the main window's menu bar while window is the active working
-// window (the 2D and 3D windows); the main window's own menus return when it is left. A
-// top-level window (no main window) shows them in a menu bar of its own.
+// window (the 2D and 3D windows); the main window's own menus return when another window
+// becomes active. A top-level window (no main window) shows them in a menu bar of its own.
 void SetWorkingWindowMenus(QWidget* window, const QList<QMenu*>& menus);
+// "to Main Menu" of a window with menus of its own: the menu-less child frmPhantom becomes
+// the active window, which brings the main window's own menus back; the calling window
+// stays open behind it.
+void ShowMainMenus();
+
+// A working window learns that it became the active window from a QEvent::WindowActivate,
+// in the frame as well as on its own (its Form_Activate).
 
 // Registration under a class name alone (windows that ShowWorkingWindow does not place).
 void RegisterWorkingWindow(const QString& name, QWidget* window);
@@ -75,19 +87,13 @@ struct WorkingWindowServices {
     // Makes window a child of the frame (reusing its place when it has one); returns the
     // widget that stands for it in the frame, or nullptr when there is no frame.
     std::function<QWidget*(QWidget* window)> adopt;
-    // The frame area in the coordinates of the adopted windows' parent.
+    // The frame area in the coordinates of the adopted windows' parent; an empty rectangle
+    // while the frame is not on the screen (nothing is kept inside then).
     std::function<QRect()> frameArea;
     std::function<void(QWidget* window, const QList<QMenu*>& menus)> setMenus;
     std::function<void(const QString& name, QWidget* window)> registerWindow;
     std::function<void(const QString& name, QWidget* window)> unregisterWindow;
+    // Activates the menu-less child that brings the main menus back (ShowMainMenus).
+    std::function<void()> showMainMenus;
 };
 extern WorkingWindowServices WorkingWindowHooks;
-
-// Remembered left and top (twips) of the model, substance-choice, reference-state and virial
-// windows (substance/ModelWindowServices.h); -1 until a window was placed.
-struct WindowPosPair {
-    int left = -1;
-    int top = -1;
-};
-void RestorePosition(QWidget* window, const WindowPosPair& pos);
-void StorePosition(const QWidget* window, WindowPosPair& pos);

@@ -57,7 +57,7 @@ void FunctionIsobar(CurveBuilder& c)
     double end = c.range().XMin;
     if (static_cast<float>(c.p) < static_cast<float>(CurSubstance.Pc) && VirialMode && OptPartialCurve)
         end = PartialCurveTsat * ScaleT; // a gas-only model stops at saturation
-    ClampedSweep(c.range().XMax, end, -c.stepX, 0.9, [&](double& x) {
+    ClampedSweep(c, c.range().XMax, end, -c.stepX, 0.9, [&](double& x) {
         const double T = x / ScaleT;
         SetEnergyFactorFor(T);
         if (StopsAtTriplePoint(c, T, false))
@@ -82,7 +82,7 @@ void FunctionLoop(CurveBuilder& c)
     if (!SaturationVolumes(c.p, Tsat, vLiquid, vVapour))
         return;
     const double M = CurSubstance.M;
-    Sweep(vLiquid, vVapour, (vVapour - vLiquid) / LoopCandidates, [&](double& v) {
+    c.sweep(vLiquid, vVapour, (vVapour - vLiquid) / LoopCandidates, [&](double& v) {
         const double T = CalcTemperaturePRho(c.p, M / v, true);
         CaloricFunctions f;
         if (T > 0 && EvaluateCaloric(T, c.p, v, 1, f))
@@ -96,7 +96,7 @@ void FunctionLoop(CurveBuilder& c)
 
 void HeatCapacityIsobar(CurveBuilder& c)
 {
-    Sweep(c.range().XMax, c.range().XMin, -c.stepX, [&](double& x) {
+    c.sweep(c.range().XMax, c.range().XMin, -c.stepX, [&](double& x) {
         const double T = x / ScaleT;
         SetEnergyFactorFor(T);
         if (StopsAtTriplePoint(c, T, true))
@@ -121,7 +121,7 @@ void HeatCapacityLoop(CurveBuilder& c)
         return;
     const double M = CurSubstance.M;
     double lastX = 0;
-    Sweep(vVapour, vLiquid, -(vVapour - vLiquid) / HeatCapacityLoopCandidates, [&](double& v) {
+    c.sweep(vVapour, vLiquid, -(vVapour - vLiquid) / HeatCapacityLoopCandidates, [&](double& v) {
         const double T = CalcTemperaturePRho(c.p, M / v, true);
         if (T <= 0 || T >= CurSubstance.Tc || std::fabs(ScaleT * T - lastX) < c.stepX)
             return true;

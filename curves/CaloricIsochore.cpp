@@ -31,7 +31,7 @@ void CaloricIsochoreCurve(CurveBuilder& c)
         return; // an isochore has no loop
     const double v = c.v;
     const bool vapourSide = static_cast<float>(VcCalc) < static_cast<float>(v);
-    ClampedSweep(c.range().XMax, c.range().XMin, -c.stepX, 0.8, [&](double& x) {
+    ClampedSweep(c, c.range().XMax, c.range().XMin, -c.stepX, 0.8, [&](double& x) {
         const double T = x / ScaleT;
         SetEnergyFactorFor(T);
         if (BelowTriplePoint(T)) {

@@ -49,7 +49,7 @@ void FunctionsOverPressure(CurveBuilder& c)
     double start = c.range().XMax;
     if (BelowCriticalTemperature(c.T) && OptPartialCurve && VirialMode)
         start = PartialCurvePsat * ScaleP; // a gas-only model starts at saturation
-    Sweep(start, c.range().XMin - 0.9 * c.stepX, -c.stepX, [&](double& x) {
+    c.sweep(start, c.range().XMin - 0.9 * c.stepX, -c.stepX, [&](double& x) {
         const double p = x / ScaleP;
         if (p <= c.stepX / 10)
             return true; // keeps the curve off zero pressure
@@ -75,7 +75,7 @@ void LoopOverPressure(CurveBuilder& c)
         return;
     const bool entropy = ContainsEntropy(c.diagram.DiagramType);
     double lastX = 0;
-    Sweep(vLiquid, vVapour, (vVapour - vLiquid) / PressureLoopCandidates, [&](double& v) {
+    c.sweep(vLiquid, vVapour, (vVapour - vLiquid) / PressureLoopCandidates, [&](double& v) {
         int err = 0;
         const double p = CalcPressureEos(c.T, v, err);
         if (std::fabs(ScaleP * p - lastX) < 1.5 * c.stepX || (entropy && p < MinLoopPressure))
@@ -114,7 +114,7 @@ void FunctionsOverVolume(CurveBuilder& c)
     const double b = EosB, b0 = EosConst[EosPos::B0];
     bool leapt = false;
     double previousV = 0;
-    ClampedSweep(c.range().XMin, c.range().XMax, c.stepX / 2, 0.9, [&](double& x) {
+    ClampedSweep(c, c.range().XMin, c.range().XMax, c.stepX / 2, 0.9, [&](double& x) {
         if (x / VolumeFactor <= 1.04 * b)
             return true; // too close to the covolume
         if (twoPhase && !leapt && previousV >= vLiquid) {
@@ -149,7 +149,7 @@ void LoopOverVolume(CurveBuilder& c)
     const bool entropy = ContainsEntropy(c.diagram.DiagramType);
     const double h = c.stepX / 2;
     double lastP = 0;
-    Sweep(vLiquid, vVapour, h, [&](double& v) {
+    c.sweep(vLiquid, vVapour, h, [&](double& v) {
         int err = 0;
         const double p = CalcPressureEos(c.T, v, err);
         if ((p <= 0 && entropy) || std::fabs(p - lastP) < 2 * h)

@@ -2,6 +2,7 @@
 
 #include "curves/TieLines.h"
 #include "engine/ProgramData.h"
+#include "engine/SaturatedStates.h"
 #include "engine/StateProperties.h"
 #include "engine/StateTp.h"
 #include "engine/Substance.h"
@@ -13,6 +14,14 @@ bool EvaluateCaloric(double T, double p, double v, int ph, CaloricFunctions& f)
 {
     int err = 0;
     CalcFunctionsTp(T, p, v, ph, f.h, f.u, f.s, f.g, f.a, f.cp, f.cv, f.cpIdeal, f.eH, f.eU, f.w, err);
+    return err == 0;
+}
+
+bool EvaluateSaturated(double T, SaturatedFunctions& s)
+{
+    int err = 0;
+    CalcFunctionsSat(T, s.hL, s.hV, s.uL, s.uV, s.sL, s.sV, s.gL, s.gV, s.aL, s.aV, s.eHL, s.eHV, s.eUL, s.eUV,
+                     s.cpL, s.cpV, s.cvL, s.cvV, err);
     return err == 0;
 }
 

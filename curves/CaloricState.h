@@ -15,6 +15,14 @@ bool EvaluateCaloric(double T, double p, double v, int ph, CaloricFunctions& f);
 // The function a diagram quantity names (u, h, s, g, a, cp, cv, eH, eU, T0 s); 0 for others.
 double CaloricValue(Quantity q, const CaloricFunctions& f);
 
+// CalcFunctionsSat's outputs: the saturated liquid (L) and vapour (V) at one temperature.
+struct SaturatedFunctions {
+    double hL = 0, hV = 0, uL = 0, uV = 0, sL = 0, sV = 0, gL = 0, gV = 0, aL = 0, aV = 0;
+    double eHL = 0, eHV = 0, eUL = 0, eUV = 0, cpL = 0, cpV = 0, cvL = 0, cvV = 0;
+};
+// CalcFunctionsSat at T; false when the engine flags an error.
+bool EvaluateSaturated(double T, SaturatedFunctions& s);
+
 // The phase the equation of state decides at (T, p) by CalcStateTp.
 struct StatePhase {
     bool liquid = false, vapour = false;
@@ -28,12 +36,14 @@ bool BelowTriplePoint(double T);
 
 #include "curves/CurveBuilder.h"
 
-// A sweep from `from` towards `to` that runs `overshoot` steps past `to` and puts a value
-// beyond `to` onto it, so that the last point lies exactly on the end of the range.
+// A sweep of the curve from `from` towards `to` that runs `overshoot` steps past `to` and
+// puts a value beyond `to` onto it, so that the last point lies exactly on the end of the
+// range.
 template <typename Body>
-void ClampedSweep(double from, double to, double step, double overshoot, Body body)
+void ClampedSweep(CurveBuilder& c, double from, double to, double step, double overshoot, Body body)
 {
-    Sweep(from, to + overshoot * step, step, [&](double& x) {
+    step = c.fittedStep(from, to, step);
+    c.sweepWithStep(from, to + overshoot * step, step, [&](double& x) {
         if (step > 0 ? x > to : x < to)
             x = to;
         return body(x);

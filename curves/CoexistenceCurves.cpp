@@ -82,7 +82,11 @@ void CoexistencePvCurve(CurveBuilder& c)
     double vBefore = 1000, vLast = 0;
     c.append(VcCalc * VolumeFactor, ScaleP * CurSubstance.Pc, CurSubstance.Tc);
 
-    for (long pass = 0; pass < MaxSweepSteps; ++pass) {
+    for (long pass = 0;; ++pass) {
+        if (pass == MaxSweepSteps) {
+            c.markCutShort();
+            break;
+        }
         T -= dT;
         int err = 0;
         double p = SaturationPressure(T, err);
@@ -124,7 +128,7 @@ void CoexistenceOverPressureCurve(CurveBuilder& c)
     const double pc = CurSubstance.Pc;
     double seed = 0; // saturation temperature of the last pressure, start of the next search
     c.stepX *= 0.75;
-    Sweep(c.range().XMin, (pc - 5) * ScaleP, c.stepX, [&](double& x) {
+    c.sweep(c.range().XMin, (pc - 5) * ScaleP, c.stepX, [&](double& x) {
         if (x < 0.1)
             x = 0.1;
         const double p = x / ScaleP;
@@ -155,7 +159,7 @@ void CoexistenceOverTemperatureCurve(CurveBuilder& c)
     const double dY = CurveParam < 0.5 ? c.stepY / 2 : 2 * c.stepY;
     const double xCritical = overDensity ? (VcCalc > 0 ? M / VcCalc : 0) : VcCalc * VolumeFactor;
     c.append(xCritical, ScaleT * CurSubstance.Tc, 0);
-    Sweep(CurSubstance.Tc - dY / ScaleT, c.range().YMin / ScaleT, -dY / ScaleT, [&](double& T) {
+    c.sweep(CurSubstance.Tc - dY / ScaleT, c.range().YMin / ScaleT, -dY / ScaleT, [&](double& T) {
         SetEnergyFactorFor(T);
         if (BelowTriplePoint(T))
             return false;
@@ -179,7 +183,7 @@ void CoexistenceRhoTCurve(CurveBuilder& c)
     }
     const double M = CurSubstance.M;
     c.append(ScaleT * CurSubstance.Tc, M / VcCalc, CurSubstance.Pc, 0, RangeTest::None);
-    Sweep(ScaleT * CurSubstance.Tc, c.range().XMin, -c.stepX, [&](double& x) {
+    c.sweep(ScaleT * CurSubstance.Tc, c.range().XMin, -c.stepX, [&](double& x) {
         const double T = x / ScaleT;
         SetEnergyFactorFor(T);
         if (BelowTriplePoint(T))
@@ -192,7 +196,7 @@ void CoexistenceRhoTCurve(CurveBuilder& c)
             c.append(x, M / vVapour, p);
         }
         return true;
-    });
+    }, 2);
     // vapour branch up to the critical point, then down the liquid branch
     SortPointsByY(c.count(), c.points);
 }
@@ -207,7 +211,7 @@ void RectilinearDiameterCurve(CurveBuilder& c)
     }
     const double M = CurSubstance.M;
     c.append(ScaleT * CurSubstance.Tc, M / VcCalc, 0, 0, RangeTest::None);
-    Sweep(CurSubstance.Tc, c.range().XMin / ScaleT, -3 * c.stepX / ScaleT, [&](double& T) {
+    c.sweep(CurSubstance.Tc, c.range().XMin / ScaleT, -3 * c.stepX / ScaleT, [&](double& T) {
         if (BelowTriplePoint(T))
             return false;
         int err = 0;

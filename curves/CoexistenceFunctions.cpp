@@ -5,7 +5,6 @@
 #include "curves/CurveCases.h"
 #include "curves/CurvePointSort.h"
 #include "engine/ProgramData.h"
-#include "engine/SaturatedStates.h"
 #include "engine/Substance.h"
 
 namespace {
@@ -87,7 +86,7 @@ void CoexistenceFunctionsCurve(CurveBuilder& c)
     const auto cpFilterPasses = [&](double rememberedCp) {
         return !IsIsobaricHeatCapacityCode(code) || !(static_cast<float>(f.cp) > static_cast<float>(rememberedCp));
     };
-    Sweep(c.range().XMax, c.range().XMin, -c.stepX, [&](double& x) {
+    c.sweep(c.range().XMax, c.range().XMin, -c.stepX, [&](double& x) {
         double T = 0, p = 0;
         bool stop = false;
         if (!SaturationAt(c, overPressure, x, T, p, stop))
@@ -116,19 +115,6 @@ void CoexistenceFunctionsCurve(CurveBuilder& c)
 }
 
 namespace {
-
-struct SaturatedFunctions {
-    double hL = 0, hV = 0, uL = 0, uV = 0, sL = 0, sV = 0, gL = 0, gV = 0, aL = 0, aV = 0;
-    double eHL = 0, eHV = 0, eUL = 0, eUV = 0, cpL = 0, cpV = 0, cvL = 0, cvV = 0;
-};
-
-bool EvaluateSaturated(double T, SaturatedFunctions& s)
-{
-    int err = 0;
-    CalcFunctionsSat(T, s.hL, s.hV, s.uL, s.uV, s.sL, s.sV, s.gL, s.gV, s.aL, s.aV, s.eHL, s.eHV, s.eUL, s.eUV,
-                     s.cpL, s.cpV, s.cvL, s.cvV, err);
-    return err == 0;
-}
 
 // The code's quantity of the saturated liquid and vapour.
 void PairOf(int code, const SaturatedFunctions& s, double& yLiquid, double& yVapour)
@@ -170,7 +156,7 @@ void CoexistenceFunctionsOverVolumeCurve(CurveBuilder& c)
         return;
     c.sectionMarker = SectionMarker::Temperature;
     const double Tc = CurSubstance.Tc;
-    Sweep(0.1, Tc, Tc / PointsPerCurve, [&](double& T) {
+    c.sweep(0.1, Tc, Tc / PointsPerCurve, [&](double& T) {
         SetEnergyFactorFor(T);
         int err = 0;
         const double p = SaturationPressure(T, err);

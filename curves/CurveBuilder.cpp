@@ -1,5 +1,7 @@
 #include "curves/CurveBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 
 CurveBuilder::CurveBuilder(const DiagramInfo& diagram_, CurvePointList& points_, double T_, double p_, double v_,
                            std::string& message_, bool& allOutside_, int& status_)
@@ -8,11 +10,32 @@ CurveBuilder::CurveBuilder(const DiagramInfo& diagram_, CurvePointList& points_,
 {
 }
 
-bool CurveBuilder::appendChecked(double x, double y)
+bool CurveBuilder::appendRefused(double x, double y)
 {
-    if (!(std::fabs(x) <= MaxSingle && std::fabs(y) <= MaxSingle))
-        return false; // a NaN or infinity never reaches the chart
-    throw CurveFault("Overflow");
+    // a NaN or infinity never reaches the chart; a full store cuts the curve short
+    if (std::fabs(x) <= MaxSingle && std::fabs(y) <= MaxSingle)
+        markCutShort();
+    return false;
+}
+
+double CurveBuilder::fittedStep(double from, double to, double step, int pointsPerStep) const
+{
+    const double span = std::fabs(to - from);
+    if (step == 0 || !std::isfinite(step) || !std::isfinite(span) || pointsPerStep < 1)
+        return step;
+    const double room = std::max(MaxPointCount - ReservedPoints - count(), pointsPerStep);
+    const double mostSteps = std::floor(room / pointsPerStep);
+    if (span / std::fabs(step) <= mostSteps)
+        return step;
+    return std::copysign(span / mostSteps, step);
+}
+
+void CurveBuilder::reportCutShort()
+{
+    const bool drawn = status == CurveStatusCode::Ok || status == CurveStatusCode::BelowTriplePoint ||
+                       status == CurveStatusCode::AllPointsOutside;
+    if (cutShort && drawn)
+        status = CurveStatusCode::CurveStopped;
 }
 
 void CurveBuilder::rangeTest(const CurvePoint& point, RangeTest test)

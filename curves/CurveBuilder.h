@@ -33,11 +33,12 @@ public:
 
     // Appends a point unless x or y is not a finite single-precision number; a finite
     // point may clear AllOutside by the range test. Returns whether the point was taken.
-    // More than 32767 points is an overflow fault.
+    // The store holds at most 32767 points: a point beyond them is refused and the curve
+    // counts as cut short.
     bool append(double x, double y, double z1, double z2 = 0, RangeTest test = RangeTest::Full)
     {
         if (!(std::fabs(x) <= MaxSingle && std::fabs(y) <= MaxSingle) || count() >= MaxPointCount)
-            return appendChecked(x, y);
+            return appendRefused(x, y);
         // filled in place: a record built aside and copied in costs a stalled wide load
         CurvePoint& point = points.emplace_back();
         point.x = static_cast<float>(x);
@@ -54,13 +55,35 @@ public:
     // point lies inside and no other status was set.
     void allOutsideCheck();
 
+    // The step of a sweep from `from` to `to`, made coarser where the sweep would ask for
+    // more points (pointsPerStep at each step) than the store has room for, keeping a
+    // reserve for the points a case adds after its sweeps. A zoomed axis far from where a
+    // sweep starts asks for that many.
+    double fittedStep(double from, double to, double step, int pointsPerStep = 1) const;
+    // Sweep (below) with the fitted step.
+    template <typename Body>
+    void sweep(double from, double to, double step, Body body, int pointsPerStep = 1)
+    {
+        sweepWithStep(from, to, fittedStep(from, to, step, pointsPerStep), body);
+    }
+    // Sweep with the step as it is; a sweep that its step limit ends marks the curve cut short.
+    template <typename Body>
+    void sweepWithStep(double from, double to, double step, Body body);
+    // A limit of steps or of points ended the curve before its end.
+    void markCutShort() { cutShort = true; }
+    // The status of a curve cut short: CurveStopped unless the status already refuses the
+    // curve.
+    void reportCutShort();
+
 private:
     static constexpr int MaxPointCount = 32767; // the point count is a 16-bit number
+    static constexpr int ReservedPoints = 1024; // for the points cases add after a sweep
     static constexpr double MaxSingle = std::numeric_limits<float>::max();
     static float Marker(double z) { return std::fabs(z) <= MaxSingle ? static_cast<float>(z) : 0.0f; }
     // The rare paths of append: a point that is no finite single, or one too many.
-    bool appendChecked(double x, double y);
+    bool appendRefused(double x, double y);
     void rangeTest(const CurvePoint& point, RangeTest test);
+    bool cutShort = false;
 };
 
 // At most this many steps in any sweep of a curve case.
@@ -69,28 +92,36 @@ constexpr long MaxSweepSteps = 200000;
 // A counted loop from `from` to `to` (inclusive) in steps of `step`, of either sign, as a
 // For loop runs it, but with x = start + n step so that rounding does not lose the last
 // grid point: the body may move x (the next steps count from there) and returns false to
-// end the loop. A zero or non-finite step, a step too small to move x, or MaxSweepSteps
-// passes end it.
+// end the loop. A zero or non-finite step, or a step too small to move x, ends it. Returns
+// false when MaxSweepSteps passes ended it before its end.
 template <typename Body>
-void Sweep(double from, double to, double step, Body body)
+bool Sweep(double from, double to, double step, Body body)
 {
     if (step == 0 || !std::isfinite(step) || !std::isfinite(from) || !std::isfinite(to))
-        return;
+        return true;
     const double slack = 1e-9 * std::fabs(step); // rounding of start + n step
     double start = from;
     long n = 0;
     for (long pass = 0; pass < MaxSweepSteps; ++pass, ++n) {
         double x = start + n * step;
         if (step > 0 ? x > to + slack : x < to - slack)
-            return;
+            return true;
         const double planned = x;
         if (!body(x))
-            return;
+            return true;
         if (x != planned) {
             start = x;
             n = 0;
         }
         if (start + (n + 1) * step == x)
-            return;
+            return true;
     }
+    return false;
+}
+
+template <typename Body>
+void CurveBuilder::sweepWithStep(double from, double to, double step, Body body)
+{
+    if (!Sweep(from, to, step, body))
+        markCutShort();
 }

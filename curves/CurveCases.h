@@ -50,6 +50,15 @@ void InversionPvpCurve(CurveBuilder& c);
 void EnthalpyEntropyIsothermCurve(CurveBuilder& c);
 void EnthalpyEntropyIsobarCurve(CurveBuilder& c);
 void EnthalpyEntropyCoexistenceCurve(CurveBuilder& c);
+// Process lines drawn into the host diagram ProcessLine.DiagramCode: the straight line
+// (201), isotherm (202), isobar (204), homogeneous isochore (206), isentrope and
+// isenthalpe (210), and the lines inside the vapour-liquid region (211).
+void ProcessStraightLine(CurveBuilder& c);
+void ProcessIsothermLine(CurveBuilder& c);
+void ProcessIsobarLine(CurveBuilder& c);
+void ProcessIsochoreLine(CurveBuilder& c);
+void ProcessIsentropicLine(CurveBuilder& c);
+void ProcessHeterogeneousLine(CurveBuilder& c);
 // Temperature correlations of the substance's database record (300 to 315).
 void DatabaseFunctionCurve(CurveBuilder& c);
 // The tie line of the curve parameter (the one-drawing tie-line request).

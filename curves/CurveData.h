@@ -40,7 +40,8 @@ constexpr int Ok = 0;
 constexpr int BelowTriplePoint = 2;   // points below the triple-point temperature
 constexpr int NoCriticalVolume = 3;   // the equation of state gives no critical volume
 constexpr int NoTieLine = 4;          // tie-line end states not computable
-constexpr int ProcessLineStopped = 5; // a one-phase process line stopped early
+constexpr int CurveStopped = 5;       // stopped early: a one-phase process line, or a curve cut
+                                      // short by a limit of steps or points
 constexpr int AllPointsOutside = 10;
 } // namespace CurveStatusCode
 

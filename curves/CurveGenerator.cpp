@@ -11,9 +11,13 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <string_view>
 
 namespace {
+
+// Points reserved for a curve at the start: PointsPerCurve, up to what a curve can hold.
+constexpr int ReservedCurvePoints = 32767;
 
 // The vapour-pressure equation's values at the curve parameters, for the cases that draw
 // only the gas-phase part of a curve.
@@ -74,8 +78,13 @@ void Dispatch(CurveBuilder& c)
     case CurveCase::HsIsotherm: EnthalpyEntropyIsothermCurve(c); break;
     case CurveCase::HsIsobar: EnthalpyEntropyIsobarCurve(c); break;
     case CurveCase::HsCoexistence: EnthalpyEntropyCoexistenceCurve(c); break;
+    case CurveCase::ProcessStraight: ProcessStraightLine(c); break;
+    case CurveCase::ProcessIsotherm: ProcessIsothermLine(c); break;
+    case CurveCase::ProcessIsobar: ProcessIsobarLine(c); break;
+    case CurveCase::ProcessIsochore: ProcessIsochoreLine(c); break;
+    case CurveCase::ProcessIsentropic: ProcessIsentropicLine(c); break;
+    case CurveCase::ProcessHeterogeneous: ProcessHeterogeneousLine(c); break;
     case CurveCase::DatabaseFunction: DatabaseFunctionCurve(c); break;
-    default: break; // families of other curve cases draw nothing here
     }
 }
 
@@ -117,7 +126,7 @@ void CalcCurve(DiagramInfo& diagram, CurvePointList& points, double T, double p,
 {
     // Every return leaves a header, a status and a message of this call.
     points.assign(1, CurvePoint{});
-    points.reserve(static_cast<size_t>(std::max(PointsPerCurve, 0)) + 8);
+    points.reserve(static_cast<size_t>(std::clamp(PointsPerCurve, 0, ReservedCurvePoints)) + 8);
     status = CurveStatusCode::Ok;
     message.clear();
     allOutside = true;
@@ -139,6 +148,7 @@ void CalcCurve(DiagramInfo& diagram, CurvePointList& points, double T, double p,
             TieLineCurve(c);
         else
             Dispatch(c);
+        c.reportCutShort();
     } catch (const std::exception& fault) {
         ReportFault(c, fault.what());
     }

@@ -6,7 +6,9 @@
 // lay strictly inside the axis range, and a status (CurveStatusCode). T, p and v are the
 // curve parameters (K, kPa, m^3/kmol; the caller passes IsoT, IsoP, IsoV). A run-time fault
 // inside a case gives status -1, the message "Call from CalcCurve:" CR LF and the fault's
-// description, and one "ERROR" box; the points computed so far are kept.
+// description, and one "ERROR" box; the points computed so far are kept. A curve holds at
+// most 32767 points: sweeps that would ask for more take coarser steps, and a curve that a
+// limit of points or steps still cuts short gets status 5.
 //
 // Not re-entrant: it writes PartialCurvePsat / Tsat, EnergyFactor, the tie-line ends and
 // the engine's registers.
@@ -15,18 +17,10 @@
 #include "curves/CurveData.h"
 #include "diagram2d/Diagram.h"
 
-#include <stdexcept>
 #include <string>
 
 void CalcCurve(DiagramInfo& diagram, CurvePointList& points, double T, double p, double v, std::string& message,
                bool& allOutside, int& status);
-
-// The fault a curve case raises where the old runtime stopped with a run-time error; the
-// generator reports its text.
-class CurveFault : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Three-letter code of a vapour-pressure equation 1..8 (ALP AHP FRO WAG AUG KFW KFR THO);
 // "000" for any other number.

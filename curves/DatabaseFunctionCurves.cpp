@@ -78,7 +78,7 @@ void DatabaseFunctionCurve(CurveBuilder& c)
     c.sectionMarker = SectionMarker::None;
     const int code = c.diagram.DiagramType;
     bool failed = false;
-    Sweep(c.range().XMin, c.range().XMax, c.stepX, [&](double& x) {
+    c.sweep(c.range().XMin, c.range().XMax, c.stepX, [&](double& x) {
         const double T = x / ScaleT;
         SetEnergyFactorFor(T);
         if (const std::optional<double> y = DatabaseValue(code, T, failed))

@@ -70,7 +70,7 @@ void Isotherm(CurveBuilder& c)
     if (!ProcessRange(from, to, step))
         return;
     const int code = c.diagram.DiagramType;
-    Sweep(from, to, step, [&](double& p) {
+    c.sweep(from, to, step, [&](double& p) {
         if (OptCurveTpRestricted && EosNo > 0 && static_cast<float>(p) < CurSubstance.Ptp)
             return true;
         CaloricFunctions f;
@@ -86,7 +86,7 @@ void Isobar(CurveBuilder& c)
     if (!ProcessRange(from, to, step))
         return;
     const int code = c.diagram.DiagramType;
-    Sweep(from, to, step, [&](double& T) {
+    c.sweep(from, to, step, [&](double& T) {
         SetEnergyFactorFor(T);
         if (BelowTriplePoint(T)) {
             if (OptCurveTpRestricted && EosNo > 0)
@@ -113,7 +113,7 @@ void IsobarLoop(CurveBuilder& c)
     const int code = c.diagram.DiagramType;
     const double M = CurSubstance.M;
     bool reachedFunctions = false;
-    Sweep(vLiquid, vVapour, (vVapour - vLiquid) / LoopCandidates, [&](double& v) {
+    c.sweep(vLiquid, vVapour, (vVapour - vLiquid) / LoopCandidates, [&](double& v) {
         const double T = CalcTemperaturePRho(c.p, M / v, true);
         if (T <= 0)
             return true;
@@ -142,7 +142,7 @@ void Coexistence(CurveBuilder& c)
     const double step = (pHigh - pLow) / PointsPerCurve;
     const int code = c.diagram.DiagramType;
     const double Tc = CurSubstance.Tc;
-    Sweep(pLow, pHigh, CoexistenceStepShare * step, [&](double& p) {
+    c.sweep(pLow, pHigh, CoexistenceStepShare * step, [&](double& p) {
         const double T = CalcSatTemperature(p, VpEqNo, false);
         if (T < 1e-6 || T > Tc || (OptCurveTpRestricted && BelowTriplePoint(T)))
             return true;

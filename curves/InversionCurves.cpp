@@ -27,6 +27,52 @@ double InversionPressure(double T, double p0, double& v)
     }
 }
 
+// ---- p - T diagram ----
+
+constexpr double ClosingTolerance = 1e-3;  // of p(LV): the Newton solve's own precision
+constexpr int MaxBisections = 60;
+
+struct InversionState {
+    double T = 0, p = 0, v = 0; // K, kPa, m^3/kmol
+};
+
+// The equation of state's vapour pressure at T; err non-zero on failure.
+double VapourPressureAt(double T, int& err)
+{
+    double balance = 0, area1 = 0, area2 = 0;
+    return CalcPsatEos(T, balance, area1, area2, err);
+}
+
+// Where the inversion curve meets the vapour-pressure curve between the temperature of
+// `above`, whose solve converged above p(LV), and Tbelow, where no solve does: bisection on
+// whether the solve from the pressure above converges above p(LV). When the pressure found
+// there has come down to p(LV), the point on p(LV) closes the curve; otherwise nothing is
+// appended (the solve failed for another reason) and false returned.
+bool CloseOnVapourPressureCurve(CurveBuilder& c, InversionState above, double Tbelow)
+{
+    int err = 0;
+    double ps = VapourPressureAt(above.T, err);
+    for (int i = 0; i < MaxBisections && std::fabs(above.p - ps) > 0.1 * ClosingTolerance * ps; ++i) {
+        const double T = (above.T + Tbelow) / 2;
+        if (T == above.T || T == Tbelow)
+            break;
+        double v = 0;
+        const double p = InversionPressure(T, above.p, v);
+        const double psMid = VapourPressureAt(T, err);
+        if (err == 0 && p > 0 && p >= psMid) {
+            above = {T, p, v};
+            ps = psMid;
+        } else {
+            Tbelow = T;
+        }
+    }
+    ps = VapourPressureAt(above.T, err);
+    if (err != 0 || !(std::fabs(above.p - ps) <= ClosingTolerance * ps))
+        return false;
+    c.append(ScaleT * above.T, ScaleP * ps, above.v, 0, RangeTest::None);
+    return true;
+}
+
 // ---- pv - p diagram ----
 
 constexpr double StartPressure = 0.02;     // kPa, where the zero-pressure inversion T is sought
@@ -45,17 +91,20 @@ double ZeroPressureInversion(double T0)
     return T && !error ? *T : 0;
 }
 
-// Start temperature of the upper branch. Below 5 Tc first; equations whose zero-pressure
-// inversion lies higher (van der Waals 6.75 Tc, Redlich-Kwong 5.34 Tc) are then found by
-// starts above 5 Tc. 0 when none succeeds.
+// Start temperature of the upper branch, from 5 Tc downwards first; equations whose
+// zero-pressure inversion lies higher (van der Waals 6.75 Tc, Redlich-Kwong 5.34 Tc) are
+// then found by starts above 5 Tc. The inversion lies several times above Tc whatever Tc
+// is, so a low Tc gets the same search. 0 when none succeeds.
 double UpperBranchStart()
 {
     const double Tc = CurSubstance.Tc;
-    if (Tc < 200)
-        return ZeroPressureInversion(400);
-    for (int attempt = 0; attempt < StartAttempts; ++attempt)
-        if (const double T = ZeroPressureInversion(5 * Tc - attempt * StartAttemptStep); T > 0)
+    for (int attempt = 0; attempt < StartAttempts; ++attempt) {
+        const double T0 = 5 * Tc - attempt * StartAttemptStep;
+        if (T0 <= 0)
+            break;
+        if (const double T = ZeroPressureInversion(T0); T > 0)
             return T;
+    }
     for (int attempt = 1; attempt <= StartAttempts; ++attempt)
         if (const double T = ZeroPressureInversion(5 * Tc + attempt * StartAttemptStep); T > 0)
             return T;
@@ -87,7 +136,8 @@ void InversionPTCurve(CurveBuilder& c)
     c.sectionMarker = SectionMarker::Volume;
     const double Tc = CurSubstance.Tc;
     double p0 = CurSubstance.Pc;
-    Sweep(c.range().XMax, c.range().XMin, -c.stepX / 3, [&](double& x) {
+    InversionState above; // the last solve that converged above the vapour-pressure curve
+    c.sweep(c.range().XMax, c.range().XMin, -c.stepX / 3, [&](double& x) {
         double T = x / ScaleT;
         SetEnergyFactorFor(T);
         if (T < 1e-6)
@@ -98,16 +148,22 @@ void InversionPTCurve(CurveBuilder& c)
             p0 = p;
         int err = 0;
         if (T < Tc) {
-            double balance = 0, area1 = 0, area2 = 0;
-            const double ps = CalcPsatEos(T, balance, area1, area2, err);
+            const double ps = VapourPressureAt(T, err);
             if (p > 0 && p < ps) {
                 // below the vapour-pressure curve: its point there closes the curve
                 c.append(x, ScaleP * ps, v, 0, RangeTest::None);
                 return false;
             }
+            if (p == 0 && above.T > 0) {
+                if (CloseOnVapourPressureCurve(c, above, T))
+                    return false;
+                above = {}; // one attempt for each converged point
+            }
         }
-        if (err == 0 && p > 0)
+        if (err == 0 && p > 0) {
             c.append(x, ScaleP * p, v);
+            above = {T, p, v};
+        }
         return true;
     });
 }
@@ -120,13 +176,16 @@ void InversionPvpCurve(CurveBuilder& c)
         c.allOutsideCheck();
         return;
     }
-    const double step = 2 * c.stepX;
-    const double xEnd = c.range().XMax + step;
-    Sweep(c.range().XMin, xEnd, step, [&](double& x) {
-        AppendInversionPoint(c, x, Tinv, -10, 1.3 * Tinv);
-        return true;
-    });
-    Sweep(xEnd, c.range().XMin, -step, [&](double& x) {
+    // both branches run over the same pressures
+    const double xEnd = c.range().XMax + 2 * c.stepX;
+    const double step = c.fittedStep(c.range().XMin, xEnd, 2 * c.stepX, 2);
+    if (Tinv > 0) {
+        c.sweepWithStep(c.range().XMin, xEnd, step, [&](double& x) {
+            AppendInversionPoint(c, x, Tinv, -10, 1.3 * Tinv);
+            return true;
+        });
+    }
+    c.sweepWithStep(xEnd, c.range().XMin, -step, [&](double& x) {
         AppendInversionPoint(c, x, LowerScanStart, 5, 4 * CurSubstance.Tc);
         return true;
     });

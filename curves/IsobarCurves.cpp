@@ -28,7 +28,7 @@ struct IsobarAxes {
 template <typename VolumeAt>
 void TemperatureSweep(CurveBuilder& c, const IsobarAxes& axes, bool tripleLimitApplies, VolumeAt volumeAt)
 {
-    Sweep(c.range().YMin, c.range().YMax, c.stepY, [&](double& y) {
+    c.sweep(c.range().YMin, c.range().YMax, c.stepY, [&](double& y) {
         const double T = y / ScaleT;
         SetEnergyFactorFor(T);
         if (tripleLimitApplies && OptCurveTpRestricted && static_cast<float>(T) < CurSubstance.Ttp)
@@ -102,7 +102,7 @@ void LoopIsobar(CurveBuilder& c, const IsobarAxes& axes)
         return;
     const double vLiquid = EosRoots[1], vVapour = EosRoots[3];
     const double dv = (vVapour - vLiquid) / 150;
-    Sweep(vLiquid, vVapour, dv, [&](double& v) {
+    c.sweep(vLiquid, vVapour, dv, [&](double& v) {
         double p = c.p;
         double rho = axes.M / v;
         const double T = CalcTemperaturePRho(p, rho, true);

@@ -19,7 +19,7 @@ void IsochorePTCurve(CurveBuilder& c)
     bool twoPhase = false; // once the vapour-side isochore met the dew line
     const double xMin = c.range().XMin;
 
-    Sweep(c.range().XMax, xMin - 0.8 * c.stepX, -c.stepX, [&](double& x) {
+    c.sweep(c.range().XMax, xMin - 0.8 * c.stepX, -c.stepX, [&](double& x) {
         if (x < xMin)
             x = xMin;
         const double T = x / ScaleT;

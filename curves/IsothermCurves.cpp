@@ -23,7 +23,7 @@ bool BelowCriticalTemperature(double T)
 // The whole isotherm of the equation, one point per volume step (v <= b is left out).
 void OnePhasePvIsotherm(CurveBuilder& c)
 {
-    Sweep(c.range().XMin, c.range().XMax, c.stepX, [&](double& x) {
+    c.sweep(c.range().XMin, c.range().XMax, c.stepX, [&](double& x) {
         const double v = x / VolumeFactor;
         int err = 0;
         const double p = CalcPressureEos(c.T, v, err) * ScaleP;
@@ -48,7 +48,7 @@ void TwoPhasePvIsotherm(CurveBuilder& c)
     }
     const double vLiquid = EosRoots[1], vVapour = EosRoots[3];
     const double covolume = EosB;
-    Sweep(c.range().XMin, c.range().XMax, c.stepX, [&](double& x) {
+    c.sweep(c.range().XMin, c.range().XMax, c.stepX, [&](double& x) {
         const double v = x / VolumeFactor;
         if (v <= covolume)
             return true;
@@ -83,7 +83,7 @@ void VirialIsothermOverPressure(CurveBuilder& c, const OverPressure& kind)
     double xEnd = c.range().XMax;
     if (OptPartialCurve && BelowCriticalTemperature(c.T))
         xEnd = static_cast<double>(PartialCurvePsat) * ScaleP;
-    Sweep(c.range().XMin, xEnd + 0.9 * c.stepX, c.stepX, [&](double& x) {
+    c.sweep(c.range().XMin, xEnd + 0.9 * c.stepX, c.stepX, [&](double& x) {
         if (x > xEnd)
             x = xEnd; // the last point lies exactly at the end
         double p = x / ScaleP;
@@ -103,7 +103,7 @@ void TwoPhaseIsothermOverPressure(CurveBuilder& c, const OverPressure& kind)
     const double psat = SaturationPressure(c.T, err);
     if (err != 0)
         return;
-    Sweep(c.range().XMin, c.range().XMax, c.stepX, [&](double& x) {
+    c.sweep(c.range().XMin, c.range().XMax, c.stepX, [&](double& x) {
         const double p = std::max(x / ScaleP, 0.01);
         int nRoots = 0, serr = 0;
         SolveCubicEos(c.T, p, nRoots, serr);
@@ -125,7 +125,7 @@ void TwoPhaseIsothermOverPressure(CurveBuilder& c, const OverPressure& kind)
 
 void OnePhaseIsothermOverPressure(CurveBuilder& c, const OverPressure& kind)
 {
-    Sweep(c.range().XMin, c.range().XMax, c.stepX, [&](double& x) {
+    c.sweep(c.range().XMin, c.range().XMax, c.stepX, [&](double& x) {
         const double p = std::max(x / ScaleP, 1e-10);
         int nRoots = 0, err = 0;
         SolveCubicEos(c.T, p, nRoots, err);
@@ -158,7 +158,7 @@ void LoopIsothermOverPressure(CurveBuilder& c, const OverPressure& kind)
     const double vLiquid = EosRoots[1], vVapour = EosRoots[3];
     const double dv = (vVapour - vLiquid) / (kind.amagat ? 20000.0 : 200.0);
     double pKept = 0;
-    Sweep(vVapour, vLiquid, -dv, [&](double& v) {
+    c.sweep(vVapour, vLiquid, -dv, [&](double& v) {
         int perr = 0;
         const double p = CalcPressureEos(c.T, v, perr);
         if (kind.amagat) {

@@ -74,7 +74,7 @@ void AppendJump(CurveBuilder& c, double scale, double marker)
 void ThrottlingIsobarCurve(CurveBuilder& c)
 {
     c.sectionMarker = SectionMarker::Pressure;
-    Sweep(c.range().XMax, c.range().XMin, -c.stepX, [&](double& x) {
+    c.sweep(c.range().XMax, c.range().XMin, -c.stepX, [&](double& x) {
         const double T = x / ScaleT;
         SetEnergyFactorFor(T);
         if (EndsBelowTriplePoint(c, T))
@@ -99,7 +99,7 @@ void ResidualIsobarCurve(CurveBuilder& c)
     double xLow = c.range().XMin;
     if (subcritical && OptPartialCurve && VirialMode)
         xLow = ScaleT * PartialCurveTsat; // a gas-only model stops at saturation
-    ClampedSweep(c.range().XMax, xLow, -c.stepX, 0.9, [&](double& x) {
+    ClampedSweep(c, c.range().XMax, xLow, -c.stepX, 0.9, [&](double& x) {
         double T = x / ScaleT;
         SetEnergyFactorFor(T);
         if (EndsBelowTriplePoint(c, T))
@@ -129,7 +129,7 @@ void ResidualIsothermCurve(CurveBuilder& c)
     double xHigh = c.range().XMax;
     if (subcritical && OptPartialCurve && VirialMode)
         xHigh = ScaleP * PartialCurvePsat; // a gas-only model starts at saturation
-    Sweep(xHigh, c.range().XMin, -c.stepX, [&](double& x) {
+    c.sweep(xHigh, c.range().XMin, -c.stepX, [&](double& x) {
         if (x < psat) {
             AppendJump(c, ScaleP, c.T);
             psat = NoSaturation;

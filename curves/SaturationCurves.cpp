@@ -38,7 +38,7 @@ double VaporPressureByConcept(double T, int& err)
 template <typename Body>
 void InverseTemperatureSweep(CurveBuilder& c, Body body)
 {
-    Sweep(1 / (ScaleT * CurSubstance.Tc), c.range().XMax, c.stepX, [&](double& u) {
+    c.sweep(1 / (ScaleT * CurSubstance.Tc), c.range().XMax, c.stepX, [&](double& u) {
         const double T = 1 / (ScaleT * u);
         SetEnergyFactorFor(T);
         if (BelowTriplePoint(T))
@@ -65,7 +65,7 @@ bool ReportsSlopeMaximum(const std::string& vpCode)
 void VaporPressureCurve(CurveBuilder& c)
 {
     c.sectionMarker = SectionMarker::None;
-    Sweep(ScaleT * CurSubstance.Tc, c.range().XMin, -c.stepX, [&](double& x) {
+    c.sweep(ScaleT * CurSubstance.Tc, c.range().XMin, -c.stepX, [&](double& x) {
         const double T = x / ScaleT;
         SetEnergyFactorFor(T);
         if (BelowTriplePoint(T))
@@ -121,7 +121,7 @@ void VaporPressureSlopeCurve(CurveBuilder& c)
 void EnthalpyOfVaporizationCurve(CurveBuilder& c)
 {
     double lastPressure = 0;
-    Sweep(c.range().XMax, c.range().XMin, -c.stepX, [&](double& x) {
+    c.sweep(c.range().XMax, c.range().XMin, -c.stepX, [&](double& x) {
         double T = x / ScaleT;
         if (T > CurSubstance.Tc)
             return true;

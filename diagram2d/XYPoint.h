@@ -3,6 +3,8 @@
 // 0 carries the point count in x where the writer says so.
 #pragma once
 
+#include <vector>
+
 struct XYPoint {
     float x = 0;
     float y = 0;
@@ -15,3 +17,9 @@ inline bool IsActive(const XYPoint& p)
 {
     return p.Off != -1.0f;
 }
+
+// The hand-over list through which the editors, the fitting window and the polytropic link
+// give the 2D window a curve or a point set. Element 0: the point count in x and, for a
+// curve, the codes of its extra quantities (minus 1 T, 2 p, 3 v) in Off and Spare; elements
+// 1..count the points, for a curve with the extra quantities' values in Off and Spare.
+inline std::vector<XYPoint> XYPoints;

@@ -14,7 +14,8 @@ namespace {
 constexpr auto PollInterval = std::chrono::milliseconds(10);
 
 // Waits for pid until the deadline; true with its status when it ended.
-bool WaitUntil(pid_t pid, std::chrono::steady_clock::time_point deadline, int& status)
+bool WaitUntil(pid_t pid, std::chrono::steady_clock::time_point deadline, int& status,
+               const std::function<void()>& poll)
 {
     for (;;) {
         const pid_t done = waitpid(pid, &status, WNOHANG);
@@ -24,6 +25,8 @@ bool WaitUntil(pid_t pid, std::chrono::steady_clock::time_point deadline, int& s
             return false;
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
+        if (poll)
+            poll();
         std::this_thread::sleep_for(PollInterval);
     }
 }
@@ -31,7 +34,8 @@ bool WaitUntil(pid_t pid, std::chrono::steady_clock::time_point deadline, int& s
 } // namespace
 
 ProcessResult RunProgramAndWait(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& workingFolder, std::chrono::milliseconds timeout)
+                                const std::string& workingFolder, std::chrono::milliseconds timeout,
+                                const std::function<void()>& poll)
 {
     ProcessResult result;
     std::vector<char*> argv;
@@ -56,7 +60,7 @@ ProcessResult RunProgramAndWait(const std::string& program, const std::vector<st
     result.started = true;
 
     int status = 0;
-    if (!WaitUntil(pid, std::chrono::steady_clock::now() + timeout, status)) {
+    if (!WaitUntil(pid, std::chrono::steady_clock::now() + timeout, status, poll)) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
         result.timedOut = true;

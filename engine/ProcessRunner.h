@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct ProcessResult {
 };
 
 // Starts program (absolute path) with args in workingFolder and waits at most timeout; a
-// program still running then is killed and reaped.
+// program still running then is killed and reaped. poll, when given, runs between the
+// checks of the wait (every few milliseconds), so that a window can repaint meanwhile.
 ProcessResult RunProgramAndWait(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& workingFolder, std::chrono::milliseconds timeout);
+                                const std::string& workingFolder, std::chrono::milliseconds timeout,
+                                const std::function<void()>& poll = {});

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 
 namespace Bench9 {
 
@@ -44,7 +45,10 @@ frmCalcMolmasse::frmCalcMolmasse(QWidget* parent) : QWidget(parent)
     setFixedSize(Twips(ClientWidth), Twips(ClientHeight));
     createControls();
     Form_Load();
-    cmbInputFormel->lineEdit()->installEventFilter(this);
+    // The keyboard of the calculator is the formula box, also when the window itself is given
+    // the focus. The combo box has the focus and receives the keys (its line edit only gets
+    // them passed on, past any filter); Esc closes from every control.
+    setFocusProxy(cmbInputFormel);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 }
@@ -169,12 +173,12 @@ bool frmCalcMolmasse::eventFilter(QObject* watched, QEvent* event)
             cmdClose_Click();
             return true;
         }
-        if (watched == cmbInputFormel->lineEdit() && !key->text().isEmpty()) {
+        if (watched == cmbInputFormel && !key->text().isEmpty()) {
             char16_t code = key->text().at(0).unicode();
             return cmbInputFormel_KeyPress(code < 0x8000 ? int16_t(code) : 0);
         }
-    } else if (event->type() == QEvent::FocusIn && watched == cmbInputFormel->lineEdit()) {
-        cmbInputFormel->lineEdit()->selectAll();
+    } else if (event->type() == QEvent::FocusIn && watched == cmbInputFormel) {
+        QTimer::singleShot(0, cmbInputFormel->lineEdit(), [box = cmbInputFormel->lineEdit()] { box->selectAll(); });
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -10,7 +10,9 @@ std::set<Feature>& Built()
     static std::set<Feature> built = {Feature::Always,          Feature::Database,       Feature::SubstanceChoice,
                                       Feature::ModelWindow,     Feature::ReferenceState, Feature::Projects,
                                       Feature::Options,         Feature::ProjectInfo,    Feature::EosReport,
-                                      Feature::DataSituation,   Feature::SubstanceEditor, Feature::Joback};
+                                      Feature::DataSituation,   Feature::SubstanceEditor, Feature::Joback,
+                                      Feature::ExpDataEditor,   Feature::XYEditor,
+                                      Feature::Calculation};
     return built;
 }
 

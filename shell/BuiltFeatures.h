@@ -16,6 +16,7 @@ enum class Feature {
     Options,         // frmQOptions
     ReferenceState,  // frmReferenz
     Calculation,     // calculation dispatch and result windows
+    ProcessLines,    // process-line dialog (and the polytropic calculation it leads to)
     Projects,        // project files and the last session
     ProjectInfo,     // project information
     EosReport,       // equation-of-state parameter report

@@ -4,6 +4,7 @@
 #include "engine/SharedProcedures.h"
 #include "engine/UserInterface.h"
 #include "shell/ExpDataFile.h"
+#include "shell/MainStartUp.h"
 #include "shell/ProjectDependencies.h"
 #include "shell/ProjectFile.h"
 
@@ -18,17 +19,6 @@ bool endsWithBaq(const std::string& name)
     return QString::fromStdString(name).toUpper().endsWith(QLatin1String("BAQ"));
 }
 
-// The menu items and toolbar buttons that a loaded project makes usable.
-void enableProjectCommands()
-{
-    for (const char* item : {"mnuProjectStatus", "mnuStoffwahl", "mnuData_BatchInput", "mnuData_SaveProject",
-                             "mnuData_EditDatenbank"})
-        Ui().enableMenuItem(item, true);
-    for (int button : {20, 8, 28, 11})
-        Ui().enableToolbarButton(button, true);
-    Ui().enableControl("cmdDatenDiagnose", true);
-}
-
 } // namespace
 
 std::string CommandLineProjectPath(const QStringList& arguments)
@@ -36,8 +26,7 @@ std::string CommandLineProjectPath(const QStringList& arguments)
     QString path = arguments.mid(1).join(QLatin1Char(' '));
     path.remove(QLatin1Char('"'));
     path = path.trimmed();
-    if (!path.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).isRelative()
-        && (path.contains(QLatin1Char('/')) || path.contains(QLatin1Char('\\'))))
+    if (!path.isEmpty() && QFileInfo(path).isRelative() && QFileInfo(path).isFile())
         path = QFileInfo(path).absoluteFilePath();
     return path.toStdString();
 }
@@ -60,9 +49,9 @@ void LoadExpDataOfProject(const std::string& name, const std::string& projectPat
     }
 }
 
-bool LoadCommandLineProject(const QStringList& arguments)
+bool LoadCommandLineProject(const std::string& projectPath)
 {
-    ProjectFileName = CommandLineProjectPath(arguments);
+    ProjectFileName = projectPath;
     if (ProjectFileName.empty())
         return false;
     bool ok = false;
@@ -71,7 +60,7 @@ bool LoadCommandLineProject(const QStringList& arguments)
         return false;
     LoadExpDataOfProject(ProjectExpDataFile, ResolveProjectPath(ProjectFileName));
     DataChanged = true;
-    enableProjectCommands();
+    EnableProjectCommands();
     GoAppDirectory();
     ProjectDeps().applyModelChoice();
     ProjectDeps().showProjectInformation();

@@ -4,6 +4,7 @@
 #include "engine/SessionReset.h"
 #include "engine/SharedProcedures.h"
 #include "engine/UserInterface.h"
+#include "shell/CommandLineProject.h"
 #include "shell/HelpService.h"
 #include "shell/MainStartUp.h"
 #include "shell/MainWindowDependencies.h"
@@ -118,7 +119,7 @@ void mnuData_LoadLastSession_Click()
         if (!ok)
             return;
         UnloadProjectWindows();
-        LoadProjectExpData(false);
+        LoadExpDataOfProject(ProjectExpDataFile, ResolveProjectPath(LastSessionFileName));
         DataChanged = true;
         EnableProjectCommands();
         SetIsoLineDefaults();

@@ -61,11 +61,13 @@ MenuEntry ArraySubmenu(const std::string& array, int index, const std::string& c
     return e;
 }
 
-// Every entry of a list of array items gets the feature of its menu.
+// Every entry of a list of array items that needs no part of its own gets the feature of
+// its menu.
 std::vector<MenuEntry> WithFeature(std::vector<MenuEntry> items, Feature feature)
 {
     for (MenuEntry& e : items) {
-        e.feature = feature;
+        if (e.feature == Feature::Always)
+            e.feature = feature;
         e.items = WithFeature(std::move(e.items), feature);
     }
     return items;
@@ -155,7 +157,7 @@ std::vector<MenuEntry> CalculationMenu()
             ArrayItem(a, 10, ""),
             ArrayItem(a, 11, "Thermodynamic Functions: T, p => H, U, S, G, A, Cp, ...", 10230),
             ArrayItem(a, 12, ""),
-            ArrayItem(a, 13, "Polytropic process"),
+            ArrayItem(a, 13, "Polytropic process", 0, Feature::ProcessLines),
             ArrayItem(a, 14, ""),
             Disabled(ArrayItem(a, 15, "Tank (T, m, v => p, v(L)/v(V)),\"GLOBAL method\" ", 10250)),
             ArrayItem(a, 16, "Tank (T, m, v => p, v(L)/v(V)),\"PARTIAL method\" ", 10252),

@@ -8,8 +8,6 @@
 #include "shell/MainWindowDependencies.h"
 #include "common/ShellData.h"
 
-#include <algorithm>
-#include <cctype>
 #include <climits>
 #include <filesystem>
 
@@ -20,15 +18,6 @@ namespace {
 // the data-diagnosis place.
 constexpr int SaveProjectButton = 8, ReferenceStateButton = 11, TankButton = 15, NewExpDataButton = 20,
               ExpDataEditorButton = 22, XYEditorButton = 26, DatabaseEditorButton = 28, DataDiagnosisButton = 30;
-
-bool EndsWithBaq(const std::string& name)
-{
-    if (name.size() < 3)
-        return false;
-    std::string ending = name.substr(name.size() - 3);
-    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::toupper(c); });
-    return ending == "BAQ";
-}
 
 std::string FileNameOfPath(const std::string& path)
 {
@@ -128,51 +117,6 @@ void EnableProjectCommands()
     for (int button : {NewExpDataButton, XYEditorButton, SaveProjectButton, DatabaseEditorButton, ReferenceStateButton})
         Ui().enableToolbarButton(button, true);
     Ui().enableControl("cmdDatenDiagnose", true);
-}
-
-std::string CommandLineProjectName(const std::string& commandLine)
-{
-    std::string name = commandLine;
-    std::erase(name, '"');
-    return name;
-}
-
-void LoadProjectExpData(bool rememberFile)
-{
-    if (ProjectExpDataFile.empty())
-        return;
-    if (!EndsWithBaq(ProjectExpDataFile)) {
-        Ui().message("file is not of the type .BAQ and cannot be loaded", "Execution not possible", MsgIcon::Critical);
-        ExpDataFile.clear();
-        ExpDataSubstance.clear();
-        return;
-    }
-    bool ok = false;
-    LadeBatchFile(ProjectExpDataFile, ok, false);
-    if (!ok)
-        return;
-    if (rememberFile)
-        ExpDataFile = ProjectExpDataFile;
-    const bool rows = ExpDataCount >= 1;
-    Ui().enableToolbarButton(ExpDataEditorButton, rows);
-    Ui().enableMenuItem("mnuData_BatchEdit", rows);
-}
-
-bool LoadCommandLineProject()
-{
-    if (ProjectFileName.empty())
-        return false;
-    bool ok = false;
-    LoadProjectFile(ProjectFileName, ProjectExpDataFile, DbVersion, ok);
-    if (!ok)
-        return false;
-    LoadProjectExpData(true);
-    DataChanged = true;
-    EnableProjectCommands();
-    GoAppDirectory();
-    ShowModelWindowAndApply(true);
-    ShowProjectInformation();
-    return true;
 }
 
 std::string DatabaseStatusText()

@@ -1,6 +1,7 @@
 // The main program's start-up and shut-down without their window: start flags and
-// defaults, the project named on the command line, the status text of the open database,
-// the line count of texts, and the shut-down's files.
+// defaults, the commands a loaded project enables, the status text of the open database,
+// the line count of texts, and the shut-down's files. The project named on the command line
+// is CommandLineProject.h.
 #pragma once
 
 #include "shell/ProjectFile.h"
@@ -27,18 +28,6 @@ void SetStartUpCommandStates();
 // Enables what a loaded project makes possible (after the command-line project, a project
 // or the last session).
 void EnableProjectCommands();
-
-// The command line without its double quotes: the project to load, or "".
-std::string CommandLineProjectName(const std::string& commandLine);
-
-// Loads ProjectFileName as a project when it is not empty, with its experimental data,
-// then shows the model window and the project information. Returns whether it loaded.
-bool LoadCommandLineProject();
-
-// Loads the experimental-data file that a loaded project names (ProjectExpDataFile): a name
-// that does not end in "BAQ" (any case) is refused with a message and clears ExpDataFile
-// and ExpDataSubstance. With rememberFile the loaded name becomes ExpDataFile.
-void LoadProjectExpData(bool rememberFile);
 
 // Updates DbFileShown from the open database and returns the text of status panel 1.
 std::string DatabaseStatusText();

@@ -7,9 +7,12 @@
 // marked so in BuiltFeatures.h, and the commands that lead to them stay disabled.
 #pragma once
 
+#include "calculation/StartCalculation.h"
 #include "curves/CurveData.h"
 #include "engine/DatabaseIndex.h"
 #include "engine/EosConstants.h"
+#include "fitting/frmQXYEdit.h"
+#include "fitting/frmTpRhoEdit.h"
 #include "shell/DataSituation.h"
 #include "shell/ExpDataFile.h"
 #include "shell/ProjectDependencies.h"
@@ -29,11 +32,5 @@
 #include <string>
 
 
-// ---- Calculation ----
-// Starts the calculation chosen by CalcType; returns once its dialogs are shown.
-void StartCalculation();
-
 // ---- Working windows of other subsystems ----
-void ShowExpDataEditor();         // frmTpRhoEdit, for BatchInputMode
-void ShowXYEditor();              // frmQXYEdit, with the focus
 void ShowFittingWindow();         // frmQFitting on its first tab with fitting model 0

@@ -1,9 +1,6 @@
 // STAND-INS for what the main window uses of subsystems that are not joined in yet: the
-// calculation start and the working windows of the editors and the fitting.
-// The commands that lead to them stay disabled (BuiltFeatures.h).
+// fitting window.
+// The commands that lead to it stay disabled (BuiltFeatures.h).
 #include "shell/MainWindowDependencies.h"
 
-void StartCalculation() {}
-void ShowExpDataEditor() {}
-void ShowXYEditor() {}
 void ShowFittingWindow() {}

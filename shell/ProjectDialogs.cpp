@@ -91,15 +91,19 @@ void SaveExperDataFile(bool& cancelled)
         cancelled = true;
         return;
     }
+    // A refused overwrite or a failed write saved nothing: the caller keeps the data marked.
     if (QFileInfo::exists(QString::fromStdString(chosen))
         && Ui().message("such a file is already existing\r\nOverwright?", "WARNING", MsgIcon::Question,
                         MsgButtons::YesNo)
-            != MsgAnswer::Yes)
+            != MsgAnswer::Yes) {
+        cancelled = true;
         return;
+    }
     ExpDataFile = chosen;
     ExpDataFileTitle = FileNameOfPath(chosen);
     ExpDataPath = FolderOfPath(chosen);
-    WriteExperDataFile(chosen);
+    if (!WriteExperDataFile(chosen))
+        cancelled = true;
 }
 
 void LoadOrJoinExperData(bool join, bool& ok, bool& cancelled)

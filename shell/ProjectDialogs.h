@@ -12,7 +12,8 @@ void SaveProjectAs();
 void LoadProjectDialog(bool& ok);
 
 // Save dialog for the experimental data, a question before overwriting, then the writer.
-// cancelled becomes true when the dialog is cancelled and is left alone otherwise.
+// cancelled becomes true when nothing was written (dialog cancelled, overwrite refused, write
+// failed) and is left alone otherwise.
 void SaveExperDataFile(bool& cancelled);
 
 // The own file dialog for data files, then LadeBatchFile (join: append to the loaded rows).

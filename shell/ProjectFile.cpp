@@ -354,7 +354,8 @@ std::string ResolveProjectDataFile(const std::string& name, const std::string& p
 bool SaveProjectFile(const std::string& path)
 {
     std::string fullPath;
-    if (!HasFolderPart(path) && isLastSessionName(path)) {
+    const bool lastSession = !HasFolderPart(path) && isLastSessionName(path);
+    if (lastSession) {
         fullPath = JoinPath(DataFolder(), path);
     } else {
         std::string answer;
@@ -367,9 +368,11 @@ bool SaveProjectFile(const std::string& path)
     if (ProjectComment.empty())
         ProjectComment = "<>";
 
+    ProjectData project = CurrentProject(ShortDateText(Today()));
+    if (lastSession)
+        project.expDataName = ExpDataFile; // found again wherever the data file lies
     std::string text, error;
-    const bool written = FormatProjectText(CurrentProject(ShortDateText(Today())), text, error)
-        && SaveCp1252File(fullPath, text, error);
+    const bool written = FormatProjectText(project, text, error) && SaveCp1252File(fullPath, text, error);
     if (!written)
         Ui().message(error, "Error occured during saving the project file", MsgIcon::Critical);
     return written;

@@ -73,7 +73,8 @@ std::string ResolveDatabasePath(const std::string& dbPath);
 std::string ResolveProjectDataFile(const std::string& name, const std::string& projectPath);
 
 // Writes the current state as a project. The bare name "ORVALastSession.QC6" is the last
-// session: it goes into the program's data folder and no comment is asked. Any other path
+// session: it goes into the program's data folder, no comment is asked and it names its
+// experimental-data file by the full path (a project by the name alone). Any other path
 // asks for the comment first; a name without a folder lies in ProjectPath. The old file is
 // replaced only when the new one is complete; a failure is shown and returns false.
 bool SaveProjectFile(const std::string& path);

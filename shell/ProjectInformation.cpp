@@ -251,7 +251,6 @@ TextViewContent ProjectInformationView(const std::string& text)
     view.text = text;
     view.textTop = 80;
     view.windowHeight = TextLineCount(text) * TwipsPerInfoLine + WindowAroundInfo;
-    view.modal = true;
     return view;
 }
 

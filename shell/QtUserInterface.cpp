@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QInputDialog>
 #include <QLocale>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPalette>
@@ -72,6 +73,25 @@ constexpr PointerShape PointerShapes[] = {
     {8, Qt::SizeFDiagCursor}, {9, Qt::SizeHorCursor},  {10, Qt::UpArrowCursor},
     {PointerHourglass, Qt::WaitCursor}, {12, Qt::ForbiddenCursor}, {13, Qt::BusyCursor},
 };
+
+// Whether object lies in a working window of the main window's frame: the main window's own
+// menu items and controls are looked up outside them, as working windows may reuse names.
+bool InWorkingWindow(const QObject* object, const QObject* mainWindow)
+{
+    for (const QObject* p = object->parent(); p && p != mainWindow; p = p->parent())
+        if (qobject_cast<const QMdiArea*>(p))
+            return true;
+    return false;
+}
+
+template <class T>
+T* OwnChild(const QWidget* mainWindow, const QString& name)
+{
+    for (T* child : mainWindow->findChildren<T*>(name))
+        if (!InWorkingWindow(child, mainWindow))
+            return child;
+    return nullptr;
+}
 
 } // namespace
 
@@ -183,25 +203,27 @@ void QtUserInterface::unloadWindow(const std::string& windowName)
         w->deleteLater();
 }
 
-void QtUserInterface::enableMenuItem(const std::string& name, bool enabled)
+QAction* QtUserInterface::menuItem(const QString& name) const
 {
     if (!mainWindow_)
-        return;
-    const QString objectName = ToQt(name);
+        return nullptr;
     // A menu of the menu bar is switched through its own action.
-    if (auto* menu = mainWindow_->findChild<QMenu*>(objectName)) {
-        menu->menuAction()->setEnabled(enabled);
-        return;
-    }
-    if (auto* action = mainWindow_->findChild<QAction*>(objectName))
-        action->setEnabled(enabled);
+    if (auto* menu = OwnChild<QMenu>(mainWindow_, name))
+        return menu->menuAction();
+    return OwnChild<QAction>(mainWindow_, name);
+}
+
+void QtUserInterface::enableMenuItem(const std::string& name, bool enabled)
+{
+    if (QAction* item = menuItem(ToQt(name)))
+        item->setEnabled(enabled);
 }
 
 void QtUserInterface::enableControl(const std::string& name, bool enabled)
 {
     if (!mainWindow_)
         return;
-    if (auto* control = mainWindow_->findChild<QWidget*>(ToQt(name)))
+    if (auto* control = OwnChild<QWidget>(mainWindow_, ToQt(name)))
         control->setEnabled(enabled);
 }
 

@@ -20,7 +20,7 @@ class QAction;
 
 class QtUserInterface final : public UserInterface {
 public:
-    // Working windows register with the interface while it exists (substance/WindowPlacement.h).
+    // Working windows register with the interface while it exists (common/WindowPlacement.h).
     QtUserInterface();
     ~QtUserInterface() override;
     QtUserInterface(const QtUserInterface&) = delete;
@@ -35,6 +35,9 @@ public:
 
     // The main window: parent of the message boxes, holder of the named menu items and controls.
     void setMainWindow(QWidget* mainWindow);
+    // The main window's menu item by object name (a menu by its own action); items of the
+    // working windows in its frame do not count.
+    QAction* menuItem(const QString& name) const;
     // Toolbar button number index (as the toolbar counts them) of the main window.
     void setToolbarButton(int index, QAction* action);
     // The box whose background shows the data situation.

@@ -1,18 +1,27 @@
 #include "shell/SubsystemConnections.h"
 
+#include "calculation/CalculationServices.h"
 #include "curves/StandardRanges.h"
+#include "diagram3d/Graph3DServices.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
+#include "fitting/DataEditorServices.h"
 #include "shell/HelpService.h"
 #include "shell/InfoServices.h"
+#include "common/WindowPlacement.h"
+#include "shell/ProjectDependencies.h"
+#include "shell/WorkingWindowFrame.h"
+#include "shell/ProjectDialogs.h"
 #include "shell/mdiORVA.h"
-#include "substance/ModelWindowHooks.h"
 #include "substance/ModelWindowServices.h"
 #include "substance/SubstanceDatabase.h"
 #include "substance/frmQBankEdit.h"
+#include "substance/frmQModell.h"
 #include "substance/frmReferenz.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 
 void ConnectSubsystems(mdiORVA& mainWindow)
@@ -20,6 +29,19 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     // The hooks outlive a main window that is closed and made anew (tests do so): they act
     // on the window only while it exists.
     QPointer<mdiORVA> window(&mainWindow);
+    WorkingWindowHooks.adopt = [window](QWidget* working) -> QWidget* {
+        return window ? window->workingWindows().adopt(working) : nullptr;
+    };
+    WorkingWindowHooks.frameArea = [window] { return window ? window->workingWindows().area() : QRect(); };
+    WorkingWindowHooks.setMenus = [window](QWidget* working, const QList<QMenu*>& menus) {
+        if (window)
+            window->workingWindows().setMenus(working, menus);
+    };
+    WorkingWindowHooks.showMainMenus = [window] {
+        if (window)
+            window->workingWindows().showMainMenus();
+    };
+
     auto setPanel = [window](int panel, const std::string& text) {
         if (window)
             window->setStatusPanel(panel, QString::fromStdString(text));
@@ -32,8 +54,23 @@ void ConnectSubsystems(mdiORVA& mainWindow)
 
     ModelServices.setStatusPanel = setPanel;
     ModelServices.showHelp = ShowHelpTopic;
-    InitModelWindowHooks();
     InitSubstanceEditorHooks();
+    // A loaded project brings new data: the model window is built anew before it applies.
+    ProjectDeps().applyModelChoice = [] { ShowModelWindowAndApply(true); };
+
+    Graph3DHooks.showHelp = ShowHelpTopic;
+
+    DataEditorHooks.loadOrJoinExperData = LoadOrJoinExperData;
+    DataEditorHooks.saveExperDataFile = [] {
+        bool cancelled = false;
+        SaveExperDataFile(cancelled);
+        return !cancelled;
+    };
+    DataEditorHooks.showHelp = ShowHelpTopic;
+    DataEditorHooks.showGridPopup = [window](int editor, const QPoint& at) {
+        if (window)
+            window->gridPopupMenu(editor)->popup(at);
+    };
 
     ConnectInformationServices();
     InfoServices& info = InfoDeps();
@@ -63,4 +100,6 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     };
     info.showReferenceWindow = [] { ShowReferenceState(); };
     info.showHelp = ShowHelpTopic;
+
+    CalculationHooks.showHelp = ShowHelpTopic;
 }

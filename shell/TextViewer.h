@@ -1,6 +1,6 @@
-// The text viewer frmQTextEdit as its callers see it: what to show and how to place it.
-// Sizes are in twips (1/1440 inch). The viewer sizes its text box from the window height
-// and scrolls whatever does not fit; a window taller than the screen is cut to the screen.
+// The text viewer frmQTextEdit as its callers see it: what to show and how large to make it.
+// Sizes are in twips (1/1440 inch). The viewer grows beyond them where the text needs more
+// room, and scrolls whatever the main window's frame (or the screen) cuts off.
 #pragma once
 
 #include <string>
@@ -14,11 +14,10 @@ struct TextViewContent {
     int textTop = 80;
     int windowHeight = 0;       // 0 keeps the height the viewer loads with
     int windowWidth = 0;        // 0 keeps the width the viewer loads with
-    bool modal = false;         // the caller waits until the viewer is closed
 };
 
 // Closes an open viewer (as its close button does), loads it fresh for content.mode (which
-// becomes TextViewMode) and shows content.
+// becomes TextViewMode) and shows content as a working window, without modality.
 void ShowTextViewer(const TextViewContent& content);
 // Closes the viewer when it is open.
 void CloseTextViewer();

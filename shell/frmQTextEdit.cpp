@@ -1,20 +1,20 @@
 #include "shell/frmQTextEdit.h"
 
 #include "engine/ProgramData.h"
-#include "engine/UserInterface.h"
-#include "shell/QtUserInterface.h"
 #include "common/WindowPlacement.h"
 
-#include <QApplication>
+#include <QCloseEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
 namespace {
+
+const QString WindowName = QStringLiteral("frmQTextEdit");
 
 // Window sizes and places in twips. The window's Height counts its caption bar, as the
 // layout below assumes; the client area is CaptionHeight lower.
@@ -22,39 +22,25 @@ constexpr int CaptionHeight = 400;
 constexpr int BorderWidth = 120;
 constexpr int ListModeHeight = 6000, ListModeWidth = 5500;
 constexpr int InfoModeHeight = 7000, InfoModeWidth = 8500;
-constexpr int InfoModeTop = 100, InfoModeHalfWidth = 4300;
 constexpr int ListModeAroundText = 2400, InfoModeAroundText = 1380;
 constexpr int MinTextHeight = 500;
 constexpr int CloseButtonFromBottom = 1170, CloseButtonHeight = 375, CloseButtonWidth = 1500;
 constexpr int TextLeft = 60, TextWidthMargin = 296;
 constexpr int InfoBoxTop = 80, InfoBoxGap = 80;
 
-// Where a list opens; the viewer remembers where the user left it for the run.
-QPoint listModePosition(5260, 60);
-
 QPointer<frmQTextEdit> openViewer;
-
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // The viewer shows CR LF lines.
 QString viewText(const std::string& text)
 {
-    return qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QSize availableScreen(const QWidget* w)
-{
-    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 } // namespace
 
-frmQTextEdit::frmQTextEdit(QWidget* parent) : QDialog(parent), mode_(TextViewMode)
+frmQTextEdit::frmQTextEdit(QWidget* parent) : QWidget(parent, Qt::Window), mode_(TextViewMode)
 {
+    setObjectName(WindowName);
     setAttribute(Qt::WA_DeleteOnClose);
     txtEditInfo = new QPlainTextEdit(this);
     txtEditInfo->setObjectName("txtEditInfo");
@@ -76,32 +62,42 @@ frmQTextEdit::frmQTextEdit(QWidget* parent) : QDialog(parent), mode_(TextViewMod
     const int height = listMode ? ListModeHeight : InfoModeHeight;
     const int width = listMode ? ListModeWidth : InfoModeWidth;
     resize(TwipsToPixels(width - BorderWidth, this), TwipsToPixels(height - CaptionHeight, this));
-    if (listMode) {
-        move(TwipsToPixels(listModePosition.x(), this), TwipsToPixels(listModePosition.y(), this));
-    } else {
-        const int screenWidth = PixelsToTwips(availableScreen(this).width(), this);
-        move(TwipsToPixels(screenWidth / 2 - InfoModeHalfWidth, this), TwipsToPixels(InfoModeTop, this));
-    }
     txtEditInfo->setPlainText(QString());
+}
+
+QSize frmQTextEdit::textSizeForAllLines() const
+{
+    const QFontMetrics metrics(txtEditText->font());
+    const QStringList lines = txtEditText->toPlainText().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // Around the text: the document's margin and the box's frame on each side, and room for
+    // the cursor after the longest line.
+    const int around = 2 * static_cast<int>(txtEditText->document()->documentMargin() + 0.5)
+                       + 2 * txtEditText->frameWidth();
+    return {widest + around + txtEditText->cursorWidth() + 1,
+            static_cast<int>(lines.size()) * metrics.lineSpacing() + around + 1};
 }
 
 void frmQTextEdit::setContent(const TextViewContent& content)
 {
-    setWindowTitle(qs(content.caption));
+    setWindowTitle(QString::fromStdString(content.caption));
     txtEditInfo->setVisible(content.infoVisible);
     if (content.infoVisible && !content.info.empty())
         txtEditInfo->setPlainText(viewText(content.info));
     txtEditText->setPlainText(viewText(content.text));
     textTop_ = content.textTop;
 
-    // Sizes are counted in int: a long text makes a tall window, which the screen then cuts;
-    // the text box scrolls the rest.
-    const int maxClientHeight = availableScreen(this).height() - TwipsToPixels(CaptionHeight, this);
-    int clientHeight = height();
-    if (content.windowHeight > 0)
-        clientHeight = std::min(TwipsToPixels(content.windowHeight - CaptionHeight, this), maxClientHeight);
-    const int clientWidth = content.windowWidth > 0 ? TwipsToPixels(content.windowWidth - BorderWidth, this) : width();
-    resize(clientWidth, clientHeight);
+    // The caller's size, grown where the text needs more: every line shows without scroll
+    // bars unless the frame cuts the window.
+    const QSize text = textSizeForAllLines();
+    const int aroundText = mode_ == 0 ? ListModeAroundText : InfoModeAroundText;
+    int windowHeight = content.windowHeight > 0 ? content.windowHeight : PixelsToTwips(height(), this) + CaptionHeight;
+    int windowWidth = content.windowWidth > 0 ? content.windowWidth : PixelsToTwips(width(), this) + BorderWidth;
+    windowHeight = std::max(windowHeight, PixelsToTwips(text.height(), this) + 1 + aroundText);
+    windowWidth = std::max(windowWidth, PixelsToTwips(text.width(), this) + 1 + TextWidthMargin);
+    resize(TwipsToPixels(windowWidth - BorderWidth, this), TwipsToPixels(windowHeight - CaptionHeight, this));
     Form_Resize();
 }
 
@@ -127,16 +123,25 @@ void frmQTextEdit::cmdClose_Click()
     close();
 }
 
-void frmQTextEdit::done(int result)
+void frmQTextEdit::closeEvent(QCloseEvent* event)
 {
-    if (mode_ == 0)
-        listModePosition = QPoint(PixelsToTwips(x(), this), PixelsToTwips(y(), this));
-    QDialog::done(result);
+    if (mode_ == 0) // the project information always opens at its own place
+        StoreWindowPosition(this, WindowName.toStdString());
+    event->accept();
+}
+
+void frmQTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        cmdClose_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmQTextEdit::resizeEvent(QResizeEvent* event)
 {
-    QDialog::resizeEvent(event);
+    QWidget::resizeEvent(event);
     Form_Resize();
 }
 
@@ -151,13 +156,9 @@ void ShowTextViewer(const TextViewContent& content)
 {
     CloseTextViewer();
     TextViewMode = content.mode;
-    auto* viewer = new frmQTextEdit(QApplication::activeWindow());
+    auto* viewer = new frmQTextEdit();
     openViewer = viewer;
-    if (auto* qtUi = dynamic_cast<QtUserInterface*>(&Ui()))
-        qtUi->registerWindow(QStringLiteral("frmQTextEdit"), viewer);
     viewer->setContent(content);
-    if (content.modal)
-        viewer->exec();
-    else
-        viewer->show();
+    ShowWorkingWindow(WindowName, viewer,
+                      WindowPos[content.mode == 1 ? TextViewProjectInfoKey : WindowName.toStdString()]);
 }

@@ -1,25 +1,26 @@
 // The text viewer: an information box above a read-only text box in a fixed-width font and
-// a close button. Mode 0 (TextViewMode) shows a list (synonyms, spline coefficients) and
-// remembers where the user left the window for the run; mode 1 shows the project
-// information, always at the top of the screen's middle.
+// a close button, a working window of the main window. Mode 0 (TextViewMode) shows a list
+// (synonyms, spline coefficients) and opens where the user left it in this run; mode 1
+// shows the project information, always at the top of the screen's middle. The window is
+// made tall and wide enough for the whole text; where the frame cuts it, the text scrolls.
 //
 // Callers go through ShowTextViewer (shell/TextViewer.h).
 #pragma once
 
 #include "shell/TextViewer.h"
 
-#include <QDialog>
+#include <QWidget>
 
 class QPlainTextEdit;
 class QPushButton;
 
-class frmQTextEdit : public QDialog {
+class frmQTextEdit : public QWidget {
     Q_OBJECT
 public:
     // Form_Load for the current TextViewMode.
     explicit frmQTextEdit(QWidget* parent = nullptr);
 
-    // Fills the boxes and sizes the window; a window taller than the screen is cut to it.
+    // Fills the boxes and sizes the window for the text.
     void setContent(const TextViewContent& content);
 
     void Form_Resize();
@@ -29,14 +30,16 @@ public:
     QPlainTextEdit* txtEditText;
     QPushButton* cmdClose;
 
-public slots:
-    // Form_QueryUnload: the close button, Esc and the close box all end here.
-    void done(int result) override;
-
 protected:
+    // Form_QueryUnload: the close button, Esc and the close box all end here.
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The text box's size (pixels) that shows every line of the text without scrolling.
+    QSize textSizeForAllLines() const;
+
     int mode_ = 0;
     int textTop_ = 80; // twips
 };

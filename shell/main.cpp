@@ -6,7 +6,7 @@
 #include "shell/mdiORVA.h"
 
 #include <QApplication>
-#include <QStringList>
+#include <QScreen>
 
 int main(int argc, char** argv)
 {
@@ -18,11 +18,12 @@ int main(int argc, char** argv)
     int result = 0;
     {
         mdiORVA window(ui);
-        QStringList arguments = QApplication::arguments();
-        arguments.removeFirst();
-        // Shown first, so that the windows a project opens at start-up stand in front of it.
+        // Shown first, at the size it is maximised to, so that the windows a project opens at
+        // start-up find their places in the frame.
+        if (const QScreen* screen = window.screen())
+            window.setGeometry(screen->availableGeometry());
         window.showMaximized();
-        window.MDIForm_Load(arguments.join(QLatin1Char(' ')).toStdString());
+        window.MDIForm_Load(QApplication::arguments());
         result = QApplication::exec();
     }
     SetUserInterface(nullptr);

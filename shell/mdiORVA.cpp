@@ -12,7 +12,9 @@
 #include "shell/MainWindowArt.h"
 #include "shell/MainWindowDependencies.h"
 #include "engine/ModelNames.h"
+#include "shell/CommandLineProject.h"
 #include "shell/QtUserInterface.h"
+#include "shell/WorkingWindowFrame.h"
 #include "common/ShellData.h"
 
 #include <QAbstractButton>
@@ -72,6 +74,7 @@ mdiORVA::mdiORVA(QtUserInterface& ui, QWidget* parent) : QMainWindow(parent), ui
     ui_.setMainWindow(this);
     connectMenuHandlers();
     buildMenuBar();
+    frame_ = new WorkingWindowFrame(mdiArea_, menuBar());
     buildToolbar();
     buildStatusBar();
 }
@@ -292,8 +295,11 @@ void mdiORVA::connectMenuHandlers()
 
 // ---- Start-up and shut-down ----
 
-void mdiORVA::MDIForm_Load(const std::string& commandLine)
+void mdiORVA::MDIForm_Load(const QStringList& arguments)
 {
+    // Before anything makes the program folder current: a relative path is meant from the
+    // folder the program was started in.
+    const std::string projectPath = CommandLineProjectPath(arguments);
     SetStartUpFlags();
     for (int panel = 1; panel <= 4; ++panel)
         setStatusPanel(panel, QStringLiteral(" "));
@@ -306,16 +312,16 @@ void mdiORVA::MDIForm_Load(const std::string& commandLine)
     SetStartUpCommandStates();
     SetHelpFolders(HelpFolderList());
     ConnectSubsystems(*this);
-
-    ProjectFileName = CommandLineProjectName(commandLine);
-    LoadCommandLineProject();
-    CriticalDataOk = true;
-    aktualisiereBankAnzeige();
-
+    // The windows that the command-line project opens already find their places.
     const QScreen* display = screen();
     const int screenWidth =
         display ? PixelsToTwips(display->geometry().width(), display->logicalDotsPerInchX()) : 0;
     SetDefaultWindowPositions(screenWidth);
+    frame_->showMainMenus(); // frmPhantom
+
+    LoadCommandLineProject(projectPath);
+    CriticalDataOk = true;
+    aktualisiereBankAnzeige();
 }
 
 void mdiORVA::mnuData_Exit_Click()
@@ -337,7 +343,8 @@ void mdiORVA::endProgram()
         return;
     ended_ = true;
     ShutDownSession();
-    mdiArea_->closeAllSubWindows();
+    // The shut-down asks nothing: the working windows end with the main window, without the
+    // questions of their own closing.
     QCoreApplication::quit();
 }
 
@@ -373,9 +380,7 @@ void mdiORVA::mnuCalcMain_Click()
 
 QAction* mdiORVA::menuItem(const QString& name) const
 {
-    if (QMenu* menu = findChild<QMenu*>(name))
-        return menu->menuAction();
-    return findChild<QAction*>(name);
+    return ui_.menuItem(name);
 }
 
 QMenu* mdiORVA::gridPopupMenu(int editor) const
@@ -389,11 +394,14 @@ void mdiORVA::fillWindowMenu()
 {
     QMenu* menu = findChild<QMenu*>(QStringLiteral("mnuWindow"));
     menu->clear();
-    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+    for (QMdiSubWindow* window : frame_->openWindows()) {
         QAction* item = menu->addAction(window->windowTitle());
         item->setCheckable(true);
-        item->setChecked(window == mdiArea_->activeSubWindow());
-        connect(item, &QAction::triggered, mdiArea_, [this, window] { mdiArea_->setActiveSubWindow(window); });
+        item->setChecked(window == mdiArea_->currentSubWindow());
+        connect(item, &QAction::triggered, mdiArea_, [this, window = QPointer<QMdiSubWindow>(window)] {
+            if (window)
+                mdiArea_->setActiveSubWindow(window);
+        });
     }
 }
 

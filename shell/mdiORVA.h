@@ -1,4 +1,5 @@
-// The main window of ORVA_LE: the frame of the working windows with the menu bar, the
+// The main window of ORVA_LE: the frame of the working windows (WorkingWindowFrame.h), the
+// menu bar with its Windows list, the
 // toolbar with the data-diagnosis button, its "traffic light" and the first-steps button,
 // the four status panels and the two grid pop-up menus that the data editors open.
 //
@@ -11,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -24,6 +26,7 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class QtUserInterface;
+class WorkingWindowFrame;
 struct MenuEntry;
 
 class mdiORVA : public QMainWindow {
@@ -32,9 +35,9 @@ public:
     explicit mdiORVA(QtUserInterface& ui, QWidget* parent = nullptr);
     ~mdiORVA() override;
 
-    // The start-up: defaults, name tables, help, the project named on commandLine, status
-    // text and window positions.
-    void MDIForm_Load(const std::string& commandLine);
+    // The start-up: defaults, name tables, help, window positions, frmPhantom, the project
+    // named on the command line (the program's arguments, its own name first), status text.
+    void MDIForm_Load(const QStringList& arguments);
 
     // Status panel 1 := " Database loaded: " and the file name of the open database.
     void aktualisiereBankAnzeige();
@@ -56,6 +59,8 @@ public:
     // The grid pop-up menu of the experimental-data editor (1) or the x-y point editor (2).
     QMenu* gridPopupMenu(int editor) const;
     QMdiArea* mdiArea() const { return mdiArea_; }
+    // The working windows in the MDI area and the menu bar that follows the active one.
+    WorkingWindowFrame& workingWindows() const { return *frame_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +84,7 @@ private:
 
     QtUserInterface& ui_;
     QMdiArea* mdiArea_ = nullptr;
+    WorkingWindowFrame* frame_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QPushButton* cmdDatenDiagnose_ = nullptr;
     QLineEdit* txtAmpel_ = nullptr;

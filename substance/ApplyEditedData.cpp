@@ -6,9 +6,9 @@
 #include "engine/SubstanceRules.h"
 #include "engine/UserInterface.h"
 #include "engine/VaporPressure.h"
-#include "shell/DataSituation.h"
 #include "common/ShellData.h"
 #include "substance/AugustThompson.h"
+#include "substance/SubstanceDatabase.h"
 
 #include <cctype>
 #include <cmath>
@@ -172,6 +172,7 @@ bool ApplyEditedData(EditorTexts& dd)
     for (int i = 0; i <= 122; ++i)
         if (EditorBoxValue(dd[i]) == 1E-37)
             dd[i] = " 0";
-    EvaluateDataSituation();
+    if (DatabaseHooks.evaluateDataSituation)
+        DatabaseHooks.evaluateDataSituation();
     return true;
 }

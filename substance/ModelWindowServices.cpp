@@ -2,11 +2,6 @@
 
 ModelWindowServices ModelServices;
 
-WindowPosPair StoffWahlPos;
-WindowPosPair ModellPos;
-WindowPosPair ReferenzPos;
-WindowPosPair BParInputPos;
-
 void SetStatusPanel(int panel, const std::string& text)
 {
     if (ModelServices.setStatusPanel)

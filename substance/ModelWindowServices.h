@@ -8,8 +8,6 @@
 // "mnu3DSub(1)".
 #pragma once
 
-#include "common/WindowPlacement.h"
-
 #include <functional>
 #include <string>
 
@@ -32,11 +30,6 @@ struct ModelWindowServices {
     std::function<void()> refreshCurveParameterBox;
 };
 extern ModelWindowServices ModelServices;
-
-extern WindowPosPair StoffWahlPos;   // frmQStoffWahl
-extern WindowPosPair ModellPos;      // frmQModell
-extern WindowPosPair ReferenzPos;    // frmReferenz
-extern WindowPosPair BParInputPos;   // frmBParInput
 
 // Sets a status panel through the installed hook.
 void SetStatusPanel(int panel, const std::string& text);

@@ -7,7 +7,7 @@
 #include "engine/Substance.h"
 #include "engine/UserInterface.h"
 #include "engine/VaporPressure.h"
-#include "shell/ProjectDependencies.h"
+#include "common/ShellData.h"
 #include "substance/ModelWindowServices.h"
 #include "substance/SubstanceDatabase.h"
 

@@ -63,7 +63,6 @@ frmBParInput::frmBParInput(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
 
-    RestorePosition(this, BParInputPos);
     RegisterWorkingWindow(WindowName, this);
 }
 
@@ -81,7 +80,7 @@ void frmBParInput::cmdParameter_OK_Click()
 
 void frmBParInput::closeEvent(QCloseEvent* event)
 {
-    StorePosition(this, BParInputPos);
+    StoreWindowPosition(this, WindowName.toStdString());
     event->accept();
 }
 
@@ -89,8 +88,7 @@ frmBParInput& ShowBParInput()
 {
     if (!Instance)
         Instance = new frmBParInput();
-    Instance->show();
-    Instance->raise();
+    ShowWorkingWindow(WindowName, Instance, WindowPos[WindowName.toStdString()]);
     return *Instance;
 }
 

@@ -67,8 +67,6 @@ frmJOBACK::frmJOBACK(QWidget* parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     RegisterWorkingWindow(WindowName, this);
-    const WindowPosition pos = WindowPos.count("frmJOBACK") ? WindowPos["frmJOBACK"] : WindowPosition{16024, 500};
-    move(TwipsToPixels(pos.Left, this), TwipsToPixels(pos.Top, this));
     const bool toEditor = LoadedSubstanceEditor() != nullptr;
     cmdApply->setText(toEditor ? QStringLiteral("Transfer to data editor") : QStringLiteral("Apply to database"));
     static const char* const captions[] = {"JOBACK Calculation of Quantities of Formation ",
@@ -357,9 +355,7 @@ void frmJOBACK::cmdEsc_Click()
 
 void frmJOBACK::closeEvent(QCloseEvent* event)
 {
-    WindowPosition& pos = WindowPos["frmJOBACK"];
-    pos.Left = PixelsToTwips(x(), this);
-    pos.Top = PixelsToTwips(y(), this);
+    StoreWindowPosition(this, WindowName.toStdString());
     if (Instance == this)
         Instance.clear();
     event->accept();
@@ -376,8 +372,7 @@ void ShowJobackWindow()
         UnloadJobackWindow();
     if (!Instance)
         Instance = new frmJOBACK();
-    Instance->show();
-    Instance->raise();
+    ShowWorkingWindow(WindowName, Instance, WindowPos[WindowName.toStdString()]);
 }
 
 void UnloadJobackWindow()

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -69,6 +71,22 @@ protected:
 
 private:
     QLineEdit* box_;
+};
+
+// A page that scrolls when the window is lower than the page, and asks for its whole size.
+class PageScrollArea : public QScrollArea {
+public:
+    explicit PageScrollArea(QWidget* page, QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(page);
+    }
+    QSize sizeHint() const override
+    {
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return widget()->sizeHint() + QSize(bar, 0);
+    }
 };
 
 QString ColourStyle(int r, int g, int b, bool bold)
@@ -162,12 +180,14 @@ void frmQBankEdit::buildControls()
     top->addWidget(Label47, 2, 0);
     top->addWidget(DD[130], 2, 1, 1, 3);
 
+    // Each page scrolls, so that the window fits small screens with every control kept.
     SSTab1 = new QTabWidget(this);
+    std::array<QWidget*, 6> pages{};
     std::array<QGridLayout*, 6> pageGrids{};
     for (int p = 0; p < 6; ++p) {
-        auto* page = new QWidget(SSTab1);
-        pageGrids[p] = new QGridLayout(page);
-        SSTab1->addTab(page, QString::fromUtf8(EditorPages()[p]));
+        pages[p] = new QWidget;
+        pageGrids[p] = new QGridLayout(pages[p]);
+        SSTab1->addTab(new PageScrollArea(pages[p], SSTab1), QString::fromUtf8(EditorPages()[p]));
     }
     std::array<QGroupBox*, 21> frames{};
     std::array<QFormLayout*, 21> forms{};
@@ -180,7 +200,7 @@ void frmQBankEdit::buildControls()
             forms[f] = forms[3];
             continue;
         }
-        frames[f] = new QGroupBox(QString::fromUtf8(frame.caption), SSTab1->widget(frame.page));
+        frames[f] = new QGroupBox(QString::fromUtf8(frame.caption), pages[frame.page]);
         frames[f]->setObjectName(QString::fromUtf8(frame.name));
         forms[f] = new QFormLayout(frames[f]);
         const int n = framesOnPage[frame.page]++;
@@ -203,7 +223,7 @@ void frmQBankEdit::buildControls()
         Rahmen6[k] = frames[k < 2 ? 12 + k : 16 + k];
 
     // Vapour pressure page
-    Label22 = new QLabel(SSTab1->widget(1));
+    Label22 = new QLabel(pages[1]);
     pageGrids[1]->addWidget(Label22, 10, 0, 1, 3);
     auto* cmdP0 = Button(this, "cmdP0", "Hilfe");
     pageGrids[1]->addWidget(cmdP0, 11, 2);
@@ -256,13 +276,13 @@ void frmQBankEdit::buildControls()
     connect(cmdCpHelp, &QPushButton::clicked, this, [] { ShowHelpContext(15010); });
     int row = 5;
     for (const char* line : CpIdGasTexts)
-        pageGrids[2]->addWidget(new QLabel(QString::fromUtf8(line), SSTab1->widget(2)), row++, 0, 1, 3);
+        pageGrids[2]->addWidget(new QLabel(QString::fromUtf8(line), pages[2]), row++, 0, 1, 3);
     pageGrids[2]->addWidget(cmdCpHelp, row, 2);
 
     // Densities page
     row = 5;
     for (const char* line : DensityTexts)
-        pageGrids[3]->addWidget(new QLabel(QString::fromUtf8(line), SSTab1->widget(3)), row++, 0, 1, 3);
+        pageGrids[3]->addWidget(new QLabel(QString::fromUtf8(line), pages[3]), row++, 0, 1, 3);
     auto* cmdRhoHelp = Button(frames[14], "cmdRhoHelp", "Hilfe");
     forms[14]->addRow(cmdRhoHelp);
     connect(cmdRhoHelp, &QPushButton::clicked, this, [] { ShowHelpContext(15300); });
@@ -271,7 +291,7 @@ void frmQBankEdit::buildControls()
     // Enthalpy of vaporisation page
     row = 5;
     for (const char* line : DhvTexts)
-        pageGrids[4]->addWidget(new QLabel(QString::fromUtf8(line), SSTab1->widget(4)), row++, 0, 1, 3);
+        pageGrids[4]->addWidget(new QLabel(QString::fromUtf8(line), pages[4]), row++, 0, 1, 3);
     auto* cmdHLV = Button(frames[17], "cmdHLV", "Hilfe");
     auto* cmdHLVHelp = Button(frames[16], "cmdHLVHelp", "Hilfe");
     forms[17]->addRow(cmdHLV);
@@ -280,8 +300,8 @@ void frmQBankEdit::buildControls()
     connect(cmdHLVHelp, &QPushButton::clicked, this, [] { ShowHelpContext(15340); });
 
     // Liquid and solid heat capacity page
-    Label54 = new QLabel(SSTab1->widget(5));
-    Label74 = new QLabel(SSTab1->widget(5));
+    Label54 = new QLabel(pages[5]);
+    Label74 = new QLabel(pages[5]);
     Label76 = new QLabel(Rahmen6[2]);
     Label77 = new QLabel(Rahmen6[3]);
     forms[18]->insertRow(0, Label76);
@@ -351,8 +371,6 @@ void frmQBankEdit::buildControls()
 void frmQBankEdit::Form_Load()
 {
     loading_ = true;
-    const WindowPosition pos = WindowPos.count("frmQBankEdit") ? WindowPos["frmQBankEdit"] : WindowPosition{7488, 400};
-    move(TwipsToPixels(pos.Left, this), TwipsToPixels(pos.Top, this));
     Label47->setVisible(DbVersion > 6);
     DD[130]->setVisible(DbVersion > 6);
     Label46->setText(QStringLiteral("Hint: \n\"<>\" = no value available"));
@@ -410,11 +428,11 @@ void frmQBankEdit::setBoxText(int index, const std::string& text)
     DD[index]->setText(Q(text));
 }
 
-void frmQBankEdit::changeEvent(QEvent* event)
+bool frmQBankEdit::event(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::WindowActivate)
         Form_Activate();
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 void frmQBankEdit::Form_Activate()
@@ -487,9 +505,7 @@ void frmQBankEdit::closeEvent(QCloseEvent* event)
 
 void frmQBankEdit::storePosition()
 {
-    WindowPosition& pos = WindowPos["frmQBankEdit"];
-    pos.Left = PixelsToTwips(x(), this);
-    pos.Top = PixelsToTwips(y(), this);
+    StoreWindowPosition(this, WindowName.toStdString());
 }
 
 void frmQBankEdit::keyPressEvent(QKeyEvent* event)
@@ -679,9 +695,7 @@ void ShowSubstanceEditor()
     InitSubstanceEditorHooks();
     if (!Instance)
         Instance = new frmQBankEdit();
-    Instance->show();
-    Instance->raise();
-    Instance->activateWindow();
+    ShowWorkingWindow(WindowName, Instance, WindowPos[WindowName.toStdString()]);
 }
 
 void ReshowSubstanceEditor(int page)

@@ -87,7 +87,7 @@ public:
     std::array<QPushButton*, 7> drawButtons{};
 
 protected:
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

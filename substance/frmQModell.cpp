@@ -7,6 +7,7 @@
 #include "substance/ModelApply.h"
 #include "substance/ModelSelection.h"
 #include "substance/ModelWindowServices.h"
+#include "substance/SubstanceChoice.h"
 #include "common/WindowPlacement.h"
 #include "substance/frmBParInput.h"
 #include "substance/frmQStoffWahl.h"
@@ -187,12 +188,12 @@ void frmQModell::buildControls()
 void frmQModell::Form_load()
 {
     IsLoading = true;
-    // Never narrower than its contents: the fonts here are wider than the design assumed.
-    resize(std::max(TwipsToPixels(WindowWidthTwips, this), sizeHint().width()), height());
-    RestorePosition(this, ModellPos);
 
+    // The substance choice opens on the loaded substance, also after a project was loaded.
     if (frmQStoffWahl* choice = LoadedSubstanceChoice(); choice && CurSubstIndex > 0)
         choice->selectListEntry(CurSubstIndex - 1);
+    else if (CurSubstIndex > 0)
+        SelIndex = CurSubstIndex;
 
     showConceptMarkers();
     setWindowTitle(QString::fromStdString(" Calculation Models for " + CurSubstance.Name));
@@ -208,6 +209,8 @@ void frmQModell::Form_load()
     AktualisiereHLVKombi();
     fillWatsonBox();
     fillCpList();
+    // Never narrower than its contents: the fonts here are wider than the design assumed.
+    resize(std::max(TwipsToPixels(WindowWidthTwips, this), sizeHint().width()), sizeHint().height());
     IsLoading = false;
 }
 
@@ -404,7 +407,7 @@ void frmQModell::EOSKombi_Click()
 
 void frmQModell::storePosition()
 {
-    StorePosition(this, ModellPos);
+    StoreWindowPosition(this, WindowName.toStdString());
 }
 
 void frmQModell::cmdEsc_Click()
@@ -429,8 +432,7 @@ frmQModell& ShowModelWindow()
 {
     if (!Instance)
         Instance = new frmQModell();
-    Instance->show();
-    Instance->raise();
+    ShowWorkingWindow(WindowName, Instance, WindowPos[WindowName.toStdString()]);
     return *Instance;
 }
 

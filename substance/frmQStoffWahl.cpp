@@ -144,14 +144,14 @@ void frmQStoffWahl::buildControls()
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
     StoffListe->installEventFilter(this);
     Text1->installEventFilter(this);
-    NameCombo->lineEdit()->installEventFilter(this);
+    // The combo box, not its line edit, has the focus and receives the keys.
+    NameCombo->installEventFilter(this);
 
     setMinimumWidth(TwipsToPixels(MinimumWidthTwips, this));
 }
 
 void frmQStoffWahl::Form_Load()
 {
-    RestorePosition(this, StoffWahlPos);
     resize(TwipsToPixels(DbVersion == 7 ? WideWidthTwips : WidthTwips, this), TwipsToPixels(HeightTwips, this));
     setWindowTitle(Q(SubstanceChoiceCaption()));
 
@@ -306,12 +306,12 @@ void frmQStoffWahl::cmdSynonyme_Click()
 
 bool frmQStoffWahl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && (watched == Text1 || watched == NameCombo->lineEdit())) {
-        auto* box = static_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::FocusIn && (watched == Text1 || watched == NameCombo)) {
+        QLineEdit* box = watched == Text1 ? Text1 : NameCombo->lineEdit();
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
         return false;
     }
-    if (event->type() == QEvent::ShortcutOverride && watched == NameCombo->lineEdit()
+    if (event->type() == QEvent::ShortcutOverride && watched == NameCombo
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         event->accept(); // Esc in the name box goes to the list, it does not close the window
         return true;
@@ -319,7 +319,7 @@ bool frmQStoffWahl::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == NameCombo->lineEdit()) {
+    if (watched == NameCombo) {
         if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste))
             return false;
         if (key->key() == Qt::Key_Escape) {
@@ -341,7 +341,7 @@ bool frmQStoffWahl::eventFilter(QObject* watched, QEvent* event)
 
 void frmQStoffWahl::closeEvent(QCloseEvent* event)
 {
-    StorePosition(this, StoffWahlPos);
+    StoreWindowPosition(this, WindowName.toStdString());
     event->accept();
 }
 
@@ -354,7 +354,6 @@ frmQStoffWahl& ShowSubstanceChoice()
 {
     if (!Instance)
         Instance = new frmQStoffWahl();
-    Instance->show();
-    Instance->raise();
+    ShowWorkingWindow(WindowName, Instance, WindowPos[WindowName.toStdString()]);
     return *Instance;
 }

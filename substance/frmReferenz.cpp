@@ -2,6 +2,7 @@
 
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
+#include "engine/SaturationEos.h"
 #include "engine/Substance.h"
 #include "substance/ModelWindowServices.h"
 #include "common/NumericBoxFilter.h"
@@ -16,8 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-
-std::function<double(double T, bool& failed)> SaturationPressureOfEos;
 
 namespace {
 
@@ -47,15 +46,14 @@ double BoxValue(const QLineEdit* box)
     return Val(box->text().toStdString());
 }
 
-// Proposal of po when none is set: the saturation pressure of the cubic equation at To,
-// else the normal pressure.
+// Proposal of po when none is set: the saturation pressure of the selected equation of
+// state at To, else the normal pressure.
 float ProposedReferencePressure(float refT)
 {
-    bool failed = true;
-    double p = 0;
-    if (SaturationPressureOfEos)
-        p = SaturationPressureOfEos(static_cast<double>(refT), failed);
-    return !failed && p > 0 ? static_cast<float>(p) : static_cast<float>(NormalPressure);
+    double balance = 0, area1 = 0, area2 = 0;
+    int err = 0;
+    const double p = CalcPsatEos(static_cast<double>(refT), balance, area1, area2, err);
+    return err == 0 && p > 0 ? static_cast<float>(p) : static_cast<float>(NormalPressure);
 }
 
 } // namespace
@@ -132,7 +130,6 @@ frmReferenz::~frmReferenz()
 
 void frmReferenz::Form_Load()
 {
-    RestorePosition(this, ReferenzPos);
 
     // Only kJ/kmol and kJ/kg are offered; the bases divided by R or R T show as kJ/kmol.
     const bool specific = EnergyUnit == EnergyUnitSpecific && CurSubstance.M > 0;
@@ -140,14 +137,9 @@ void frmReferenz::Form_Load()
     opt_HNull[0]->setText(specific ? QStringLiteral("h /(kJ/kg)") : QStringLiteral("h /(kJ/kmol)"));
     Label1->setText(specific ? QStringLiteral("s /(kJ/(kg K))") : QStringLiteral("s /(kJ/kmol/K)"));
 
-    refT_ = RefT;
-    refP_ = RefP;
-    refH_ = RefH;
-    refS_ = RefS;
-
-    bz7->setVisible(!VirialMode && static_cast<float>(CurSubstance.Tc) > refT_);
-    if (refP_ == 0)
-        refP_ = ProposedReferencePressure(refT_);
+    bz7->setVisible(!VirialMode && static_cast<float>(CurSubstance.Tc) > RefT);
+    if (RefP == 0)
+        RefP = ProposedReferencePressure(RefT); // kept also when the window is cancelled
     showReferenceValues();
     T[4]->setText(DoubleText(AmbientT));
     T[5]->setText(DoubleText(AmbientP));
@@ -165,19 +157,19 @@ void frmReferenz::Form_Load()
 
 void frmReferenz::showReferenceValues()
 {
-    T[0]->setText(SingleText(refH_ * unitFactor_));
-    T[1]->setText(SingleText(refS_ * unitFactor_));
-    T[2]->setText(SingleText(refT_));
-    T[3]->setText(SingleText(refP_));
+    T[0]->setText(SingleText(RefH * unitFactor_));
+    T[1]->setText(SingleText(RefS * unitFactor_));
+    T[2]->setText(SingleText(RefT));
+    T[3]->setText(SingleText(RefP));
 }
 
 void frmReferenz::opt_HNull_Click(int index)
 {
-    if (index == 1) { // formation quantities: fixed reference state
-        refH_ = 0;
-        refS_ = 0;
-        refT_ = FormationReferenceT;
-        refP_ = static_cast<float>(NormalPressure);
+    if (index == 1) { // formation quantities: a fixed reference state, set at once
+        RefH = 0;
+        RefS = 0;
+        RefT = FormationReferenceT;
+        RefP = static_cast<float>(NormalPressure);
     }
     showReferenceValues();
     for (int i = 0; i < 4; ++i)
@@ -214,7 +206,7 @@ void frmReferenz::moveFocusFrom(int index)
 
 void frmReferenz::closeEvent(QCloseEvent* event)
 {
-    StorePosition(this, ReferenzPos);
+    StoreWindowPosition(this, WindowName.toStdString());
     event->accept();
 }
 
@@ -222,8 +214,7 @@ frmReferenz& ShowReferenceState()
 {
     if (!Instance)
         Instance = new frmReferenz();
-    Instance->show();
-    Instance->raise();
+    ShowWorkingWindow(WindowName, Instance, WindowPos[WindowName.toStdString()]);
     return *Instance;
 }
 

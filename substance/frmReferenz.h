@@ -3,24 +3,19 @@
 // quantities of formation of the ideal gas at 298.15 K; 2 the conventional reference
 // state), To, po, h and s for the user-defined kind, and the surroundings of the exergies.
 //
-// The window edits copies: the proposal of po and the values that option 1 sets are shown
-// at once but reach the program-wide data only with OK; Cancel leaves them as they were.
-// h and s are shown in kJ/kmol or, with EnergyUnit 3, in kJ/kg; they are stored in kJ/kmol.
+// The proposal of po (the saturation pressure of the selected equation of state at To, when
+// po is not set) and the fixed state of option "quantities of formation" are written into
+// the program-wide reference state at once and stay after Cancel; the boxes and the kind
+// reach it only with OK. h and s are shown in kJ/kmol or, with EnergyUnit 3, in kJ/kg; they
+// are stored in kJ/kmol.
 #pragma once
 
 #include <QWidget>
-
-#include <functional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-
-// Saturation pressure (kPa) of the selected cubic equation of state at T (K) for the
-// proposal of po; failed when it has none (no cubic equation, T above Tc, no convergence).
-// The engine's saturation module installs it; unset, po is proposed as 101.325 kPa.
-extern std::function<double(double T, bool& failed)> SaturationPressureOfEos;
 
 class frmReferenz : public QWidget {
     Q_OBJECT
@@ -49,9 +44,6 @@ private:
     void moveFocusFrom(int index);
 
     double unitFactor_ = 1; // display value = stored value times this
-    // The reference state being edited.
-    float refT_ = 0, refP_ = 0;
-    double refH_ = 0, refS_ = 0;
 };
 
 // Shows the window, modeless; one already open is brought to the front.

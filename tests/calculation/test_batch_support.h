@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculation/CalculationData.h"
+#include "../engine/test_eos_support.h"
 #include "calculation/ResultView.h"
 #include "engine/EosConstants.h"
 #include "engine/ProgramData.h"
@@ -85,6 +86,25 @@ inline void SelectVanDerWaals()
     AlphaType = 1;
     VcCalc = 3 * EosConst[EosPos::B0];
     RhoCCalc = CurSubstance.M / VcCalc;
+}
+
+// Propane with the critical data of tests/tools/propane_reference.py.
+inline void SetPropane()
+{
+    eos_test::SetPropane();
+    CurSubstance.Tb = 231.1f;
+    CurSubstance.Ttp = 85.47f;
+}
+
+// A cubic equation of state with its constants computed from the substance's critical data
+// (5 Soave-Redlich-Kwong, 6 Peng-Robinson).
+inline void SelectCubic(int eosNo)
+{
+    EosNo = eosNo;
+    VirialMode = false;
+    ClearEosConstants();
+    int err = 0;
+    CalcEosConstants(eosNo, err);
 }
 
 // Ideal-gas heat capacity constant at cp (polynomial form C0).

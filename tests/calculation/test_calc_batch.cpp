@@ -319,6 +319,59 @@ TEST_F(CalcBatchTest, TemperatureFromPressureAndDensity)
     EXPECT_EQ(CalcOutView.par1.colour, Colours::Black);
 }
 
+// Propane by Peng-Robinson (6) and Soave (5): a temperature only where the state at (T, p)
+// has the given density; tests/tools/propane_reference.py (40-digit mpmath). Densities
+// above M / b (783.04 and 703.11 kg/m^3) have no state at any temperature.
+TEST_F(CalcBatchTest, TemperatureFromPressureAndDensityOfCubicEquations)
+{
+    struct Case {
+        int eosNo;
+        double p;
+        float rho;
+        double T; // 0: no temperature
+        const char* phase;
+    } cases[] = {
+        {6, 5000, 2000, 0, ""},
+        {6, 0.001, 2000, 0, ""},
+        {6, 100, 1e6f, 0, ""},
+        {6, 1000, 800, 0, ""},
+        {6, 1000, 20, 314.821437907, " V "},
+        {6, 2000, 450, 324.701861478, " L "},
+        {6, 5000, 450, 334.584343163, "V+L"}, // above pc: one root, both flags
+        {6, 10000, 100, 599.025640658, "V+L"}, // supercritical: one root, both flags
+        {6, 1000, 200, 300.092429306, "V+L"},  // between rho' and rho'': saturated at p
+        {5, 5000, 2000, 0, ""},
+        {5, 1000, 720, 0, ""},
+        {5, 1000, 20, 312.496011366, " V "},
+        {5, 5000, 450, 309.669391672, "V+L"},
+        {5, 2000, 450, 301.619810137, " L "},
+        {5, 1000, 200, 299.650067739, "V+L"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "EOS " << k.eosNo << ", p " << k.p << ", rho " << k.rho);
+        batch_test::SetPropane();
+        batch_test::SelectCubic(k.eosNo);
+        batch_test::SetInputRow(0, k.p, 0, k.rho);
+        CalcOutView.txtco2.background = Colours::White;
+        const Outputs o = Run(13);
+        if (k.T == 0) {
+            EXPECT_FALSE(o.computed);
+            EXPECT_EQ(CalcOutView.txtco2.text, " Error");
+            EXPECT_EQ(CalcOutView.txtco2.background, (RgbColour{255, 0, 0}));
+            EXPECT_EQ(ResultRows[0].Phase, "   ");
+            EXPECT_EQ(ResultRows[0].TCalc, 0);
+            EXPECT_EQ(StateValues[0], 0);
+            EXPECT_EQ(Report().find("Density"), std::string::npos);
+        } else {
+            EXPECT_TRUE(o.computed);
+            EXPECT_NEAR(StateValues[0], k.T, 1e-5 * k.T); // the search's own tolerance
+            EXPECT_NEAR(ResultRows[0].TCalc, k.T, 1e-5 * k.T);
+            EXPECT_EQ(ResultRows[0].Phase, k.phase);
+            EXPECT_EQ(CalcOutView.txtco2.background, CalcOutView.Liste.background);
+        }
+    }
+}
+
 TEST_F(CalcBatchTest, AssumedEquilibriumWithoutLiquidDensityKeepsTheEquationsPhases)
 {
     SelectVanDerWaals();

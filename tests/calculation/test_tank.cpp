@@ -6,12 +6,14 @@
 #include "engine/EosFlags.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 using batch_test::NumberAfter;
 using batch_test::Outputs;
 using batch_test::SaturationTest;
+using batch_test::SelectIdealGas;
 
 constexpr double VdwT = 135.621;
 constexpr double VdwPsat = 3146.35298515;
@@ -21,6 +23,38 @@ constexpr double VdwEta = 0.22721922115;
 constexpr double SplitEta = 0.0816326530612;
 constexpr double SplitVv = 0.816326530612;
 constexpr double SplitLevel = 18.3673469388;
+
+// The liquid and vapour values of a tank table line: the liquid value after the label, the
+// vapour value from column 55.
+struct Columns {
+    double liquid = 0, vapour = 0;
+};
+Columns TableLine(const std::string& report, const std::string& label)
+{
+    const auto at = report.find(label);
+    EXPECT_NE(at, std::string::npos) << label;
+    if (at == std::string::npos)
+        return {};
+    const std::string line = report.substr(at, report.find("\r\n", at) - at);
+    if (line.size() <= 55)
+        return {Val(line.substr(label.size())), 0};
+    return {Val(line.substr(label.size(), 55 - label.size())), Val(line.substr(55))};
+}
+
+const std::string VolumeLine = "Volume                   V/m^3  =  ";
+const std::string MassLine = "Mass                      m/kg  =  ";
+const std::string AmountLine = "Amount of substance      n/kmol =  ";
+
+// Volumes, masses and amounts of the two columns add up to V, m and m / M.
+void ExpectTableAddsUp(const std::string& report, double V, double m, double M)
+{
+    const Columns volume = TableLine(report, VolumeLine);
+    const Columns mass = TableLine(report, MassLine);
+    const Columns amount = TableLine(report, AmountLine);
+    EXPECT_NEAR(volume.liquid + volume.vapour, V, 3e-6 * V);
+    EXPECT_NEAR(mass.liquid + mass.vapour, m, 3e-6 * m);
+    EXPECT_NEAR(amount.liquid + amount.vapour, m / M, 2e-4);
+}
 
 class TankTest : public SaturationTest {
 protected:
@@ -60,6 +94,97 @@ TEST_F(TankTest, GlobalTankSplitsByTheEquationOfState)
     EXPECT_EQ(o.status, "");
 }
 
+// Every kind of contents of a GLOBAL tank (1 m^3, van der Waals argon): one phase fills the
+// tank with its whole mass; the columns add up to the tank's volume, mass and amount.
+TEST_F(TankTest, GlobalTankTableHoldsTheWholeContents)
+{
+    struct Case {
+        const char* what;
+        float m, T;
+        double eta, level; // vapour mass fraction, liquid share of the volume in %
+    } cases[] = {
+        {"liquid only", 700, static_cast<float>(VdwT), 0, 100},
+        {"vapour only", 100, static_cast<float>(VdwT), 1, 0},
+        {"two phases", 413.473f, static_cast<float>(VdwT), VdwEta, VdwTankLevel},
+        {"supercritical", 100, 400.69f, 1, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SetTank(1, k.m, k.T);
+        const Outputs o = Run(9);
+        EXPECT_TRUE(o.computed);
+        EXPECT_NEAR(o.percent, k.level, 1e-3);
+        EXPECT_NEAR(NumberAfter(Report(), "Vapor fraction eta(V) = "), k.eta, 1e-6);
+        EXPECT_NEAR(NumberAfter(Report(), "volume fraction V-phase phi(V),% = "), 100 - k.level, 1e-3);
+        ExpectTableAddsUp(Report(), 1, k.m, 39.948);
+        const Columns mass = TableLine(Report(), MassLine);
+        if (k.level == 100) {
+            EXPECT_NEAR(mass.liquid, k.m, 1e-4);
+        }
+        if (k.level == 0) {
+            EXPECT_NEAR(mass.vapour, k.m, 1e-4);
+        }
+    }
+}
+
+TEST_F(TankTest, IdealGasTankHoldsOnlyVapour)
+{
+    SelectIdealGas();
+    SetTank(2, 10, 300);
+    const Outputs o = Run(9);
+    EXPECT_TRUE(o.computed);
+    EXPECT_EQ(o.percent, 0);
+    EXPECT_NEAR(NumberAfter(Report(), "Vapor fraction eta(V) = "), 1, 1e-9);
+    const Columns volume = TableLine(Report(), VolumeLine);
+    const Columns mass = TableLine(Report(), MassLine);
+    EXPECT_NEAR(volume.vapour, 2, 1e-6);
+    EXPECT_NEAR(mass.vapour, 10, 1e-5);
+    EXPECT_EQ(mass.liquid, 0);
+}
+
+// Tank values that are no finite number stop with the run-time error's box, as the row
+// readers do; values that are not positive count as no input, like an empty tank.
+TEST_F(TankTest, TankValuesMustBeFinitePositiveNumbers)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float V, m, T;
+        const char* error; // text of the WARNING box, or none
+    } cases[] = {
+        {1, 100, inf, "Overflow"},
+        {1, inf, 120, "Overflow"},
+        {inf, 100, 120, "Overflow"},
+        {1, 100, nan, "Invalid procedure call or argument"},
+        {nan, 100, 120, "Invalid procedure call or argument"},
+        {-1, -100, 120, nullptr},
+        {1, -100, -120, nullptr},
+        {-1, 100, -120, nullptr},
+    };
+    for (int type : {9, 10}) {
+        GlobalCalculation = type == 9;
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", V " << k.V << ", m " << k.m << ", T " << k.T);
+            ui.messages.clear();
+            SetTank(k.V, k.m, k.T);
+            CalcOutView.Liste.text = "before";
+            ResultRows[0].Phase = "V+L";
+            const Outputs o = Run(type);
+            EXPECT_FALSE(o.computed);
+            EXPECT_EQ(o.status, "");
+            EXPECT_EQ(o.percent, 50);
+            EXPECT_EQ(ResultRows[0].Phase, "V+L");
+            if (k.error == nullptr) {
+                EXPECT_TRUE(ui.messages.empty());
+            } else {
+                ASSERT_EQ(ui.messages.size(), 1u);
+                EXPECT_EQ(ui.messages[0].title, "WARNING");
+                EXPECT_EQ(ui.messages[0].text, std::string("call from sub CalcBatch\r\n") + k.error);
+            }
+        }
+    }
+}
+
 TEST_F(TankTest, CompressedLiquidTankIsFull)
 {
     SetTank(1, 700, static_cast<float>(VdwT));
@@ -82,22 +207,7 @@ TEST_F(TankTest, SplitWithGivenDensities)
     EXPECT_NEAR(vV, 39.948 / 10, 1e-5);
     EXPECT_NEAR(NumberAfter(report, "volume fraction V-phase phi(V),% = "), 100 * SplitVv, 1e-4);
     EXPECT_TRUE(report.starts_with(std::string(23, ' ') + "Vapor fraction eta(V) = 0.08163265\r\n"));
-    // Each table line: liquid value, blanks to column 55, vapour value; they add up to V, m, m/M.
-    struct Row {
-        const char* label;
-        double total;
-    };
-    for (const Row r : {Row{"Volume                   V/m^3  =  ", 1.0}, Row{"Mass                      m/kg  =  ", 100.0},
-                        Row{"Amount of substance      n/kmol =  ", 100 / 39.948}}) {
-        SCOPED_TRACE(r.label);
-        const auto at = report.find(r.label);
-        ASSERT_NE(at, std::string::npos);
-        const std::string line = report.substr(at, report.find("\r\n", at) - at);
-        ASSERT_GT(line.size(), 55u);
-        const double liquid = Val(line.substr(std::string(r.label).size()));
-        const double vapour = Val(line.substr(55));
-        EXPECT_NEAR(liquid + vapour, r.total, 2e-4);
-    }
+    ExpectTableAddsUp(report, 1, 100, 39.948);
     EXPECT_TRUE(report.find("Mass                      m/kg  =  91.836735") != std::string::npos);
     EXPECT_EQ(status, "");
 }

@@ -4,6 +4,7 @@
 // output in tests/tools/curves_reference.txt).
 #pragma once
 
+#include "../engine/test_eos_support.h"
 #include "RecordingUi.h"
 #include "curves/CurveData.h"
 #include "curves/CurveGenerator.h"
@@ -62,6 +63,22 @@ inline void SetVanDerWaals(int eosNo = 2)
     TieLineRequest = SCurveRequest = CoexistenceRequest = false;
     CurveParam = 0;
     Diagram = DiagramInfo{};
+}
+
+// Propane by Peng-Robinson (equation 6) with the critical data of
+// tests/tools/propane_reference.py, a constant ideal-gas cp and the other settings as for
+// the van der Waals fluid.
+inline void SetPropanePengRobinson()
+{
+    SetVanDerWaals();
+    eos_test::SetPropane();
+    EosNo = 6;
+    VirialMode = false;
+    ClearEosConstants();
+    int err = 0;
+    CalcEosConstants(EosNo, err);
+    CpIdForm = 1;
+    CurSubstance.CpIdPoly.C = {73.6f, 0, 0, 0, 0};
 }
 
 // One call of the generator and everything it returns.

@@ -152,8 +152,9 @@ TEST_F(CaloricCurveTest, IsothermOverVolumeLeapsAndShowsNoNegativeHeatCapacity)
     int inside = 0;
     for (int i = 1; i <= c.count(); ++i) {
         EXPECT_GE(c[i].y, 0);
-        if (i > 1)
+        if (i > 1) {
             EXPECT_LE(c[i - 1].x, c[i].x);
+        }
         inside += c[i].x > vL * 1.001 && c[i].x < vV * 0.999;
     }
     EXPECT_EQ(inside, 1); // the one candidate before the leap

@@ -77,8 +77,9 @@ TEST_F(CoexistenceFunctionTest, BranchesLieApartByMaxwellsRule)
         // no saturation above the critical point; descending x
         for (int n = 1; n <= liquid.count(); ++n) {
             EXPECT_LE(liquid[n].x, k.marker == -2 ? Tc : pc);
-            if (n > 1)
+            if (n > 1) {
                 EXPECT_LT(liquid[n].x, liquid[n - 1].x);
+            }
         }
     }
 }
@@ -161,8 +162,9 @@ TEST_F(CoexistenceFunctionTest, CurvesOverVolume)
                 ascendingT = false;
         }
         EXPECT_EQ(critical > 0, k.criticalPoint);
-        if (critical > 0)
+        if (critical > 0) {
             EXPECT_NEAR(c[critical].x, vc, 1e-3 * vc);
+        }
         EXPECT_TRUE(k.sortedByY ? ascendingY : ascendingT);
     }
 }

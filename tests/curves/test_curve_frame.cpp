@@ -2,9 +2,11 @@
 // it reports, the tie-line branch's refusals and the point sorts.
 #include "curve_test_support.h"
 
+#include "curves/CurveBuilder.h"
 #include "curves/CurvePointSort.h"
 #include "curves/DiagramTypes.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace curve_test;
@@ -92,19 +94,103 @@ TEST_F(CurveFrameTest, EnergyFactorFollowsTheUnitAtTheCurveTemperature)
     }
 }
 
-TEST_F(CurveFrameTest, FaultInsideACaseIsReportedOnceWithThePointsSoFar)
+// More points per curve than the 16-bit point count holds: the sweep takes coarser steps
+// and the whole isotherm fits into the store, without a fault.
+TEST_F(CurveFrameTest, MorePointsPerCurveThanTheStoreHoldsThinTheSweep)
 {
-    // More points than the 16-bit point count holds: a one-phase isotherm of 40000 steps.
-    PointsPerCurve = 40000;
-    const Curve c = Draw(1, 1, AxisLimits{0.1f, 0, 4.1f, 50000}, 2 * Tc);
-    EXPECT_EQ(c.status, -1);
-    EXPECT_EQ(c.message, "Call from CalcCurve:\r\nOverflow");
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].title, "ERROR");
-    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(ui.messages[0].text, c.message);
-    EXPECT_EQ(c.count(), 32767);
-    EXPECT_EQ(c.points.size(), 32768u);
+    struct Case {
+        int pointsPerCurve;
+        double T;
+    } cases[] = {{40000, 2 * Tc}, {1000000, 0.9 * Tc}, {2147483647, 2 * Tc}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.pointsPerCurve);
+        PointsPerCurve = k.pointsPerCurve;
+        const Curve c = Draw(1, 1, AxisLimits{0.1f, 0, 4.1f, 50000}, k.T);
+        EXPECT_EQ(c.status, 0);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_LE(c.count(), 32767);
+        EXPECT_GT(c.count(), 16000);
+        // the isotherm reaches the right edge: below Tc its vapour branch is there
+        float xMax = 0;
+        for (int i = 1; i <= c.count(); ++i)
+            xMax = std::max(xMax, c[i].x);
+        EXPECT_NEAR(xMax, 4.1, 1e-3);
+    }
+}
+
+// A zoom on a 0.5 K window 170 K below the critical temperature: the coexistence and
+// vapour-pressure curves, which sweep down from the critical point, thin their steps so
+// that they fit into the store, and still reach the window.
+TEST_F(CurveFrameTest, ZoomFarBelowTheCriticalPointThinsTheSweep)
+{
+    struct Case {
+        int type;
+        AxisLimits range;
+        bool temperatureOnY;
+    } cases[] = {
+        {7, {0.01f, 129.5f, 1, 130}, true},   // T over v
+        {8, {129.5f, 0, 130, 1000}, false},   // rho over T, both branches
+        {9, {129.5f, 0, 130, 100}, false},    // p over T
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.type);
+        const Curve c = Draw(k.type, 5, k.range, 0);
+        EXPECT_EQ(c.status, 0);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_LE(c.count(), 32767);
+        int inWindow = 0;
+        float lowest = 1e9f;
+        for (int i = 1; i <= c.count(); ++i) {
+            const float T = k.temperatureOnY ? c[i].y : c[i].x;
+            inWindow += T >= 129.5f && T <= 130;
+            lowest = std::min(lowest, T);
+        }
+        EXPECT_GE(inWindow, 40);
+        EXPECT_LT(lowest, 129.52f);
+    }
+}
+
+// A curve that a limit of points or of sweep steps cuts short says so by status 5, unless
+// its status already refuses the curve.
+TEST_F(CurveFrameTest, CurveCutShortByALimitGetsTheStoppedStatus)
+{
+    DiagramInfo diagram;
+    diagram.AxisRange = PvRange;
+    struct Case {
+        const char* what;
+        int statusBefore, statusAfter;
+        bool fillStore;
+    } cases[] = {
+        {"step limit", 0, 5, false},
+        {"step limit after a triple-point warning", 2, 5, false},
+        {"full store", 0, 5, true},
+        {"refused curve", 3, 3, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CurvePointList points(1);
+        std::string message;
+        bool allOutside = true;
+        int status = k.statusBefore;
+        CurveBuilder c(diagram, points, 0, 0, 0, message, allOutside, status);
+        if (k.fillStore) {
+            for (int i = 0; i < 32767; ++i)
+                ASSERT_TRUE(c.append(1, 1, 0));
+            EXPECT_FALSE(c.append(1, 1, 0));
+            EXPECT_EQ(c.count(), 32767);
+        } else {
+            long passes = 0;
+            // a body that keeps moving x back never reaches the end of the sweep
+            c.sweep(0, 1, 0.5, [&](double& x) {
+                ++passes;
+                x = 0.25;
+                return true;
+            });
+            EXPECT_EQ(passes, MaxSweepSteps);
+        }
+        c.reportCutShort();
+        EXPECT_EQ(status, k.statusAfter);
+    }
 }
 
 TEST_F(CurveFrameTest, TieLineRefusals)

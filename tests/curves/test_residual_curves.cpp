@@ -98,8 +98,9 @@ TEST_F(ResidualCurveTest, SupercriticalIsobarFollowsClosedForms)
         ASSERT_EQ(c.count(), 501);
         EXPECT_EQ(JumpAt(c), 0);
         for (int i = 1; i <= c.count(); ++i) {
-            if (i > 1)
+            if (i > 1) {
                 ASSERT_LT(c[i - 1].x, c[i].x); // sorted ascending
+            }
             const double T = c[i].x;
             EXPECT_NEAR(c[i].y, k.expected(T, VapourVolume(T, p)), 1e-5) << T;
             EXPECT_EQ(c[i].Z1, static_cast<float>(p));

@@ -63,8 +63,9 @@ TEST_F(EosConstantsTest, CubicEquationsAndTheirVirialFormsGetTheClosedFormConsta
             EXPECT_EQ(EosConst[6], 0);
             EXPECT_EQ(EosConst[7], 0);
             EXPECT_EQ(AlphaType, k.alphaType);
-            if (k.alphaType == 1)
+            if (k.alphaType == 1) {
                 EXPECT_EQ(EosConst[4], k.aExp);
+            }
             if (VirialMode) {
                 EXPECT_EQ(VcCalc, 0);
                 EXPECT_EQ(RhoCCalc, 0);

@@ -7,6 +7,7 @@
 #include "KeyPresses.h"
 #include "RecordingBenchUi.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,12 +47,23 @@ protected:
         return *window;
     }
 
-    // Types a formula into the combo (over its old text) and presses Enter.
-    static void calculate(frmCalcMolmasse& w, const QString& formula)
+    // Where the keyboard's keys go: the widget with the focus in the active window, which is
+    // the formula box here.
+    QWidget* keyboard(frmCalcMolmasse& w) const
+    {
+        frame->activateWindow();
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, w.cmbInputFormel);
+        return focus ? focus : w.cmbInputFormel;
+    }
+
+    // Types a formula into the box (over its old text) and presses Enter.
+    void calculate(frmCalcMolmasse& w, const QString& formula) const
     {
         w.cmbInputFormel->setEditText("");
-        typeText(w.cmbInputFormel->lineEdit(), formula);
-        pressEnter(w.cmbInputFormel->lineEdit());
+        typeText(keyboard(w), formula);
+        pressEnter(keyboard(w));
     }
 
     static QStringList history(const frmCalcMolmasse& w)
@@ -90,7 +102,8 @@ TEST_F(MolarMassWindow, OpensWithTheLastFormulaAndTheHelpText)
 TEST_F(MolarMassWindow, CalculatesAndKeepsTheNormalisedHistory)
 {
     frmCalcMolmasse& w = open();
-    typeText(w.cmbInputFormel->lineEdit(), "C2");
+    typeText(keyboard(w), "C2");
+    EXPECT_EQ(w.cmbInputFormel->currentText(), "C2");
     EXPECT_EQ(w.txtMolmasse->text(), "<>");
     for (const char* formula : {"C2H6O", "C2H5OH", "CH3-CH2-OH"}) {
         calculate(w, formula);
@@ -101,6 +114,8 @@ TEST_F(MolarMassWindow, CalculatesAndKeepsTheNormalisedHistory)
     EXPECT_EQ(MolarMassFormula, "CH3CH2OH");
     EXPECT_EQ(w.txtMolmasse->palette().color(QPalette::Base), QColor(255, 255, 192));
     EXPECT_EQ(w.txtMolmasse->palette().color(QPalette::Text), QColor(Qt::black));
+    typeText(keyboard(w), "C"); // a new formula no longer shows the old result
+    EXPECT_EQ(w.txtMolmasse->text(), "<>");
 
     calculate(w, "BR");
     EXPECT_EQ(w.txtMolmasse->text(), " input not valid");
@@ -124,7 +139,7 @@ TEST_F(MolarMassWindow, TheLastFormulaComesBackAfterClosing)
 {
     frmCalcMolmasse& w = open();
     calculate(w, "H2-O");
-    pressKey(w.cmbInputFormel->lineEdit(), Qt::Key_Escape);
+    pressKey(keyboard(w), Qt::Key_Escape);
     EXPECT_EQ(frame->molarMassWindow(), nullptr);
     frmCalcMolmasse& again = open();
     EXPECT_EQ(again.cmbInputFormel->currentText(), "H2O");

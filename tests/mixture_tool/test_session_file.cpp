@@ -2,6 +2,9 @@
 #include "mixture_tool/SessionFile.h"
 #include "mixture_tool/UnitTables.h"
 
+#include "FullFileSystem.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -188,6 +191,21 @@ TEST_F(SessionFile, MissingFileChangesNothing)
 TEST_F(SessionFile, UnwritableFolderGivesTheErrorText)
 {
     EXPECT_NE(WriteSessionFile(path("missing/s.BN2")), "");
+}
+
+// On a full disk the session cannot be written: the error comes back and the old session
+// stays byte for byte, with no temporary file left behind.
+TEST_F(SessionFile, AFullDiskKeepsTheOldSession)
+{
+    FullFileSystem disk;
+    if (!disk.available())
+        GTEST_SKIP() << disk.reason();
+    disk.write("s.BN2", "old session\r\n");
+    disk.fill();
+    EXPECT_NE(WriteSessionFile(disk.file("s.BN2")), "");
+    EXPECT_EQ(disk.read("s.BN2"), "old session\r\n");
+    EXPECT_EQ(QDir(QString::fromStdString(disk.file(""))).entryList(QDir::Files),
+              QStringList({"filler", "s.BN2"}));
 }
 
 TEST(SessionToolModes, OnlyMenuChoices)

@@ -74,9 +74,11 @@ TEST_F(UnitConversion, TemperatureRows)
     for (const Case& c : cases) {
         TemperatureResults results = ConvertTemperature(c.unit, c.x);
         EXPECT_EQ(results.belowAbsoluteZero, c.below) << c.unit << " " << c.x;
-        for (int u = 1; u <= 6; ++u)
-            if (c.texts[u])
+        for (int u = 1; u <= 6; ++u) {
+            if (c.texts[u]) {
                 EXPECT_EQ(TemperatureText(results.values[u]), c.texts[u]) << c.unit << " " << c.x << " -> " << u;
+            }
+        }
     }
 }
 

@@ -34,6 +34,14 @@ protected:
         SetHelpFolders({folder.file("help")});
         SetHelpViewer({});
     }
+    // The data and calculation items open the editors and the calculation windows.
+    void TearDown() override
+    {
+        ExpDataDirty = false;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     RecordingUi ui;
     TempFolder folder;
 };

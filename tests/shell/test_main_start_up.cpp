@@ -3,6 +3,7 @@
 
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
+#include "shell/CommandLineProject.h"
 #include "shell/MainStartUp.h"
 #include "shell/MainWindowDependencies.h"
 #include "common/ShellData.h"
@@ -91,17 +92,10 @@ TEST_F(StartUp, DecimalCommaFollowsTheLocale)
     EXPECT_FALSE(OptKeepDiagram);
 }
 
-TEST_F(StartUp, CommandLineLosesEveryDoubleQuote)
-{
-    EXPECT_EQ(CommandLineProjectName("\"/home/u/My Project.QC6\""), "/home/u/My Project.QC6");
-    EXPECT_EQ(CommandLineProjectName("/home/u/a\"b.QC6"), "/home/u/ab.QC6");
-    EXPECT_EQ(CommandLineProjectName(""), "");
-}
-
 TEST_F(StartUp, WithoutACommandLineNothingIsLoaded)
 {
-    ProjectFileName.clear();
-    EXPECT_FALSE(LoadCommandLineProject());
+    EXPECT_FALSE(LoadCommandLineProject(CommandLineProjectPath({"ORVA_LE"})));
+    EXPECT_EQ(ProjectFileName, "");
     EXPECT_TRUE(ui.menuItems.empty());
 }
 
@@ -169,8 +163,8 @@ TEST_F(StartUp, ExperimentalDataOfAProjectMustBeABaqFile)
 {
     ExpDataFile = "old.BAQ";
     ExpDataSubstance = "Water";
-    ProjectExpDataFile = "measured.txt";
-    LoadProjectExpData(true);
+    const std::string project = folder.file("p.QC6");
+    LoadExpDataOfProject("measured.txt", project);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "file is not of the type .BAQ and cannot be loaded");
     EXPECT_EQ(ui.messages[0].title, "Execution not possible");
@@ -178,8 +172,7 @@ TEST_F(StartUp, ExperimentalDataOfAProjectMustBeABaqFile)
     EXPECT_EQ(ExpDataFile, "");
     EXPECT_EQ(ExpDataSubstance, "");
 
-    ProjectExpDataFile = "measured.baq"; // the ending is compared in upper case
-    LoadProjectExpData(true);
+    LoadExpDataOfProject("measured.baq", project); // the ending is compared in upper case
     ASSERT_EQ(ui.messages.size(), 2u);   // accepted as a data file: only its absence is reported
     EXPECT_NE(ui.messages[1].text, ui.messages[0].text);
 }

@@ -34,6 +34,7 @@ protected:
         DbFileQ07.clear();
         DbFileShown.clear();
         DbLoaded = false;
+        DbFileShown.clear();
         VirialMode = false;
     }
     void TearDown() override
@@ -52,7 +53,7 @@ protected:
     mdiORVA& start()
     {
         window = std::make_unique<mdiORVA>(ui);
-        window->MDIForm_Load("");
+        window->MDIForm_Load({QStringLiteral("ORVA_LE")});
         return *window;
     }
     bool enabled(const char* name) const

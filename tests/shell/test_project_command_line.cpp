@@ -1,34 +1,50 @@
-// The project named on the command line: quotes removed, the project loaded with its data file
-// from the project's folder, the commands enabled and the models applied.
+// The project named on ORVA_LE's command line, through the program's own start-up: quotes
+// removed, a path relative to the folder the program was started in, the data file found
+// beside the project, the commands enabled and the models applied; the last session finds
+// that data file again.
+#include "MainProgramTestSupport.h"
+
 #include "shell/CommandLineProject.h"
+#include "shell/MainMenuHandlers.h"
+#include "shell/MainStartUp.h"
 
-#include "shell/ProjectFile.h"
-#include "test_project_fakes.h"
-
-#include <QDir>
+#include <QAction>
 
 namespace {
 
-class CommandLineTest : public ProjectEnvironment {
+class CommandLineTest : public MainProgram {
 protected:
-    int applied = 0;
-    int shown = 0;
-    QString savedCurrent = QDir::currentPath();
+    QTemporaryDir projects; // where the user keeps projects and data, away from the program
 
     void SetUp() override
     {
-        ProjectEnvironment::SetUp();
-        ProjectDeps().applyModelChoice = [this] { ++applied; };
-        ProjectDeps().showProjectInformation = [this] { ++shown; };
-        addDatabase("SUBSTANC.Q07", 7, SampleSubstances());
-        QDir(dir.path()).mkdir("my projects");
-        writeFile("my projects/golden.QC6", fixture("golden.QC6"));
-        writeFile("my projects/PROPANE.BAQ", fixture("golden3rows.BAQ"));
+        MainProgram::SetUp();
+        QDir(projects.path()).mkpath("my projects");
+        copyFixture("golden.QC6", "my projects/golden.QC6");
+        copyFixture("golden3rows.BAQ", "my projects/PROPANE.BAQ");
     }
-    void TearDown() override
+    void copyFixture(const char* fixture, const char* target) const
     {
-        QDir::setCurrent(savedCurrent);
-        ProjectEnvironment::TearDown();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVA_FIXTURES_DIR "/projects/") + QString::fromLatin1(fixture),
+                                projectFile(target)));
+    }
+    QString projectFile(const char* name) const { return projects.filePath(QString::fromLatin1(name)); }
+    static std::string trimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
+
+    // What a loaded golden project shows.
+    void expectGoldenProjectLoaded() const
+    {
+        EXPECT_EQ(ProjectFileName, projectFile("my projects/golden.QC6").toStdString());
+        EXPECT_EQ(trimmed(CurSubstance.CasNo), "74-98-6");
+        EXPECT_EQ(EosNo, 6);
+        EXPECT_EQ(ExpDataCount, 3);
+        EXPECT_EQ(ExpDataFile, projectFile("my projects/PROPANE.BAQ").toStdString());
+        EXPECT_TRUE(window->menuItem("mnuData_SaveProject")->isEnabled());
+        EXPECT_TRUE(DataChanged);
+        EXPECT_NE(frameOf("frmQModell"), nullptr);   // the models applied
+        EXPECT_NE(frameOf("frmQTextEdit"), nullptr); // the project information
+        EXPECT_EQ(QDir::currentPath(), folder.dir.path());
+        EXPECT_TRUE(messages.empty()) << messages.front();
     }
 };
 
@@ -39,48 +55,46 @@ TEST_F(CommandLineTest, QuotesAreRemovedAndArgumentsJoined)
     EXPECT_EQ(CommandLineProjectPath({"ORVA_LE", "/a", "b/c\"\".QC6"}), "/a b/c.QC6");
 }
 
-TEST_F(CommandLineTest, LoadsTheProjectWithItsDataFromTheProjectFolder)
+// Started in the project's folder with its bare name: the start-up makes the program folder
+// current before it loads the project, so the name must be read against the start folder.
+TEST_F(CommandLineTest, ARelativeProjectPathIsTheStartFoldersWithTheDataBesideIt)
 {
-    const QString projectPath = "\"" + QString::fromStdString(path("my projects/golden.QC6")) + "\"";
-    ASSERT_TRUE(LoadCommandLineProject({"ORVA_LE", projectPath}));
-    EXPECT_EQ(ProjectFileName, path("my projects/golden.QC6"));
-    EXPECT_EQ(CurSubstance.CasNo, "74-98-6");
-    EXPECT_EQ(EosNo, 6);
-    EXPECT_EQ(ExpDataCount, 3);
-    EXPECT_EQ(ExpDataFile, path("my projects/PROPANE.BAQ"));
-    EXPECT_TRUE(ui.toolbarButtons[22]);
-    EXPECT_TRUE(ui.menuItems["mnuData_BatchEdit"]);
-    EXPECT_TRUE(ui.menuItems["mnuData_SaveProject"]);
-    EXPECT_TRUE(ui.controls["cmdDatenDiagnose"]);
-    EXPECT_TRUE(DataChanged);
-    EXPECT_EQ(applied, 1);
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(QDir::currentPath(), dir.path());
-    EXPECT_TRUE(ui.messages.empty());
+    QDir::setCurrent(projectFile("my projects"));
+    start({"golden.QC6"});
+    expectGoldenProjectLoaded();
 }
 
-TEST_F(CommandLineTest, DataFileOfAnotherTypeIsRefusedButTheProjectStays)
+TEST_F(CommandLineTest, AQuotedPathWithBlanksFromAnotherFolder)
 {
-    std::vector<std::string> lines = SplitLines(fixture("golden.QC6"));
-    lines[3] = "values.txt";
-    std::string text;
-    for (const auto& l : lines)
-        text += l + "\r\n";
-    writeFile("p.QC6", text);
-    ASSERT_TRUE(LoadCommandLineProject({"ORVA_LE", QString::fromStdString(path("p.QC6"))}));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "file is not of the type .BAQ and cannot be loaded");
-    EXPECT_EQ(ExpDataCount, 0);
-    EXPECT_FALSE(ui.menuItems["mnuData_BatchEdit"]);
-    EXPECT_EQ(applied, 1);
+    QDir::setCurrent(projects.path());
+    start({"\"my", "projects/golden.QC6\""});
+    expectGoldenProjectLoaded();
 }
 
 TEST_F(CommandLineTest, AProjectThatFailsLeavesNothingLoaded)
 {
-    EXPECT_FALSE(LoadCommandLineProject({"ORVA_LE", QString::fromStdString(path("missing.QC6"))}));
-    EXPECT_EQ(applied, 0);
+    start({projectFile("missing.QC6")});
     EXPECT_FALSE(DbLoaded);
-    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(frameOf("frmQModell"), nullptr);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(window->menuItem("mnuData_SaveProject")->isEnabled());
+}
+
+// The last session names the data file by its whole path, so that loading it finds the file
+// in the project's folder and not only beside the program.
+TEST_F(CommandLineTest, TheLastSessionFindsTheDataFileOfTheProject)
+{
+    start({projectFile("my projects/golden.QC6")});
+    ASSERT_EQ(ExpDataCount, 3);
+    ShutDownSession();
+    ExpDataCount = 0;
+    ExpDataFile.clear();
+
+    MainMenu::mnuData_LoadLastSession_Click();
+    settle();
+    EXPECT_EQ(ExpDataCount, 3);
+    EXPECT_EQ(ExpDataFile, projectFile("my projects/PROPANE.BAQ").toStdString());
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "shell/ProjectFile.h"
 
 #include "test_project_fakes.h"
+#include "FullFileSystem.h"
 
 #include <cmath>
 
@@ -154,6 +155,26 @@ TEST_F(ProjectFileTest, AFullPathEndingInTheLastSessionNameIsSavedWhereChosen)
     ASSERT_TRUE(SaveProjectFile(chosen));
     EXPECT_EQ(SplitLines(readFile(chosen))[1], "my comment");
     EXPECT_EQ(readFile("ORVALastSession.QC6"), "<missing>");
+}
+
+// A save onto a full disk fails only in its last step: the old project stays byte for
+// byte, the failure is reported and no temporary file is left behind.
+TEST_F(ProjectFileTest, ASaveOntoAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    FullFileSystem disk;
+    if (!disk.available())
+        GTEST_SKIP() << disk.reason();
+    const std::string old = fixture("golden.QC6");
+    disk.write("old.QC6", old);
+    disk.fill();
+    setGoldenState();
+    EXPECT_FALSE(SaveProjectFile(disk.file("old.QC6")));
+    EXPECT_EQ(disk.read("old.QC6"), old);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Error occured during saving the project file");
+    EXPECT_EQ(ui.messages[0].text, "No space left on device");
+    EXPECT_EQ(QDir(QString::fromStdString(disk.file(""))).entryList(QDir::Files),
+              QStringList({"filler", "old.QC6"}));
 }
 
 TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFileAndSaysSo)

@@ -193,7 +193,6 @@ TEST(ProjectInformationView, LongTextsAreSizedWithoutOverflow)
     const TextViewContent view = ProjectInformationView(text);
     EXPECT_EQ(view.mode, 1);
     EXPECT_EQ(view.caption, " Info Project");
-    EXPECT_TRUE(view.modal);
     EXPECT_FALSE(view.infoVisible);
     EXPECT_EQ(view.textTop, 80);
     EXPECT_EQ(view.windowHeight, 200 * 202 + 2440); // 42840 twips: beyond the 16-bit range

@@ -1,5 +1,6 @@
-// The text viewer offscreen: the synonym list (list mode), the project information (modal),
-// the remembered place of list mode and long texts that scroll instead of overflowing.
+// The text viewer offscreen, on its own (in the program it stands in the main window's frame):
+// the synonym list (list mode), the project information, the remembered place of list mode,
+// texts shown whole and long texts that scroll instead of overflowing.
 #include "shell/InfoServices.h"
 #include "shell/ProjectInformation.h"
 #include "common/WindowPlacement.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <functional>
 
@@ -41,6 +41,7 @@ protected:
         ProjectEnvironment::SetUp();
         DbFileShown = "(none)";
         ConnectInformationServices();
+        SetDefaultWindowPositions(PixelsToTwips(screenWidth(), QApplication::primaryScreen()->logicalDotsPerInchX()));
     }
     void TearDown() override
     {
@@ -51,6 +52,7 @@ protected:
         ProjectDeps() = savedDeps;
         DbFileShown.clear();
         TextViewMode = 0;
+        WindowPos.clear();
         ProjectEnvironment::TearDown();
     }
 
@@ -60,21 +62,17 @@ protected:
                                 "END\r\n");
     }
 
-    // Runs the modal project information and hands the open viewer to inspect before closing it.
+    static int screenWidth() { return QApplication::primaryScreen()->geometry().width(); }
+
+    // Shows the project information and hands the open viewer to inspect before closing it.
     void showProjectInformation(const std::function<void(frmQTextEdit&)>& inspect)
     {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            frmQTextEdit* viewer = OpenViewer();
-            if (!viewer)
-                return;
-            seen = true;
-            EXPECT_TRUE(viewer->isModal());
-            inspect(*viewer);
-            viewer->cmdClose->click();
-        });
         ProjectDeps().showProjectInformation();
-        EXPECT_TRUE(seen);
+        frmQTextEdit* viewer = OpenViewer();
+        ASSERT_NE(viewer, nullptr);
+        inspect(*viewer);
+        viewer->cmdClose->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(OpenViewer(), nullptr);
     }
 };
@@ -86,7 +84,6 @@ TEST_F(TextViewerTest, SynonymListInListMode)
     ShowSynonyms("74-98-6", failed);
     frmQTextEdit* viewer = OpenViewer();
     ASSERT_NE(viewer, nullptr);
-    EXPECT_FALSE(viewer->isModal());
     EXPECT_EQ(TextViewMode, 0);
     EXPECT_EQ(viewer->windowTitle(), " List of synonyms");
     EXPECT_TRUE(viewer->txtEditInfo->isVisible());
@@ -94,9 +91,11 @@ TEST_F(TextViewerTest, SynonymListInListMode)
     EXPECT_EQ(viewer->txtEditText->toPlainText(), "PROPANE\nN-PROPANE\nDIMETHYLMETHANE\n\n");
     EXPECT_EQ(viewer->txtEditText->y(), TwipsToPixels(1040, viewer));
     EXPECT_EQ(viewer->txtEditText->palette().color(QPalette::Base), QColor(255, 255, 192));
-    // Four lines of 240 twips: the window is 2400 twips taller than the list.
-    EXPECT_EQ(viewer->height(), TwipsToPixels(4 * 240 + 2400 - 400, viewer));
-    EXPECT_EQ(viewer->txtEditText->height(), TwipsToPixels(4 * 240, viewer));
+    // Four lines of 240 twips asked for, the window 2400 twips taller than the list: at least
+    // that, and every line shown.
+    EXPECT_GE(viewer->height(), TwipsToPixels(4 * 240 + 2400 - 400, viewer));
+    EXPECT_GE(viewer->txtEditText->height(), TwipsToPixels(4 * 240, viewer));
+    EXPECT_EQ(viewer->txtEditText->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(TextViewerTest, ListModeOpensWhereItWasLeft)
@@ -123,7 +122,7 @@ TEST_F(TextViewerTest, ListModeOpensWhereItWasLeft)
     EXPECT_EQ(viewers, 1);
 }
 
-TEST_F(TextViewerTest, ProjectInformationIsModalAtTheTopOfTheScreenMiddle)
+TEST_F(TextViewerTest, ProjectInformationAtTheTopOfTheScreenMiddleShowsEveryLine)
 {
     showProjectInformation([](frmQTextEdit& viewer) {
         EXPECT_EQ(TextViewMode, 1);
@@ -131,8 +130,11 @@ TEST_F(TextViewerTest, ProjectInformationIsModalAtTheTopOfTheScreenMiddle)
         EXPECT_FALSE(viewer.txtEditInfo->isVisible());
         EXPECT_EQ(viewer.txtEditText->toPlainText(),
                   "project\n    (not yet completely defined)\n\nsubstance database\n    (none)");
-        const int screenTwips = PixelsToTwips(viewer.screen()->availableGeometry().width(), &viewer);
+        const int screenTwips = PixelsToTwips(screenWidth(), &viewer);
         EXPECT_EQ(viewer.pos(), QPoint(TwipsToPixels(screenTwips / 2 - 4300, &viewer), TwipsToPixels(100, &viewer)));
+        // A text that fits shows without scroll bars: its last line is not cut.
+        EXPECT_EQ(viewer.txtEditText->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(viewer.txtEditText->horizontalScrollBar()->maximum(), 0);
         viewer.move(10, 10);
     });
     // The information never remembers a place.

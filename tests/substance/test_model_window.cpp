@@ -3,6 +3,7 @@
 // its panels, menu items and warning.
 #include "ModelWindowTestSupport.h"
 
+#include "common/WindowPlacement.h"
 #include "engine/ProgramData.h"
 #include "substance/ModelApply.h"
 #include "substance/ModelSelection.h"
@@ -175,12 +176,14 @@ TEST_F(ModelWindowTest, RebuiltListsKeepTheChoice)
 TEST_F(ModelWindowTest, CancelHidesAndApplies)
 {
     frmQModell& w = ShowModelWindow();
+    w.move(150, 90);
     panels.texts.clear();
     w.cmdEsc->click();
     EXPECT_TRUE(w.isHidden());
     EXPECT_EQ(LoadedModelWindow(), &w);
     EXPECT_EQ(panels.texts[2], "Methane");
-    EXPECT_GE(ModellPos.left, 0);
+    EXPECT_EQ(WindowPos["frmQModell"].Left, PixelsToTwips(150, &w)); // opens there again
+    EXPECT_EQ(WindowPos["frmQModell"].Top, PixelsToTwips(90, &w));
 }
 
 TEST_F(ModelWindowTest, AcentricFactorWarning)

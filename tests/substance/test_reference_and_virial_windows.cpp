@@ -87,13 +87,13 @@ protected:
         RefS = 0;
         AmbientT = 298.15;
         AmbientP = 101.325;
-        SaturationPressureOfEos = nullptr;
+        EosNo = -1; // no equation of state: no saturation pressure to propose
     }
     void TearDown() override
     {
         delete LoadedReferenceState();
-        SaturationPressureOfEos = nullptr;
         EnergyUnit = 0;
+        ResetModelSelection();
     }
     RecordingUi ui;
 };
@@ -114,14 +114,18 @@ TEST_F(ReferenceWindowTest, SpecificUnitShowsKilojoulesPerKilogramAndStoresMolar
     EXPECT_EQ(RefMode, 1);
 }
 
-TEST_F(ReferenceWindowTest, CancelLeavesTheStoredStateAsItWas)
+// The proposal of po and the fixed state of the formation option are set at once and stay
+// after Cancel; the boxes and the kind are stored only by OK.
+TEST_F(ReferenceWindowTest, CancelKeepsTheProposalAndTheFormationStateButNotTheBoxes)
 {
     RefH = 500;
     RefS = 3;
     RefT = 300;
-    RefP = 0; // the window proposes a pressure, but only for its boxes
+    RefP = 0;
     frmReferenz& w = ShowReferenceState();
     EXPECT_EQ(w.T[3]->text().toStdString(), " 101.325");
+    EXPECT_FLOAT_EQ(RefP, 101.325f); // without an equation of state: the normal pressure
+    w.T[4]->setText(QStringLiteral("250"));
     w.opt_HNull[1]->click(); // formation quantities: To 298.15, po 101.325, h = s = 0
     EXPECT_EQ(w.T[2]->text().toStdString(), " 298.15");
     EXPECT_EQ(w.T[0]->text().toStdString(), " 0");
@@ -129,10 +133,11 @@ TEST_F(ReferenceWindowTest, CancelLeavesTheStoredStateAsItWas)
     w.ESC->click();
 
     EXPECT_EQ(RefMode, 1);
-    EXPECT_EQ(RefT, 300.0f);
-    EXPECT_EQ(RefP, 0.0f);
-    EXPECT_EQ(RefH, 500);
-    EXPECT_EQ(RefS, 3);
+    EXPECT_FLOAT_EQ(RefT, 298.15f);
+    EXPECT_FLOAT_EQ(RefP, 101.325f);
+    EXPECT_EQ(RefH, 0);
+    EXPECT_EQ(RefS, 0);
+    EXPECT_EQ(AmbientT, 298.15);
 }
 
 TEST_F(ReferenceWindowTest, FormationOptionStoredOnOk)
@@ -148,17 +153,25 @@ TEST_F(ReferenceWindowTest, FormationOptionStoredOnOk)
     EXPECT_EQ(AmbientT, 1e-6); // 0 would divide later
 }
 
+// Propane of the sample database with Peng / Robinson: po is proposed as the equation's
+// saturation pressure at 298.15 K, 951.827 kPa (tests/tools/reference_pressure.py), and it
+// stays when the window is cancelled.
 TEST_F(ReferenceWindowTest, PressureProposalFromTheEquationOfState)
 {
-    SaturationPressureOfEos = [](double T, bool& failed) {
-        failed = false;
-        return T == static_cast<double>(298.15f) ? 3.17 : 0.0;
-    };
+    OpenSampleDatabase();
+    SelectSampleSubstance(22);
+    ASSERT_EQ(CurSubstance.CasNo.substr(0, 7), "74-98-6");
+    EosNo = 6;
+    VirialMode = false;
+    int err = 0;
+    CalcEosConstants(EosNo, err);
+    ASSERT_EQ(err, 0);
+
     frmReferenz& w = ShowReferenceState();
     EXPECT_FALSE(w.bz7->isHidden()); // cubic equation and Tc above To
-    EXPECT_EQ(w.T[3]->text().toStdString(), " 3.17");
-    w.OK->click();
-    EXPECT_FLOAT_EQ(RefP, 3.17f);
+    EXPECT_NEAR(Val(w.T[3]->text().toStdString()), 951.827, 0.02);
+    w.ESC->click();
+    EXPECT_NEAR(RefP, 951.827, 0.02);
 }
 
 TEST_F(ReferenceWindowTest, VirialEquationProposesNormalPressureWithoutNote)

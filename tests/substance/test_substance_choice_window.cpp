@@ -30,11 +30,20 @@ protected:
         UnloadModelWindow();
         delete LoadedSubstanceChoice();
     }
-    static void PressEnter(QWidget* box)
+    // A key as the keyboard delivers it: to the widget that has the focus in the active
+    // window, which must be the name box here.
+    static void PressKey(frmQStoffWahl& w, int key, const QString& text = {})
     {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(box, &press);
+        w.activateWindow();
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, w.NameCombo);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(focus, &release);
     }
+    static void PressEnter(frmQStoffWahl& w) { PressKey(w, Qt::Key_Return, QStringLiteral("\r")); }
     // Types text character by character, as the user does.
     static void Type(QLineEdit* box, const QString& text)
     {
@@ -108,8 +117,9 @@ TEST_F(SubstanceChoiceWindowTest, ReadSerialNumberTable)
     for (const auto& row : table) {
         const SerialNumberInput input = ReadSerialNumber(row.text);
         EXPECT_EQ(input.kind, row.kind) << row.text;
-        if (row.kind == SerialNumberInput::Number)
+        if (row.kind == SerialNumberInput::Number) {
             EXPECT_EQ(input.number, row.number) << row.text;
+        }
     }
 }
 
@@ -118,7 +128,7 @@ TEST_F(SubstanceChoiceWindowTest, EnterOnASynonymSelectsItsSubstance)
     frmQStoffWahl& w = ShowSubstanceChoice();
     w.Text1->setText(QStringLiteral("13"));
     w.NameCombo->setEditText(QStringLiteral("R704")); // helium in the synonym list
-    PressEnter(w.NameCombo->lineEdit());
+    PressEnter(w);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(SelIndex, 1);
     EXPECT_EQ(w.StoffListe->currentRow(), 0);
@@ -130,17 +140,25 @@ TEST_F(SubstanceChoiceWindowTest, EnterOnAPrimaryNameMovesOnlyTheSelection)
 {
     frmQStoffWahl& w = ShowSubstanceChoice();
     w.NameCombo->setEditText(QStringLiteral("water"));
-    PressEnter(w.NameCombo->lineEdit());
+    PressEnter(w);
     EXPECT_EQ(SelIndex, 13);
     EXPECT_EQ(w.StoffListe->currentRow(), 0); // the list stays where it was
     EXPECT_EQ(LoadedModelWindow(), nullptr);
 
-    PressEnter(w.NameCombo->lineEdit()); // the second Enter loads it
+    PressEnter(w); // the second Enter loads it
     EXPECT_EQ(CurSubstIndex, 13);
     EXPECT_EQ(CurSubstance.Name, "Water");
     ASSERT_NE(LoadedModelWindow(), nullptr);
     EXPECT_EQ(LoadedModelWindow()->windowTitle().toStdString(), " Calculation Models for Water");
     EXPECT_TRUE(w.isHidden());
+}
+
+TEST_F(SubstanceChoiceWindowTest, EscInTheNameBoxGoesToTheListAndKeepsTheWindow)
+{
+    frmQStoffWahl& w = ShowSubstanceChoice();
+    PressKey(w, Qt::Key_Escape);
+    EXPECT_TRUE(w.StoffListe->hasFocus());
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(SubstanceChoiceWindowTest, HistoryKeepsSevenNames)
@@ -149,7 +167,7 @@ TEST_F(SubstanceChoiceWindowTest, HistoryKeepsSevenNames)
     const char* names[] = {"Neon", "Argon", "Krypton", "Xenon", "Hydrogen", "Nitrogen", "Oxygen", "Fluorine"};
     for (const char* name : names) {
         w.NameCombo->setEditText(QString::fromLatin1(name));
-        PressEnter(w.NameCombo->lineEdit());
+        PressEnter(w);
     }
     ASSERT_EQ(w.NameCombo->count(), frmQStoffWahl::HistoryLimit);
     EXPECT_EQ(w.NameCombo->itemText(0).toStdString(), "Argon");
@@ -182,6 +200,17 @@ TEST_F(SubstanceChoiceWindowTest, ConfirmLoadsTheSubstanceAndShowsTheModels)
     delete &w;
     frmQStoffWahl& again = ShowSubstanceChoice();
     EXPECT_EQ(again.StoffListe->currentRow(), 19);
+}
+
+// A project load selects its substance without the choice window and then shows the model
+// window anew (as the project loaders do): the choice opens on that substance, not on entry 1.
+TEST_F(SubstanceChoiceWindowTest, OpensOnTheSubstanceOfALoadedProject)
+{
+    SelectSampleSubstance(22);
+    ShowModelWindowAndApply(true);
+    frmQStoffWahl& w = ShowSubstanceChoice();
+    EXPECT_EQ(w.StoffListe->currentRow(), 21);
+    EXPECT_EQ(w.NameCombo->currentText().toStdString(), "Propane");
 }
 
 TEST_F(SubstanceChoiceWindowTest, LoadedExperimentalDataStayWhenTheUserSaysNo)

@@ -1,0 +1,3 @@
+#include "fitting/DataEditorServices.h"
+
+DataEditorServices DataEditorHooks;

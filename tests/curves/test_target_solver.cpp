@@ -1,0 +1,184 @@
+// The target-state solver: its iteration against evaluations of known functions, and one
+// solve through the batch calculation of an ideal gas, whose isentrope is known in closed
+// form: T2 = T1 (p2 / p1)^(R / cp).
+#include "RecordingUi.h"
+#include "calculation/CalcBatch.h"
+#include "calculation/CalculationData.h"
+#include "calculation/test_batch_support.h"
+#include "curves/TargetStateSolver.h"
+#include "engine/ProgramData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Vapour = 1, Liquid = 0;
+constexpr int Enthalpy = 1, Entropy = 2;
+
+// An evaluation that writes f(trial value) into one slot of StateValues and records what
+// it was asked.
+struct FakeBatch {
+    bool pressure = true;             // which field of row 0 is the trial value
+    int slot = Slot::VapourFirst + Enthalpy;
+    std::function<double(double)> f;
+    TargetEvaluation answer{true, true, true};
+    std::vector<double> trials;
+    int loudCalls = 0;
+
+    TargetEvaluator evaluator()
+    {
+        return [this](bool quiet) {
+            const double x = pressure ? ExpData[0].P : ExpData[0].T;
+            if (quiet)
+                trials.push_back(x);
+            else
+                ++loudCalls;
+            StateValues.fill(0);
+            StateValues[slot] = f(x);
+            return answer;
+        };
+    }
+};
+
+class TargetSolverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ExpData.assign(1, ExpDataRec{});
+        StateValues.fill(0);
+        EnergyFactor = VolumeFactor = 1;
+    }
+    void TearDown() override
+    {
+        EnergyFactor = VolumeFactor = 1;
+        ExpData.clear();
+    }
+
+    double result = -1;
+    int err = 99;
+};
+
+} // namespace
+
+TEST_F(TargetSolverTest, TargetMetAtTheStartSucceedsInTheFirstIteration)
+{
+    FakeBatch fake;
+    fake.f = [](double p) { return 2 * p; };
+    ExpData[0].P = 10;
+    SolveStateForTarget(fake.evaluator(), TargetMode::IteratePressure, Enthalpy, 20, Vapour, result, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(result, 10);
+    EXPECT_EQ(ExpData[0].P, 10);
+    EXPECT_EQ(fake.trials.size(), 2u); // one iteration: x and x + 0.0005
+    EXPECT_DOUBLE_EQ(fake.trials[1], 10.0005);
+    EXPECT_EQ(fake.loudCalls, 1);      // the final state is shown once
+}
+
+TEST_F(TargetSolverTest, ConstantFunctionFailsAfterFiveHundredIterations)
+{
+    FakeBatch fake;
+    fake.pressure = false;
+    fake.f = [](double) { return 5.0; };
+    ExpData[0].T = 300;
+    SolveStateForTarget(fake.evaluator(), 1, Enthalpy, 7, Vapour, result, err);
+    EXPECT_EQ(err, -1);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(fake.trials.size(), 1000u);
+    EXPECT_EQ(fake.loudCalls, 1);
+}
+
+TEST_F(TargetSolverTest, NegativeTrialPressureContinuesAtItsMirrorTwice)
+{
+    // f(p) = p with target -3 from 10: the Newton step lands on -3 and goes on at 6.
+    FakeBatch fake;
+    fake.f = [](double p) { return p; };
+    ExpData[0].P = 10;
+    SolveStateForTarget(fake.evaluator(), TargetMode::IteratePressure, Enthalpy, -3, Vapour, result, err);
+    ASSERT_GE(fake.trials.size(), 3u);
+    EXPECT_NEAR(fake.trials[2], 6, 1e-9);
+}
+
+TEST_F(TargetSolverTest, LiquidEntropyIsReadFromItsOwnSlot)
+{
+    FakeBatch fake;
+    fake.pressure = false;
+    fake.slot = Slot::LiquidFirst + Entropy; // 21
+    fake.f = [](double T) { return 3 * T; };
+    ExpData[0].T = 250;
+    ExpData[0].P = 123;
+    SolveStateForTarget(fake.evaluator(), 1, Entropy, 900, Liquid, result, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(result, 300, 300 * 1.5e-6);
+    EXPECT_EQ(ExpData[0].T, result);
+    EXPECT_EQ(ExpData[0].P, 123);
+}
+
+TEST_F(TargetSolverTest, MolarBasisDividesByTheFactorTheCalculationApplied)
+{
+    // The calculation reports h / (R T) with the factor of the trial temperature; the
+    // molar target 2 T is met at T = 400.
+    FakeBatch fake;
+    fake.pressure = false;
+    fake.f = [](double T) {
+        EnergyFactor = 1 / (8.31451 * T);
+        return 2 * T * EnergyFactor;
+    };
+    ExpData[0].T = 300;
+    SolveStateForTarget(fake.evaluator(), 1, Enthalpy, 800, Vapour, result, err, TargetBasis::Molar);
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(result, 400, 400 * 1.5e-6);
+}
+
+TEST_F(TargetSolverTest, FailedStateOrMissingPhaseEndsTheSolve)
+{
+    const std::vector<TargetEvaluation> answers = {{false, true, true}, {true, true, false}};
+    for (const TargetEvaluation& answer : answers) {
+        FakeBatch fake;
+        fake.f = [](double p) { return p; };
+        fake.answer = answer;
+        ExpData[0].P = 10;
+        SolveStateForTarget(fake.evaluator(), TargetMode::IteratePressure, Enthalpy, 12, Vapour, result, err);
+        EXPECT_EQ(err, -1);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(fake.trials.size(), 1u);
+        EXPECT_EQ(fake.loudCalls, 1);
+    }
+}
+
+TEST(TargetSolverBatchTest, IdealGasTemperatureOfTheInitialEntropyAtHigherPressure)
+{
+    RecordingUi ui;
+    batch_test::ResetWorkingState();
+    batch_test::SetArgon();
+    batch_test::SelectIdealGas();
+    batch_test::SetConstantCp(29.1f);
+    batch_test::SetInputRow(300, 100);
+    double p = 0;
+    float percent = 0;
+    int hasL = 0, hasV = 0, nRoots = 0;
+    std::string status;
+    ASSERT_TRUE(CalcBatch(8, 0, true, false, p, percent, hasL, hasV, nRoots, StateValues, status));
+    const double s1 = StateValues[Slot::VapourFirst + Entropy];
+    const int shownRow = 3; // the solver evaluates row 0 whatever row is shown
+    CurDataRow = shownRow;
+
+    double result = 0;
+    int err = 0;
+    ExpData[0].T = 300;
+    ExpData[0].P = 500;
+    SolveStateForTarget(1, Entropy, s1, Vapour, result, err);
+    const double expected = 300 * std::pow(5.0, 8.31451 / 29.1);
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(result, expected, 0.01);
+    EXPECT_EQ(ExpData[0].T, result);
+    EXPECT_NEAR(StateValues[Slot::VapourFirst + Entropy], s1, 1e-5);
+    EXPECT_EQ(CurDataRow, shownRow);
+    EXPECT_TRUE(ui.messages.empty());
+    ExpData.clear();
+    ResultRows.clear();
+}

@@ -1,0 +1,110 @@
+// The main program started as ORVA_LE starts it: the main window shown (its MDI area 1280 x
+// 800 pixels), then its start-up with a command line, in a fresh program folder that holds
+// the sample database and the synonym list. Message boxes that come up are recorded and
+// closed, so that a test never waits for a user.
+#pragma once
+
+#include "ShellTestSupport.h"
+#include "test_project_fakes.h"
+
+#include "common/WindowPlacement.h"
+#include "engine/SessionReset.h"
+#include "shell/QtUserInterface.h"
+#include "shell/mdiORVA.h"
+#include "substance/SubstanceChoice.h"
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include <deque>
+#include <memory>
+
+class MainProgram : public ::testing::Test {
+protected:
+    static constexpr QSize AreaSize{1280, 800};
+
+    void SetUp() override
+    {
+        ResetProjectState();
+        previous = SetUserInterface(&ui);
+        ui.setProgramFolder(folder.dir.path());
+        startFolder = QDir::currentPath();
+        QFile::copy(QStringLiteral(ORVA_BINARY_DIR "/SUBSTANC.Q07"), programFile("SUBSTANC.Q07"));
+        QFile::copy(QStringLiteral(ORVA_SOURCE_DIR "/data/SYNOM7.TXT"), programFile("SYNOM7.TXT"));
+        QFile::copy(QStringLiteral(ORVA_SOURCE_DIR "/data/Sample.QC6"), programFile("Sample.QC6"));
+        QObject::connect(&boxCloser, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            messages.push_back(box->text().toStdString());
+            QAbstractButton* answer = answers.empty() ? nullptr : box->button(answers.front());
+            if (!answers.empty())
+                answers.pop_front();
+            if (answer)
+                answer->click();
+            else
+                box->reject();
+        });
+        boxCloser.start(20);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        boxCloser.stop();
+        QDir::setCurrent(startFolder);
+        SetUserInterface(previous);
+        ResetProjectState();
+        ResetSession();
+        WindowPos.clear();
+        DbFileShown.clear();
+        SelIndex = 0;
+    }
+
+    // Shows the main window as ORVA_LE does, then runs its start-up with these arguments.
+    mdiORVA& start(const QStringList& commandLine = {})
+    {
+        window = std::make_unique<mdiORVA>(ui);
+        window->show();
+        QApplication::processEvents();
+        window->resize(window->size() + AreaSize - area()->viewport()->size());
+        QApplication::processEvents();
+        window->MDIForm_Load(QStringList{QStringLiteral("ORVA_LE")} + commandLine);
+        settle();
+        return *window;
+    }
+
+    // Lets queued work (deferred deletes, activation) happen, as between two user actions.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+        }
+    }
+
+    QMdiArea* area() const { return window->mdiArea(); }
+    // The area's rectangle in the coordinates of its subwindows.
+    QRect areaRect() const { return QRect(QPoint(0, 0), area()->viewport()->size()); }
+    // The subwindow that holds a loaded working window, or nullptr.
+    QMdiSubWindow* frameOf(const char* windowName) const
+    {
+        QWidget* w = ui.window(QString::fromLatin1(windowName));
+        return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+    }
+    QString programFile(const char* name) const { return folder.dir.filePath(QString::fromLatin1(name)); }
+
+    QtUserInterface ui;
+    TempFolder folder;
+    std::unique_ptr<mdiORVA> window;
+    std::vector<std::string> messages; // texts of the message boxes shown, in order
+    std::deque<QMessageBox::StandardButton> answers; // buttons for the next boxes; else closed
+
+private:
+    UserInterface* previous = nullptr;
+    QString startFolder;
+    QTimer boxCloser;
+};
