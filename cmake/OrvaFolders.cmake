@@ -72,8 +72,9 @@ endfunction()
 # program once, as one test: GoogleTest runs its cases in that one process and names each
 # failing case with its message in the output (ctest --output-on-failure). The order of the
 # cases is GoogleTest's own unless GTEST_SHUFFLE and GTEST_RANDOM_SEED are set (./test.sh
-# sets them in CI). A case that waits on a dialog nobody answers makes its program fail after
-# ORVA_TEST_TIMEOUT instead of blocking the run.
+# sets them in CI). A case that waits on a dialog nobody answers stops its program, named in
+# the output, after ORVA_TEST_CASE_TIMEOUT seconds (tests/CaseWatchdog.h); a program that
+# still runs after ORVA_TEST_TIMEOUT fails as well, so nothing blocks the run.
 # QT marks programs that create widgets: they run on the offscreen platform, and leak
 # detection is off for Qt's own process-lifetime allocations.
 set(ORVA_TEST_TIMEOUT 900 CACHE STRING "Seconds one test program may run before ctest stops it")
@@ -95,16 +96,18 @@ function(orva_folder_tests folder)
   # sanitizer build: optimising it under the sanitizers took more than a third of the whole
   # build. The code under test keeps the build's flags; sanitizers and warnings stay on.
   target_compile_options(test_${folder} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  file(GLOB main CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/main.cpp)
   if(ARG_QT)
     set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
-    file(GLOB main CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/main.cpp)
     if(NOT main)
       target_sources(test_${folder} PRIVATE ${CMAKE_SOURCE_DIR}/tests/QtTestMain.cpp)
     endif()
     orva_precompile_headers(test_${folder} "test;${ARG_DEPENDS}" ${ORVA_PCH_STD} ${ORVA_PCH_QT} <gtest/gtest.h>)
   else()
     set(env "ASAN_OPTIONS=detect_leaks=1")
-    target_link_libraries(test_${folder} PRIVATE GTest::gtest_main)
+    if(NOT main)
+      target_sources(test_${folder} PRIVATE ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp)
+    endif()
     set_target_properties(test_${folder} PROPERTIES AUTOMOC OFF AUTORCC OFF)
     orva_precompile_headers(test_${folder} "test;${ARG_DEPENDS}" ${ORVA_PCH_STD} <gtest/gtest.h>)
   endif()
