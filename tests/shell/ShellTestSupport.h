@@ -9,22 +9,33 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
-// Runs check on the next modal dialog as soon as the event loop shows it; a dialog that the
-// check leaves open is cancelled, so that a test cannot hang.
+// Runs check on the next modal dialog once the event loop shows it; a dialog that the check
+// leaves open is cancelled, so that a test cannot hang. The dialog is awaited rather than
+// looked for on the first turn of the event loop: on a loaded machine that turn may come
+// before the dialog is visible, and the dialog then waited for an answer that never came.
 inline void AnswerNextModal(std::function<void(QWidget*)> check)
 {
-    QTimer::singleShot(0, [check] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, check, deadline] {
         QPointer<QWidget> modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
+        const bool shown = modal && modal->isVisible();
+        if (!shown && std::chrono::steady_clock::now() < deadline)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        ASSERT_TRUE(shown) << "no modal dialog appeared";
         check(modal);
         if (auto* dialog = qobject_cast<QDialog*>(modal.data()); dialog && dialog->isVisible())
             dialog->reject();
     });
+    poll->start(5);
 }
 
 // A fresh folder that plays the program folder.
