@@ -1,8 +1,13 @@
 // The 2D chart: the nearest-point query that runs on every mouse move, a full offscreen
 // redraw of a busy diagram, the redraw after one curve is rewritten, and a diagram file
-// saved and loaded again.
+// saved and loaded again. The 2D window: one 500-point curve through "Draw curve" (with a
+// stand-in generator), and one load of the window with its design dialog.
 #include "diagram2d/Chart2DView.h"
 #include "diagram2d/DiagramFile.h"
+#include "diagram2d/Diagram.h"
+#include "diagram2d/Graph2DServices.h"
+#include "diagram2d/frmQGraph2D.h"
+#include "diagram2d_design/frmQGraph2D_Gestaltung.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -111,5 +116,65 @@ void BM_DiagramFileSaveAndLoad(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DiagramFileSaveAndLoad)->Unit(benchmark::kMillisecond);
+
+// A p-V request over 0..1 m^3/kmol and 0..5000 kPa whose generator returns an isotherm-like
+// curve of 500 points.
+void RequestPvDiagram()
+{
+    Application();
+    ConnectGraph2DDesign();
+    Graph2DHooks.calcCurve = [](DiagramInfo&, CurvePointList& list, double, double, double, std::string& message,
+                                bool& outside, int& status) {
+        const std::vector<ChartPoint> curve = Curve(500, 0);
+        list.assign(curve.size() + 1, CurvePoint{});
+        list[0] = {static_cast<float>(curve.size()), 0, -1, 0};
+        for (std::size_t i = 0; i < curve.size(); ++i)
+            list[i + 1] = {static_cast<float>(curve[i].x / 2), static_cast<float>(curve[i].y), 300, 0};
+        message.clear();
+        outside = false;
+        status = 0;
+    };
+    Diagram = DiagramInfo{};
+    Diagram.DiagramType = 1;
+    Diagram.CurveKind = 1;
+    Diagram.AxisPairCode = "pv";
+    Diagram.AxisRange = Diagram.TypedRange = {0, 0, 1, 5000};
+}
+
+void CloseGraph2D()
+{
+    if (Graph2D)
+        Graph2D->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_Graph2DDraw500PointCurve(benchmark::State& state)
+{
+    RequestPvDiagram();
+    frmQGraph2D& window = ShowGraph2D();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.cmdDraw_Click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        window.mnuSubDelKurv_Click(0);
+        state.ResumeTiming();
+    }
+    CloseGraph2D();
+}
+BENCHMARK(BM_Graph2DDraw500PointCurve)->Unit(benchmark::kMillisecond);
+
+void BM_Graph2DLoad(benchmark::State& state)
+{
+    RequestPvDiagram();
+    for (auto _ : state) {
+        ShowGraph2D();
+        QApplication::processEvents();
+        state.PauseTiming();
+        CloseGraph2D();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Graph2DLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace

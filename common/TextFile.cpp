@@ -65,18 +65,49 @@ void appendLineFields(const std::string& line, std::vector<std::string>& fields)
 
 bool ReadCp1252File(const std::string& path, std::string& text, std::string& error)
 {
+    QByteArray bytes;
+    if (!ReadFileBytes(path, MaxTextFileBytes, "File too large", bytes, error))
+        return false;
+    text = Cp1252ToUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return true;
+}
+
+bool SaveFileBytes(const std::string& path, const QByteArray& bytes, std::string& error)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    // A failed flush must not reach commit(), which would put the short file in place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        error = file.errorString().toStdString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool SaveFileBytes(const std::string& path, const std::string& bytes, std::string& error)
+{
+    return SaveFileBytes(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), error);
+}
+
+bool ReadFileBytes(const std::string& path, qint64 maxBytes, const std::string& tooLarge, QByteArray& bytes,
+                   std::string& error)
+{
     const QString name = QString::fromStdString(path);
     const QFileInfo info(name);
-    if (!info.exists()) {
-        error = "File not found";
-        return false;
-    }
     if (!info.isFile()) {
-        error = "Not a file";
+        error = info.exists() ? "Not a file" : "File not found";
         return false;
     }
-    if (info.size() > MaxTextFileBytes) {
-        error = "File too large";
+    if (info.size() > maxBytes) {
+        error = tooLarge;
         return false;
     }
     QFile file(name);
@@ -84,38 +115,17 @@ bool ReadCp1252File(const std::string& path, std::string& text, std::string& err
         error = file.errorString().toStdString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         error = file.errorString().toStdString();
         return false;
     }
-    text = Cp1252ToUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     return true;
 }
 
 bool SaveCp1252File(const std::string& path, const std::string& text, std::string& error)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    // Every step is checked before the commit: commit() alone reports success even when its
-    // final flush fails (a full disk), which would replace the old file by an empty one.
-    const std::string bytes = Utf8ToCp1252(text);
-    const bool written = file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size())
-                         && file.flush() && file.error() == QFileDevice::NoError;
-    if (!written) {
-        error = file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return SaveFileBytes(path, Utf8ToCp1252(text), error);
 }
 
 std::vector<std::string> SplitLines(const std::string& text)

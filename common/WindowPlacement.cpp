@@ -4,8 +4,10 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -202,6 +204,17 @@ void ShowMainMenus()
 {
     if (WorkingWindowHooks.showMainMenus)
         WorkingWindowHooks.showMainMenus();
+}
+
+QMenu* WorkingWindowCommand(const QString& name, const QString& title, QWidget* parent, std::function<void()> command)
+{
+    auto* menu = new QMenu(title, parent);
+    menu->setObjectName(name);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, command] {
+        QTimer::singleShot(0, menu, &QMenu::close);
+        command();
+    });
+    return menu;
 }
 
 void RegisterWorkingWindow(const QString& name, QWidget* window)

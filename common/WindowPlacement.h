@@ -70,6 +70,10 @@ void StoreWindowPosition(const QWidget* window, const std::string& key);
 // window (the 2D and 3D windows); the main window's own menus return when another window
 // becomes active. A top-level window (no main window) shows them in a menu bar of its own.
 void SetWorkingWindowMenus(QWidget* window, const QList<QMenu*>& menus);
+// A menu-bar item without a submenu ("to Main Menu", "Coordinate range"): opening it runs the
+// command and closes it at once.
+QMenu* WorkingWindowCommand(const QString& name, const QString& title, QWidget* parent, std::function<void()> command);
+
 // "to Main Menu" of a window with menus of its own: the menu-less child frmPhantom becomes
 // the active window, which brings the main window's own menus back; the calling window
 // stays open behind it.

@@ -4,6 +4,8 @@ bool TieLineRequest = false;
 bool SCurveRequest = false;
 bool CoexistenceRequest = false;
 double CurveParam = 0;
+bool DiagramKept = false;
+bool ResidualDiagram = false;
 
 float PartialCurvePsat = 0;
 float PartialCurveTsat = 0;

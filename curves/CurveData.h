@@ -51,6 +51,11 @@ extern bool SCurveRequest;       // draw the S-shaped (van der Waals) loop
 extern bool CoexistenceRequest;  // a coexistence curve is being inserted
 extern double CurveParam;        // vapour fraction of coexistence-type curves: 0 liquid, 1 vapour
 
+// ---- Flags of the diagram set-up and the diagram menus ----
+extern bool DiagramKept;         // the 2D window's load draws the requested curve; the
+                                 // curve-parameter box's draw presses "Draw curve"
+extern bool ResidualDiagram;     // the diagram was asked for as residual functions of T or p
+
 // ---- Values that curve cases share ----
 extern float PartialCurvePsat;   // kPa, vapour-pressure equation at the curve temperature
 extern float PartialCurveTsat;   // K, its saturation temperature at the curve pressure

@@ -201,6 +201,14 @@ const DiagramTypeInfo* FindDiagramType(int code)
     return row == std::end(Table) ? nullptr : row;
 }
 
+const DiagramTypeInfo* FindDiagramTypeOfMenuItem(DiagramMenu menu, int item)
+{
+    const auto* row = std::find_if(std::begin(Table), std::end(Table), [menu, item](const DiagramTypeInfo& t) {
+        return t.menu == menu && t.menuItem == item;
+    });
+    return row == std::end(Table) ? nullptr : row;
+}
+
 std::string DiagramTitleText(const DiagramTypeInfo& type, int energyUnit)
 {
     const std::string_view prefix = energyUnit == 3 ? "specific " : "molar ";

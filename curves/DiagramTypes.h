@@ -110,6 +110,8 @@ struct DiagramTypeInfo {
 std::span<const DiagramTypeInfo> AllDiagramTypes();
 // The row of a code; nullptr for a code outside the table.
 const DiagramTypeInfo* FindDiagramType(int code);
+// The row of the code that item `item` of a menu asks for; nullptr for an item without one.
+const DiagramTypeInfo* FindDiagramTypeOfMenuItem(DiagramMenu menu, int item);
 // The title with its prefix: "specific " for EnergyUnit 3, else "molar ".
 std::string DiagramTitleText(const DiagramTypeInfo& type, int energyUnit);
 // The text of an axis title for the energy unit (0..3) and the volume unit (0..2).

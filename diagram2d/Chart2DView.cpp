@@ -353,6 +353,13 @@ bool Chart2DView::eventFilter(QObject* watched, QEvent* event)
         emit chartMouseUp(mouse->button(), mouse->modifiers(), at);
         break;
     }
+    case QEvent::ShortcutOverride:
+        // Esc during a zoom drag belongs to the drag, not to a window's Esc shortcut.
+        if (d_->zoomDragging && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::KeyPress:
         if (d_->zoomDragging && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             d_->zoomDragging = false;

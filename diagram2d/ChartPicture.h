@@ -3,16 +3,12 @@
 // Every picture shows the chart as it stands on screen, scaled.
 #pragma once
 
+#include "common/ChartPictures.h"
 #include "diagram2d/Chart2DView.h"
-
-#include <QRect>
-#include <QSize>
 
 #include <string>
 
 class QPrinter;
-
-enum class PictureFormat { Bmp, Png, Svg, Pdf };
 
 // Writes the picture through a temporary file that replaces path only when everything was
 // written; false with a reason otherwise (the old file stays as it was). Raster pictures
@@ -22,12 +18,7 @@ bool SaveChartPicture(Chart2DView& view, const std::string& path, PictureFormat 
 // The chart's picture in a format, as the bytes of its file.
 QByteArray ChartPictureBytes(Chart2DView& view, PictureFormat format);
 
-// Bitmap: an image. Vector: SVG (image/svg+xml) beside a PNG image.
-enum class ClipboardPicture { Bitmap = 1, Vector = 3 };
 void CopyChartToClipboard(Chart2DView& view, ClipboardPicture kind);
 
-// Printing at a place on the page, in printer pixels: with scaling mode 2 the width is
-// given and the height follows from the chart's aspect, with 3 the height is given and the
-// width follows; any other mode fills the given rectangle.
-QRect PrintRectangle(int scalingMode, const QRect& given, const QSize& chartSize);
+// Prints into PrintRectangle(scalingMode, given, the chart's size).
 bool PrintChart(Chart2DView& view, QPrinter& printer, int scalingMode, const QRect& given);

@@ -1,5 +1,6 @@
 #include "diagram3d/FloatingPanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRubberBand>
@@ -12,13 +13,37 @@ FloatingPanel::FloatingPanel(const QString& caption, QWidget* parent) : QFrame(p
     setAutoFillBackground(true);
     setCursor(Qt::SizeAllCursor);
     body_ = new QVBoxLayout(this);
-    body_->setContentsMargins(6, caption.isEmpty() ? 8 : 4, 6, 6);
-    if (!caption.isEmpty()) {
-        auto* title = new QLabel(caption, this);
-        title->setAttribute(Qt::WA_TransparentForMouseEvents); // a press on it grabs the frame
-        body_->addWidget(title);
-    }
+    body_->setContentsMargins(6, 8, 6, 6);
+    if (!caption.isEmpty())
+        setCaption(caption);
     outline_ = new QRubberBand(QRubberBand::Rectangle, parent);
+}
+
+QString FloatingPanel::caption() const
+{
+    return caption_ ? caption_->text() : QString();
+}
+
+void FloatingPanel::setCaption(const QString& caption)
+{
+    if (!caption_) {
+        caption_ = new QLabel(this);
+        caption_->setAttribute(Qt::WA_TransparentForMouseEvents); // a press on it grabs the frame
+        QFont bold = caption_->font();
+        bold.setBold(true);
+        caption_->setFont(bold);
+        body_->insertWidget(0, caption_);
+        body_->setContentsMargins(6, 4, 6, 6);
+    }
+    caption_->setText(caption);
+}
+
+void FloatingPanel::fitContents()
+{
+    // The inner frames' layouts learn their new sizes from their pending layout requests.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    body_->activate();
+    resize(sizeHint());
 }
 
 void FloatingPanel::mousePressEvent(QMouseEvent* event)

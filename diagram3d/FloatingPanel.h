@@ -17,6 +17,11 @@ public:
 
     // Where the controls of the panel go.
     QVBoxLayout* body() const { return body_; }
+    QString caption() const;
+    // Shows a caption line (a panel made without one gets it now).
+    void setCaption(const QString& caption);
+    // Takes the size its controls need as they stand now.
+    void fitContents();
 
 signals:
     // The frame was grabbed at this point of the panel (pixels).
@@ -31,6 +36,7 @@ protected:
 
 private:
     QVBoxLayout* body_ = nullptr;
+    QLabel* caption_ = nullptr;
     QRubberBand* outline_ = nullptr;
     QPoint grab_;
     bool dragging_ = false;

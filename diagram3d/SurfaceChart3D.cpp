@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double SmallestScale = 0.05, LargestScale = 50;
 constexpr int SmallestZoomRectangle = 3; // pixels; a smaller rectangle zooms nothing
 
 // The Windows MK_ flags of the buttons and modifiers an event holds.

@@ -53,6 +53,8 @@ public:
     // Degrees of rotation or elevation per pixel of a drag, and the drag that doubles the scale.
     static constexpr double DegreesPerPixel = 1;
     static constexpr double PixelsPerDoubling = 100;
+    // The view's scale stays within these.
+    static constexpr double SmallestScale = 0.05, LargestScale = 50;
 
 signals:
     void mouseDown(Qt::MouseButton button, QPoint position);

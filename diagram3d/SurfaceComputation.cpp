@@ -191,3 +191,30 @@ SurfaceGrid CalcCurve3D(int kind, int xIntervals, int yIntervals, const Range3DL
     }
     return grid;
 }
+
+bool CriticalPoint3D(int kind, double& x, double& y, double& z)
+{
+    const double vc = VcCalc * VolumeFactor, Tc = CurSubstance.Tc * ScaleT, pc = CurSubstance.Pc * ScaleP;
+    switch (kind) {
+    case SurfaceKind::PressureVT:
+        x = vc, y = Tc, z = pc;
+        return true;
+    case SurfaceKind::VolumePT:
+        x = pc, y = Tc, z = vc;
+        return true;
+    case SurfaceKind::TemperatureVP:
+        x = vc, y = pc, z = Tc;
+        return true;
+    default:
+        break;
+    }
+    if (kind <= SurfaceKind::HeatCapacity || kind > SurfaceKind::ExergyH)
+        return false;
+    CaloricFunctions f;
+    constexpr int LiquidRow = 0;
+    EvaluateCaloric(CurSubstance.Tc, CurSubstance.Pc, VcCalc, LiquidRow, f);
+    x = pc;
+    y = Tc;
+    z = static_cast<float>(CaloricValue(CaloricQuantity(kind), f)) * EnergyFactor;
+    return true;
+}

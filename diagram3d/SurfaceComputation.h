@@ -29,3 +29,9 @@ SurfaceGrid CalcCurve3D(int kind, int xIntervals, int yIntervals, const Range3DL
 
 // The displayed value above which kind 9 is capped.
 inline constexpr float ExergyDisplayCap = 500000;
+
+// The critical point in the surface's coordinates (displayed units): kind 1 (Vc, Tc, pc),
+// kind 2 (pc, Tc, Vc), kind 3 (Vc, pc, Tc), the kinds 5 to 10 (pc, Tc, the function of the
+// liquid at Tc, pc and VcCalc; a failed caloric calculation is not reported). Vc is the
+// equation of state's VcCalc. false for kind 4, where cp is infinite, and for an unknown kind.
+bool CriticalPoint3D(int kind, double& x, double& y, double& z);

@@ -5,6 +5,7 @@
 #include "diagram3d/FloatingPanel.h"
 #include "diagram3d/Graph3DLayout.h"
 #include "diagram3d/Graph3DServices.h"
+#include "diagram3d/Graph3DWidgets.h"
 #include "diagram3d/SurfaceChartPainter.h"
 #include "diagram3d/SurfaceComputation.h"
 #include "engine/NumberFormat.h"
@@ -14,9 +15,11 @@
 #include "engine/UserInterface.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -25,8 +28,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -63,23 +66,10 @@ QString Trimmed(const std::string& text)
     return QString::fromStdString(text).trimmed();
 }
 
-// A menu-bar item without a submenu: opening it runs the command and closes it at once.
-QMenu* CommandMenu(const QString& name, const QString& title, QWidget* parent, std::function<void()> command)
-{
-    auto* menu = new QMenu(title, parent);
-    menu->setObjectName(name);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, command] {
-        QTimer::singleShot(0, menu, &QMenu::close);
-        command();
-    });
-    return menu;
-}
-
-QAction* AddItem(QMenu* menu, const QString& name, const QString& text, bool enabled = false)
+QAction* AddItem(QMenu* menu, const QString& name, const QString& text)
 {
     QAction* item = menu->addAction(text);
     item->setObjectName(name);
-    item->setEnabled(enabled);
     return item;
 }
 
@@ -116,7 +106,6 @@ void frmGraph3D::buildControls()
     cmdZoom3D = new QPushButton(QStringLiteral("Zoom"), row);
     cmdReset = new QPushButton(QStringLiteral("Reset"), row);
     cmdCoord3 = new QPushButton(QStringLiteral("Coordinates"), row);
-    cmdCoord3->setEnabled(false); // the range input comes with the design panels
     cmd3DHelp = new QPushButton(QStringLiteral("Hilfe"), row);
     auto* modes = new QButtonGroup(this);
     for (QRadioButton* option : {OptionSpin, OptionMove, OptionScale}) {
@@ -149,6 +138,7 @@ void frmGraph3D::buildControls()
     connect(cmdZoom3D, &QPushButton::clicked, this, [this] { cmdZoom3D_Click(); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     connect(cmd3DHelp, &QPushButton::clicked, this, [this] { cmd3DHelp_Click(); });
+    connect(cmdCoord3, &QPushButton::clicked, this, [this] { cmdCoord3_Click(); });
 
     Chart3D1 = new SurfaceChart3D(body_);
     Chart3D1->setObjectName(QStringLiteral("Chart3D1"));
@@ -185,21 +175,28 @@ void frmGraph3D::buildPanels()
     fraTabs3->setObjectName(QStringLiteral("fraTabs3"));
     tab3DDesign = new QTabWidget(fraTabs3);
     tab3DDesign->setObjectName(QStringLiteral("tab3DDesign"));
+    tab3DDesign->setUsesScrollButtons(false); // every tab in sight
     for (const char* caption : {" Area of Function", "Projection", "T-v Isobars", "Frame", "Grid", "Plot Area",
                                 "x-y lines"})
         tab3DDesign->addTab(new QWidget(tab3DDesign), QString::fromLatin1(caption));
+    buildDesignPanel();
     fraTabs3->body()->addWidget(tab3DDesign);
     cmdCloseTab = new QPushButton(QStringLiteral("Close"), fraTabs3);
     cmdCloseTab->setObjectName(QStringLiteral("cmdCloseTab"));
+    cmdCloseTab->setAutoDefault(false);
     fraTabs3->body()->addWidget(cmdCloseTab, 0, Qt::AlignRight);
     connect(cmdCloseTab, &QPushButton::clicked, this, [this] { cmdCloseTab_Click(); });
-    fraTabs3->resize(fraTabs3->sizeHint().expandedTo(QSize(420, 280)));
+    fraTabs3->resize(fraTabs3->sizeHint());
 
     fraCoord3Input = new FloatingPanel(QStringLiteral("Coordinates of Diagram"), Chart3D1);
     fraCoord3Input->setObjectName(QStringLiteral("fraCoord3Input"));
-    fraCoord3Input->resize(fraCoord3Input->sizeHint().expandedTo(QSize(240, 200)));
+    buildRangePanel();
+    fraCoord3Input->resize(fraCoord3Input->sizeHint());
 
-    for (FloatingPanel* panel : {fraTabs3, fraCoord3Input}) {
+    buildTextPanel();
+    buildOutputPanel();
+
+    for (FloatingPanel* panel : {fraTabs3, fraCoord3Input, fraSchrift, fraPrintIt}) {
         panel->hide();
         connect(panel, &FloatingPanel::dragStarted, this, [this](QPoint grab) {
             PanelGrabX = static_cast<float>(PixelsToTwips(grab.x(), this));
@@ -216,40 +213,60 @@ void frmGraph3D::buildMenus()
 {
     auto* image = new QMenu(QStringLiteral("&Image ..."), this);
     image->setObjectName(QStringLiteral("mnuBild"));
-    AddItem(image, QStringLiteral("mnuBild(1)"), QStringLiteral("... to the Clipboard"));
-    AddItem(image, QStringLiteral("mnuBild(2)"), QStringLiteral("... Save as Image File (.BMP, .WMF)"));
-    AddItem(image, QStringLiteral("mnuBild(3)"), QStringLiteral("... to the Printer"));
-    AddItem(image, QStringLiteral("mnuSaveOC3"), QStringLiteral("... Save as *.OC3 file "));
-    AddItem(image, QStringLiteral("mnuLoadOC3"), QStringLiteral("... Import (*.OC3)"));
+    int index = 1;
+    for (const char* caption :
+         {"... to the Clipboard", "... Save as Image File (.BMP, .PNG, .SVG, .PDF)", "... to the Printer"}) {
+        connect(AddItem(image, QStringLiteral("mnuBild(%1)").arg(index), QString::fromLatin1(caption)),
+                &QAction::triggered, this, [this, index] { mnuBild_Click(index); });
+        ++index;
+    }
+    connect(AddItem(image, QStringLiteral("mnuSaveOC3"), QStringLiteral("... Save as *.OC3 file ")), &QAction::triggered,
+            this, [this] { mnuSaveOC3_Click(); });
+    connect(AddItem(image, QStringLiteral("mnuLoadOC3"), QStringLiteral("... Import (*.OC3)")), &QAction::triggered,
+            this, [this] { mnuLoadOC3_Click(); });
 
-    QMenu* coordinates = CommandMenu(QStringLiteral("mnuCoord3"), QStringLiteral("C&oordinates"), this, [] {});
-    coordinates->menuAction()->setEnabled(false);
+    QMenu* coordinates = WorkingWindowCommand(QStringLiteral("mnuCoord3"), QStringLiteral("C&oordinates"), this,
+                                     [this] { mnuCoord3_Click(); });
 
     auto* insert = new QMenu(QStringLiteral("&Insert ..."), this);
     insert->setObjectName(QStringLiteral("mnuInsert"));
-    AddItem(insert, QStringLiteral("mnuAddCritPoint"), QStringLiteral("Critical point (CrP)"));
-    AddItem(insert, QStringLiteral("mnuAddIsobars"), QStringLiteral("Sections Z = const"));
-    AddItem(insert, QStringLiteral("mnuAddProjection"), QStringLiteral("Projection of the Z-sections"));
-    AddItem(insert, QStringLiteral("mnuAddFooter"), QStringLiteral("additional text"));
+    const std::pair<const char*, const char*> inserts[] = {{"mnuAddCritPoint", "Critical point (CrP)"},
+                                                           {"mnuAddIsobars", "Sections Z = const"},
+                                                           {"mnuAddProjection", "Projection of the Z-sections"},
+                                                           {"mnuAddFooter", "additional text"}};
+    const std::function<void()> insertHandlers[] = {[this] { mnuAddCritPoint_Click(); },
+                                                    [this] { mnuAddIsobars_Click(); },
+                                                    [this] { mnuAddProjection_Click(); },
+                                                    [this] { mnuAddFooter_Click(); }};
+    for (int i = 0; i < 4; ++i)
+        connect(AddItem(insert, QString::fromLatin1(inserts[i].first), QString::fromLatin1(inserts[i].second)),
+                &QAction::triggered, this, insertHandlers[i]);
 
     auto* remove = new QMenu(QStringLiteral("&Delete"), this);
     remove->setObjectName(QStringLiteral("mnuDelete"));
-    AddItem(remove, QStringLiteral("mnuDelCritPoint"), QStringLiteral("critical point"));
-    AddItem(remove, QStringLiteral("mnuDelIsobars"), QStringLiteral("Sections Z = const"));
-    AddItem(remove, QStringLiteral("mnuDelProjection"), QStringLiteral("Projection of the Z-sections"));
+    connect(AddItem(remove, QStringLiteral("mnuDelCritPoint"), QStringLiteral("critical point")), &QAction::triggered,
+            this, [this] { mnuDelCritPoint_Click(); });
+    connect(AddItem(remove, QStringLiteral("mnuDelIsobars"), QStringLiteral("Sections Z = const")),
+            &QAction::triggered, this, [this] { mnuDelIsobars_Click(); });
+    connect(AddItem(remove, QStringLiteral("mnuDelProjection"), QStringLiteral("Projection of the Z-sections")),
+            &QAction::triggered, this, [this] { mnuDelProjection_Click(); });
 
     auto* design = new QMenu(QStringLiteral("&Design ..."), this);
     design->setObjectName(QStringLiteral("mnuDesign"));
-    QAction* look = AddItem(design, QStringLiteral("mnuDiagramLook"), QStringLiteral("Appearance of the Diagram"), true);
-    connect(look, &QAction::triggered, this, [this] { mnuDiagramLook_Click(); });
-    AddItem(design, QStringLiteral("mnuIXIY"), QStringLiteral("Width of Meshes"));
+    connect(AddItem(design, QStringLiteral("mnuDiagramLook"), QStringLiteral("Appearance of the Diagram")),
+            &QAction::triggered, this, [this] { mnuDiagramLook_Click(); });
+    connect(AddItem(design, QStringLiteral("mnuIXIY"), QStringLiteral("Width of Meshes")), &QAction::triggered, this,
+            [this] { mnuIXIY_Click(); });
     QMenu* text = design->addMenu(QStringLiteral("Text"));
     text->setObjectName(QStringLiteral("mnuText"));
-    int index = 1;
-    for (const char* caption : {"Header", "additional text", "Text of X-Axis", "Text of Y-Axis", "Text of Z-Axis"})
-        AddItem(text, QStringLiteral("mnuTextDesign(%1)").arg(index++), QString::fromLatin1(caption));
+    index = 1;
+    for (const char* caption : {"Header", "additional text", "Text of X-Axis", "Text of Y-Axis", "Text of Z-Axis"}) {
+        connect(AddItem(text, QStringLiteral("mnuTextDesign(%1)").arg(index), QString::fromLatin1(caption)),
+                &QAction::triggered, this, [this, index] { mnuTextDesign_Click(index); });
+        ++index;
+    }
 
-    QMenu* mainMenu = CommandMenu(QStringLiteral("mnuHaupt"), QStringLiteral("&Main Menu"), this,
+    QMenu* mainMenu = WorkingWindowCommand(QStringLiteral("mnuHaupt"), QStringLiteral("&Main Menu"), this,
                                   [this] { mnuHaupt_Click(); });
     menus_ = {image, coordinates, insert, remove, design, mainMenu};
     SetWorkingWindowMenus(this, menus_);
@@ -273,23 +290,44 @@ void frmGraph3D::Form_Load()
                        static_cast<int>(WidthOfScreen * PixelsToTwips(screenSize.width(), this)),
                        static_cast<int>(HeightOfScreen * PixelsToTwips(screenSize.height(), this))});
     Form_Resize();
+    txtTop_in_cm->setText(QStringLiteral(" 3"));
+    txtLeft_in_cm->setText(QStringLiteral(" 4"));
+    txtHeight_in_cm->setText(QStringLiteral(" 10"));
+    txtWidth_in_cm->setText(QStringLiteral(" 15"));
+    fraPrintIt->move(0, 0);
     setUpChart(screenSize.width());
+    setRangeLabels();
     OptionSpin->setChecked(true);
+    opt2Gitter[1]->setChecked(true);
+    optSM[2]->setChecked(true); // "Specification of Width"
     XIntervals = 65;
     YIntervals = 50;
+    SetValueQuietly(UpDown1_IsoT, YIntervals);
+    SetValueQuietly(UpDown1_IsoV, XIntervals);
     InitGraph3D();
     DrawSurface3D();
 }
 
-// The chart's settings at load: frames, texts, fonts, view, surface style and scroll bars.
+// The chart's settings at load, most of them through the design panel's controls, whose
+// handlers follow every box that is checked here.
 void frmGraph3D::setUpChart(int screenWidth)
 {
     Chart3D1->setBatchUpdate(true);
+    chkFrame->setChecked(false);
+    chkCubeFrame->setChecked(true);
     SurfaceChart3DSettings& s = Chart3D1->settings();
-    s.chartBorderStyle = BorderStyle::None;
-    s.chartArea.borderStyle = BorderStyle::Chart;
-    s.chartArea.rect.moveTop(s.chartArea.rect.top() + AreaTopMargin);
     s.footer.location = QPoint(FooterLeft, s.chartArea.rect.height() - FooterAboveAreaBottom);
+    s.chartArea.rect.moveTop(s.chartArea.rect.top() + AreaTopMargin);
+    // Each bar takes the area's value (within its limits) and applies it once.
+    const QRect area = s.chartArea.rect;
+    SetValueQuietly(scrHChartArea, area.width());
+    scrHChartArea_Change();
+    SetValueQuietly(scrHLChartArea, area.left());
+    scrHLChartArea_Change();
+    SetValueQuietly(scrVChartArea, area.height());
+    scrVChartArea_Change();
+    SetValueQuietly(scrVOChartArea, area.top());
+    scrVOChartArea_Change();
     s.header.font.setPointSize(HeaderFontSize(screenWidth));
     s.footer.font.setPointSize(HeaderFontSize(screenWidth));
     s.header.text = QString::fromStdString(Titles3D.SurfaceTitle + " for " + CurSubstance.Name);
@@ -305,18 +343,27 @@ void frmGraph3D::setUpChart(int screenWidth)
     s.view.rotation = ResetRotation = OpeningRotation;
     s.view.roll = ResetRoll = OpeningRoll;
     ResetElevation = static_cast<int>(RoundHalfEven(s.view.elevation));
-    s.surface.solid = true;
-    s.surface.xMesh = true;
+
+    chkSolid->setChecked(true);
+    s.surface.xMesh = false;
+    chkXMesh->setChecked(true);
+    chkIsochorenHalbe->setEnabled(false);
     s.surface.yMesh = false;
+    chkYMesh->setChecked(false);
     s.surface.xMeshSpacing = s.surface.yMeshSpacing = 1;
+    chkIsothermenHalbe->setChecked(false);
+    chkIsochorenHalbe->setChecked(false);
+
     s.contour.zoned = false;
     s.contour.levelCount = ContourLevelsAtLoad;
+    SetValueQuietly(UpDown1_IsoZ, ContourLevelsAtLoad);
     s.surface.foreground = QColor(0, 0, 255);
     s.surface.background = QColor(192, 192, 192);
-    s.surface.shaded = true;
+    SetBackColor(cmdVFarbe, s.surface.foreground);
+    SetBackColor(cmdHFarbe, s.surface.background);
+    chkShaded->setChecked(true);
+
     s.label1 = DataLabel3D{};
-    for (Axis3D& axis : s.axes)
-        axis.gridPattern = GridPattern::Solid;
     SetReducedUnits(VolumeUnit, VolumeFactor, UnitLabels[0], UnitLabels[1], UnitLabels[2]);
     Chart3D1->setBatchUpdate(false);
     fitScrollBars();
@@ -326,6 +373,9 @@ void frmGraph3D::setUpChart(int screenWidth)
 void frmGraph3D::InitGraph3D()
 {
     Chart3D1->setBatchUpdate(true);
+    for (QCheckBox* box : {ChkXGrid_XY, chkXGrid_XZ, chkYGrid_XY, chkYGrid_YZ, chkZGrid_XZ, chkZGrid_YZ})
+        box->setChecked(true);
+    SetBackColor(cmdGitterFarbe, GridGrey);
     SurfaceChart3DSettings& s = Chart3D1->settings();
     Axis3D& x = s.axes[Axis3DIndex::X];
     Axis3D& y = s.axes[Axis3DIndex::Y];
@@ -349,8 +399,7 @@ void frmGraph3D::InitGraph3D()
     x.title = QString::fromStdString(Titles3D.XTitle);
     y.title = QString::fromStdString(Titles3D.YTitle);
     z.title = QString::fromStdString(Titles3D.ZTitle);
-    for (Axis3D& axis : s.axes)
-        axis.gridColor = GridGrey;
+    x.gridColor = y.gridColor = z.gridColor = GridGrey;
     Chart3D1->setBatchUpdate(false);
 }
 
@@ -388,6 +437,7 @@ void frmGraph3D::Form_Resize()
         s.chartArea.rect.setHeight(*layout.areaHeight);
         s.legend.location.setY(*layout.legendTop);
     }
+    setChartAreaBars();
     fraTabs3->move(width - fraTabs3->width(), height - fraTabs3->height());
     fraCoord3Input->move(width - fraCoord3Input->width(), 0);
     const int bar = HScroll->sizeHint().height();
@@ -421,13 +471,27 @@ void frmGraph3D::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// Escape presses the open panel's cancel button, Enter its default button.
 void frmGraph3D::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && cancelButton_ && cancelButton_->isVisible()) {
         cancelButton_->click();
         return;
     }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && defaultButton_ && defaultButton_->isVisible()) {
+        defaultButton_->click();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+void frmGraph3D::showPanel(FloatingPanel* panel, QPushButton* cancel, QPushButton* enter)
+{
+    panel->show();
+    panel->raise();
+    cancelButton_ = cancel;
+    defaultButton_ = enter;
 }
 
 void frmGraph3D::mnuHaupt_Click()
@@ -437,9 +501,7 @@ void frmGraph3D::mnuHaupt_Click()
 
 void frmGraph3D::mnuDiagramLook_Click()
 {
-    fraTabs3->show();
-    fraTabs3->raise();
-    cancelButton_ = cmdCloseTab;
+    showPanel(fraTabs3, cmdCloseTab);
 }
 
 void frmGraph3D::cmdCloseTab_Click()

@@ -16,11 +16,9 @@ constexpr double MinTemperature = 1e-6;         // K; the equation's parameters 
 // CalcPsatEos
 constexpr int PsatMaxPasses = 300;
 constexpr double PsatBalanceTolerance = 1e-5;
-constexpr double PsatMinStep = 1e-5;            // kPa; a smaller step is replaced by 1 % of p
+constexpr double PsatMinStep = 1e-5;            // kPa; a smaller first step is replaced by 1 % of p
 constexpr double PsatFlatBalance = 1e-11;       // no secant through balances closer than this
-constexpr double PsatStagnation = 1e-10;        // relative step that counts as stagnation
-constexpr double PsatSideChange = 1e-6;         // product of side values below it: sides changed
-constexpr double MinPressure = 1e-10;           // kPa; below it the search restarts low
+constexpr double PsatSettled = 1e-10;           // relative secant step below which p has settled
 
 // CalcTsatEos
 constexpr double LowPressureRatio = 0.02;       // p / pc below it: stepping search
@@ -84,18 +82,24 @@ bool SolveRoots(double T, double p, int& nRoots, int& err)
     return EosRoots[1] > EosB;
 }
 
-// The saturation pressure lies between 0 and pc: a secant step through the flat ends of
-// the balance (near a spinodal it approaches +-1) that would leave that range goes half-way
-// to the bound instead.
-double KeepBelowCritical(double p, double dp)
-{
-    const double pc = CurSubstance.Pc;
-    if (p + dp >= pc)
-        return 0.5 * (pc - p);
-    if (p + dp <= 0)
-        return -0.5 * p;
-    return dp;
-}
+// The saturation pressure lies between the highest pressure known to lie below it and the
+// lowest known to lie above it: a one-root state on the vapour side, or three roots with a
+// positive balance, lie below; a one-root state on the liquid side, or a negative balance,
+// above. At first the bracket is (0, pc). A step that would leave it lands inside it instead,
+// so the search never leaves the three-root band once it has found both of its edges.
+struct PressureBracket {
+    double below = 0, above = 0;
+
+    void record(double p, bool isBelow) { (isBelow ? below : above) = p; }
+    bool contains(double p) const { return p > below && p < above; }
+    // Half-way, on a logarithmic scale where the bracket spans decades.
+    double inside() const
+    {
+        if (below <= 0)
+            return 0.1 * above;
+        return above > 4 * below ? std::sqrt(below * above) : 0.5 * (below + above);
+    }
+};
 
 // Start of the pressure search: the vapour-pressure equation, else pc^(T/Tc).
 double StartPressure(double T)
@@ -310,68 +314,57 @@ double CalcPsatEos(double T, double& balance, double& area1, double& area2, int&
         return Failed(err);
     balance = 0;
 
+    PressureBracket bracket{0, pc};
     double p = StartPressure(T);
-    double dp = 0, pPrev = 0, balPrev = 0, prevSide = 0;
-    int singleRootPasses = 0, restarts = 0;
-    bool threeRootsSeen = false;
+    if (!bracket.contains(p))
+        p = bracket.inside();
+    double dp = 0, pPrev = 0, balPrev = 0;
+    bool threeRootsSeen = false, settled = false;
     for (int pass = 1; pass <= PsatMaxPasses; ++pass) {
         int nRoots = 0;
         if (!SolveRoots(T, p, nRoots, err))
             return Failed(err);
+        double next = 0;
         if (nRoots == 1) {
-            const double side = SingleRootSide(EosRoots[1]);
-            if (++singleRootPasses == 1) {
-                dp /= 10;
-                if (std::fabs(dp) < PsatMinStep)
-                    dp = -0.01 * p;
-            } else if (prevSide * side < PsatSideChange) {
-                dp /= 10;
-            }
-            prevSide = side;
-            // a liquid-like root: pressure too high; a vapour-like one: too low
-            dp = LiquidLike(EosRoots[1]) ? -std::fabs(dp) : std::fabs(dp);
+            // Outside the three-root band: a liquid-like root lies above it, a vapour-like one
+            // below; the band lies half-way into the bracket or closer.
+            bracket.record(p, !LiquidLike(EosRoots[1]));
+            next = bracket.inside();
         } else {
-            singleRootPasses = 0;
             const double bal = MaxwellBalance(T, p, area1, area2, err);
             if (err != 0)
                 return Failed(err);
             balance = bal;
+            if (std::fabs(bal) < PsatBalanceTolerance && threeRootsSeen)
+                return p;
+            bracket.record(p, bal > 0);
             if (!threeRootsSeen) {
+                // the first three-root state: a step of the last step's size, at least 1 % of
+                // p, towards the stable phase's side
                 threeRootsSeen = true;
                 if (std::fabs(dp) < PsatMinStep)
                     dp = 0.01 * p;
-                if (bal < 0)
-                    dp = -std::fabs(dp);
-                else if (bal > 0)
-                    dp = std::fabs(dp);
+                dp = bal < 0 ? -std::fabs(dp) : std::fabs(dp);
+            } else if (settled) {
+                return p;
+            } else if (std::fabs(bal - balPrev) > PsatFlatBalance) {
+                dp = -(p - pPrev) * bal / (bal - balPrev);
+                // Near Tc the balance spans the narrow band so steeply that 1e-5 of it is
+                // below the resolution of p: a secant step below 1e-10 of p is the last one.
+                settled = !(std::fabs(dp / p) >= PsatSettled);
             } else {
-                if (std::fabs(bal) < PsatBalanceTolerance)
-                    return p;
-                if (std::fabs(bal - balPrev) > PsatFlatBalance) {
-                    dp = KeepBelowCritical(p, -(p - pPrev) * bal / (bal - balPrev));
-                } else {
-                    dp = 0.01 * p;
-                    if (bal < balPrev)
-                        dp = -dp;
-                }
-                if (!(std::fabs(dp / p) >= PsatStagnation)) {
-                    err = FlagTrue;
-                    return p;
-                }
+                dp = bal < balPrev ? -0.01 * p : 0.01 * p;
             }
             pPrev = p;
             balPrev = bal;
+            next = p + dp;
+            if (!bracket.contains(next))
+                next = bracket.inside();
         }
-        p += dp;
-        if (!std::isfinite(p))
+        if (!std::isfinite(next))
             return Failed(err);
-        if (static_cast<float>(p) == static_cast<float>(pc))
-            return p;
-        if (p < MinPressure) {
-            ++restarts;
-            p = 0.01 / restarts;
-            dp = (pPrev - p) / 10;
-        }
+        dp = next - p;
+        p = next;
     }
     err = FlagTrue;
     return p;

@@ -13,15 +13,52 @@ constexpr double BalanceTolerance = 0.001;   // |balance| below it: both phases 
 constexpr double MinRootRatio = 1e-6;        // (r3 - b) / (r2 - b) and (r2 - b) / (r1 - b)
 constexpr double CriticalVolumeWindow = 0.001; // m^3/kmol around VcCalc
 
-// Integral of the cubic's pressure from vlo to vhi, kJ/kmol:
-// R T ln((vhi - b) / (vlo - b)) - integral of a / ((v + c)(v + d)).
-double PressureIntegral(double T, double vlo, double vhi)
+// (r3 - b) / (r2 - b) and (r2 - b) / (r1 - b): the ratio test of the three roots and the
+// arguments of the repulsive logarithms of the equal-area test, computed once for both.
+struct RootRatios {
+    double upper, lower;
+};
+RootRatios CovolumeRatios(double r1, double r2, double r3, double b)
 {
-    const double a = EosA, b = EosB, c = EosC, d = EosD;
-    const double repulsive = R_GAS * T * std::log((vhi - b) / (vlo - b));
-    if (c == d)
-        return repulsive + a * (1 / (vhi + c) - 1 / (vlo + c));
-    return repulsive + a / (c - d) * std::log((vhi + c) * (vlo + d) / ((vlo + c) * (vhi + d)));
+    return {(r3 - b) / (r2 - b), (r2 - b) / (r1 - b)};
+}
+
+// The equal-area areas, kJ/kmol: upper from r2 to r3, lower from r1 to r2. From vlo to vhi
+// the pressure integrates to R T ln((vhi - b) / (vlo - b)) plus
+// a / (c - d) ln((vhi + c)(vlo + d) / ((vlo + c)(vhi + d))), or a (1 / (vhi + c) - 1 / (vlo + c))
+// when c = d; less p (vhi - vlo).
+struct EqualAreas {
+    double upper, lower;
+};
+EqualAreas EqualAreasOf(double T, double p, double r1, double r2, double r3, const RootRatios& covolume)
+{
+    const double a = EosA, c = EosC, d = EosD;
+    const double RT = R_GAS * T;
+    const double repulsiveUpper = RT * std::log(covolume.upper), repulsiveLower = RT * std::log(covolume.lower);
+    double upper = 0, lower = 0;
+    if (c == d) {
+        upper = repulsiveUpper + a * (1 / (r3 + c) - 1 / (r2 + c));
+        lower = repulsiveLower + a * (1 / (r2 + c) - 1 / (r1 + c));
+    } else {
+        const double K = a / (c - d);
+        upper = repulsiveUpper + K * std::log((r3 + c) * (r2 + d) / ((r2 + c) * (r3 + d)));
+        lower = repulsiveLower + K * std::log((r2 + c) * (r1 + d) / ((r1 + c) * (r2 + d)));
+    }
+    return {upper - p * (r3 - r2), lower - p * (r2 - r1)};
+}
+
+// (upper + lower) / (upper - lower), with the areas in area1 and area2; err on a fault.
+double Balance(const EqualAreas& areas, double& area1, double& area2, int& err)
+{
+    err = 0;
+    const double balance = (areas.upper + areas.lower) / (areas.upper - areas.lower);
+    if (!std::isfinite(balance)) {
+        err = FlagTrue;
+        return 0;
+    }
+    area1 = areas.upper;
+    area2 = areas.lower;
+    return balance;
 }
 
 // Phase class from T and p against the critical point; pressures compared in single
@@ -47,18 +84,9 @@ int PhaseClass(double T, double p)
 
 double MaxwellBalance(double T, double p, double& area1, double& area2, int& err)
 {
-    err = 0;
     const double r1 = EosRoots[1], r2 = EosRoots[2], r3 = EosRoots[3];
-    const double upper = PressureIntegral(T, r2, r3) - p * (r3 - r2);
-    const double lower = PressureIntegral(T, r1, r2) - p * (r2 - r1);
-    const double balance = (upper + lower) / (upper - lower);
-    if (!std::isfinite(balance)) {
-        err = FlagTrue;
-        return 0;
-    }
-    area1 = upper;
-    area2 = lower;
-    return balance;
+    const RootRatios covolume = CovolumeRatios(r1, r2, r3, EosB);
+    return Balance(EqualAreasOf(T, p, r1, r2, r3, covolume), area1, area2, err);
 }
 
 void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, double& rhoV, double& rhoL,
@@ -77,6 +105,11 @@ void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, doubl
         PhaseCode = code;
         phaseCode = code;
     };
+
+    // No state exists at or below absolute zero or at a pressure <= 0; the cubic would
+    // still offer v = b there.
+    if (!(T > 0) || !(p > 0))
+        return fault();
 
     if (VirialMode) {
         // v = R T / p + B(T): the gas phase only
@@ -113,20 +146,19 @@ void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, doubl
 
     if (nRoots > 1) {
         msg = "3 V solutions of the EOS";
-        const double upperRatio = (r3 - b) / (r2 - b);
-        const double lowerRatio = (r2 - b) / (r1 - b);
-        if (!std::isfinite(upperRatio))
+        const RootRatios covolume = CovolumeRatios(r1, r2, r3, b);
+        if (!std::isfinite(covolume.upper))
             return fault();
-        if (!(upperRatio >= MinRootRatio && lowerRatio >= MinRootRatio)) {
+        if (!(covolume.upper >= MinRootRatio && covolume.lower >= MinRootRatio)) {
             msg = "No solution found";
             err = FlagTrue;
             return;
         }
         vV = r3;
-        rhoV = M / r3;
         vL = r1;
+        rhoV = M / r3;
         rhoL = M / r1;
-        balance = MaxwellBalance(T, p, area1, area2, err);
+        balance = Balance(EqualAreasOf(T, p, r1, r2, r3, covolume), area1, area2, err);
         if (std::fabs(balance) < BalanceTolerance)
             hasL = hasV = FlagTrue;
         if (balance >= BalanceTolerance) {

@@ -1,5 +1,6 @@
 #include "mixture_tool/Frmunits.h"
 
+#include "mixture_tool/CaptionFit.h"
 #include "mixture_tool/NumberText.h"
 #include "mixture_tool/Twips.h"
 #include "mixture_tool/UnitConversion.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace Bench9 {
 
@@ -103,8 +106,10 @@ void Frmunits::createControls()
         resultColours.setColor(QPalette::Base, LightYellow);
         txtWert[u]->setPalette(resultColours);
         lblQuant[u] = new QLabel(this);
-        placeRow(u);
     }
+    fitColumnsToUnitNames();
+    for (int u = 1; u <= MaxUnits; ++u)
+        placeRow(u);
     connect(optionGroup, &QButtonGroup::idClicked, this, [this](int u) { optQuant_Click(u); });
 
     txtQuantInput = new QLineEdit(this);
@@ -136,14 +141,37 @@ void Frmunits::createControls()
     connect(cmdClose, &QPushButton::clicked, this, &Frmunits::cmdClose_Click);
 }
 
+// Each unit name stands twice in its row: as the caption of the radio button, which ends at
+// the result box, and as the label right of the box. The boxes and labels move right and the
+// labels grow until the longest name of any quantity fits, into the window's right margin
+// first; the window grows where that is not enough.
+void Frmunits::fitColumnsToUnitNames()
+{
+    int optionNeeded = 0;
+    for (int q = 1; q <= QuantityCount; ++q)
+        for (int u = 1; u <= UnitCount(q); ++u) {
+            const QString name = QString::fromStdString(UnitNames[q][u]);
+            optionNeeded = std::max(optionNeeded, CaptionWidth(optQuant[u], name));
+            labelNeeded_ = std::max(labelNeeded_, CaptionWidth(lblQuant[u], name));
+        }
+    resultShift_ = std::max(0, optionNeeded - (Twips(ResultLeft) - Twips(OptionLeft)));
+    const int labelsRight = Twips(UnitLabelLeft) + resultShift_ + std::max(labelNeeded_, Twips(FirstUnitLabelWidth));
+    const int width = std::max(Twips(ClientWidth), labelsRight);
+    setFixedSize(width, Twips(ClientHeight));
+    Label2->resize(width, Label2->height());
+}
+
 void Frmunits::placeRow(int u)
 {
     int top = rowTop(u);
-    optQuant[u]->setGeometry(twipsRect(OptionLeft, top, u == 1 ? FirstOptionWidth : OptionWidth, OptionHeight));
-    txtWert[u]->setGeometry(twipsRect(ResultLeft, top, ResultWidth, ResultHeight));
+    QRect option = twipsRect(OptionLeft, top, u == 1 ? FirstOptionWidth : OptionWidth, OptionHeight);
+    optQuant[u]->setGeometry(option.adjusted(0, 0, resultShift_, 0));
+    txtWert[u]->setGeometry(twipsRect(ResultLeft, top, ResultWidth, ResultHeight).translated(resultShift_, 0));
     int labelTop = u == 1 ? 960 : top;
-    lblQuant[u]->setGeometry(
-        twipsRect(UnitLabelLeft, labelTop, u == 1 ? FirstUnitLabelWidth : UnitLabelWidth, UnitLabelHeight));
+    QRect label = twipsRect(UnitLabelLeft, labelTop, u == 1 ? FirstUnitLabelWidth : UnitLabelWidth, UnitLabelHeight);
+    label.translate(resultShift_, 0);
+    label.setWidth(std::max(label.width(), labelNeeded_));
+    lblQuant[u]->setGeometry(label);
 }
 
 void Frmunits::Form_Load()

@@ -62,6 +62,7 @@ protected:
 private:
     void Form_Load();
     void createControls();
+    void fitColumnsToUnitNames();
     void placeRow(int u);
     void showRows(int q);
     void resetInputColours();
@@ -69,6 +70,8 @@ private:
 
     bool BelowAbsoluteZero = false;
     bool filling_ = false;
+    int resultShift_ = 0;     // pixels the result boxes and unit labels move right
+    int labelNeeded_ = 0;     // pixels the longest unit name needs as a label
 };
 
 } // namespace Bench9

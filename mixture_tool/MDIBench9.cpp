@@ -2,6 +2,7 @@
 
 #include "mixture_tool/Bench9Data.h"
 #include "mixture_tool/BenchUi.h"
+#include "mixture_tool/CaptionFit.h"
 #include "mixture_tool/ElementTable.h"
 #include "mixture_tool/ResultRecord.h"
 #include "mixture_tool/SessionFile.h"
@@ -157,6 +158,7 @@ void MDIBench9::createToolbar()
     cmdExit = new QPushButton("Close Bench9_E", toolbar);
     cmdExit->setToolTip(" Programm Bench9 beenden ");
     connect(cmdExit, &QPushButton::clicked, this, &MDIBench9::cmdExit_Click);
+    cmdExit->setMinimumWidth(CaptionWidth(cmdExit, cmdExit->text()));
     toolbar->addWidget(cmdExit);
     // The exit button ends a little inside the frame's right edge.
     auto* margin = new QWidget(toolbar);
@@ -193,7 +195,7 @@ void MDIBench9::MDIForm_Resize()
 {
     // Only the height can change; a minimised or maximised frame keeps what the system gives.
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-        setFixedWidth(Twips(FixedWidth));
+        setFixedWidth(Twips(FixedWidth) + extraWidth_);
 }
 
 QAction* MDIBench9::menuItem(const std::string& name) const
@@ -231,6 +233,7 @@ void MDIBench9::showToolWindow(QPointer<QWidget>& window, const ToolFactory& fac
     QMdiSubWindow* frame = mdiArea_->addSubWindow(created);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
+    makeRoomFor(frame);
     created->setFocus();
 }
 
@@ -246,6 +249,20 @@ void MDIBench9::showUnitWindow()
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->move(Twips(20), Twips(40));
     frame->show();
+    makeRoomFor(frame);
+}
+
+// A tool window that grew for its captions widens the frame, so that it never reaches past
+// the frame's right edge.
+void MDIBench9::makeRoomFor(QMdiSubWindow* frame)
+{
+    // The area spans the frame's width (inside its own border) also before it is laid out.
+    const int areaWidth = width() - 2 * mdiArea_->frameWidth();
+    const int pastTheEdge = frame->geometry().right() + 1 - areaWidth;
+    if (pastTheEdge <= 0)
+        return;
+    extraWidth_ += pastTheEdge;
+    MDIForm_Resize();
 }
 
 void MDIBench9::mnuUnit_Click()

@@ -20,6 +20,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QPushButton;
 
 namespace Bench9 {
@@ -89,6 +90,7 @@ private:
     void createToolbar();
     void showToolWindow(QPointer<QWidget>& window, const ToolFactory& factory);
     void showUnitWindow();
+    void makeRoomFor(QMdiSubWindow* frame);
     void closeWindow(QWidget* window);
     std::optional<std::string> askSessionFile(bool save);
 
@@ -107,6 +109,7 @@ private:
     QPointer<frmDruckblatt> record_;
     QPointer<frmBenchOptions> options_;
     bool exiting_ = false;
+    int extraWidth_ = 0;  // pixels the frame grows for a tool window wider than designed
 };
 
 } // namespace Bench9

@@ -138,29 +138,8 @@ const ElementRecord* findElement(const std::string& symbol)
     return nullptr;
 }
 
-} // namespace
-
-std::string DeleteSubstring(const std::string& text, int position, int count, bool padToOldLength)
-{
-    std::size_t keptBefore = Utf8Left(text, std::size_t(std::max(position - 1, 0))).size();
-    std::size_t resumeAt = Utf8Left(text, std::size_t(std::max(position - 1 + count, 0))).size();
-    std::string result = text.substr(0, keptBefore) + text.substr(std::max(resumeAt, keptBefore));
-    if (padToOldLength)
-        result = Utf8PadRight(result, Utf8Length(text));
-    return result;
-}
-
-std::string RemoveDashes(const std::string& text)
-{
-    return withoutAll(text, '-');
-}
-
-std::string RemovePoints(const std::string& text)
-{
-    return withoutAll(text, '.');
-}
-
-float CalcMolarMass(std::string& formula, int16_t& errorFlag)
+// The molar mass of the formula, which is normalised in place.
+float normalisedMolarMass(std::string& formula, int16_t& errorFlag)
 {
     errorFlag = 0;
     std::string withoutDashes = RemoveDashes(formula);
@@ -191,6 +170,39 @@ float CalcMolarMass(std::string& formula, int16_t& errorFlag)
         float atomMass = float(ReadNumber(element->MassText));
         molarMass = molarMass + atomMass * token.count;
     }
+    return molarMass;
+}
+
+} // namespace
+
+std::string DeleteSubstring(const std::string& text, int position, int count, bool padToOldLength)
+{
+    std::size_t keptBefore = Utf8Left(text, std::size_t(std::max(position - 1, 0))).size();
+    std::size_t resumeAt = Utf8Left(text, std::size_t(std::max(position - 1 + count, 0))).size();
+    std::string result = text.substr(0, keptBefore) + text.substr(std::max(resumeAt, keptBefore));
+    if (padToOldLength)
+        result = Utf8PadRight(result, Utf8Length(text));
+    return result;
+}
+
+std::string RemoveDashes(const std::string& text)
+{
+    return withoutAll(text, '-');
+}
+
+std::string RemovePoints(const std::string& text)
+{
+    return withoutAll(text, '.');
+}
+
+float CalcMolarMass(std::string& formula, int16_t& errorFlag)
+{
+    // A rejected formula stays as typed: its normalised form may read as another, valid
+    // formula (CuSO4.5H2O as CuSO45H2O) once it is shown or stored again.
+    std::string normalised = formula;
+    float molarMass = normalisedMolarMass(normalised, errorFlag);
+    if (errorFlag == 0)
+        formula = normalised;
     return molarMass;
 }
 

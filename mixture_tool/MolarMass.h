@@ -9,9 +9,9 @@
 
 namespace Bench9 {
 
-// The molar mass in kg/kmol, in single precision. formula is rewritten into its normalised
-// form: without "-", without "." and without outer blanks. errorFlag := 0, or -1 when the
-// formula is not valid:
+// The molar mass in kg/kmol, in single precision. A valid formula is rewritten into its
+// normalised form: without "-", without "." and without outer blanks; a formula that is not
+// valid keeps its text. errorFlag := 0, or -1 when the formula is not valid:
 // - rejected with result 0: a character other than letters, digits and blanks (also "=" and
 //   parentheses), a small letter right after a blank or a digit, a "." between two digits
 //   (CuSO4.5H2O would otherwise read as O45), a count of other than one to three digits

@@ -21,7 +21,7 @@ constexpr int GasConstantQuantity = 34;
 
 // Molar gas constant, J/(mol K) (CODATA 2018), and the unit sizes the gas-constant table
 // is converted with.
-constexpr double MolarGasConstant = 8.3144626;
+constexpr double MolarGasConstant = 8.314462618;
 constexpr double PascalsPerBar = 1e5;
 constexpr double PascalsPerAtmosphere = 101325;
 constexpr double PascalsPerTorr = PascalsPerAtmosphere / 760;
@@ -30,7 +30,6 @@ constexpr double PascalsPerKpPerCm2 = 98066.5;       // 1 at
 constexpr double JoulesPerCalorie = 4.1868;          // international table calorie
 constexpr double DynPerCm2PerPascal = 10;
 constexpr double LitresPerM3 = 1000;
-constexpr double UsGillCm3 = 118.29411825;           // 4 US fluid ounces
 
 extern std::array<std::array<std::string, MaxUnits + 2>, QuantityCount + 1> UnitNames;
 extern std::array<std::array<double, MaxUnits + 1>, QuantityCount + 1> UnitFactors;

@@ -2,6 +2,7 @@
 
 #include "mixture_tool/Bench9Data.h"
 #include "mixture_tool/BenchUi.h"
+#include "mixture_tool/CaptionFit.h"
 #include "mixture_tool/RecordPrinter.h"
 #include "mixture_tool/ResultRecord.h"
 #include "mixture_tool/Twips.h"
@@ -14,6 +15,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace Bench9 {
 
 namespace {
@@ -21,7 +24,7 @@ namespace {
 // Design geometry in twips.
 constexpr int DesignWidth = 9984, DesignHeight = 5412;
 constexpr int TextRightMargin = 100, TextBottomMargin = 1270, ButtonBottomOffset = 1100;
-constexpr int ButtonWidth = 1815, ButtonHeight = 615;
+constexpr int ButtonsLeft = 360, ButtonWidth = 1815, ButtonHeight = 615, ButtonGap = 105;
 
 const QColor LightGreen(0xC0, 0xFF, 0xC0);
 
@@ -79,9 +82,23 @@ frmDruckblatt::frmDruckblatt(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void frmDruckblatt::Form_Load()
 {
+    // A button wider than designed for its caption pushes the ones right of it further right;
+    // the window is at least as wide as the row of buttons with a margin on either side.
+    int left = Twips(ButtonsLeft);
+    for (QPushButton* b : buttons()) {
+        b->setGeometry(left, 0, Twips(ButtonWidth), Twips(ButtonHeight));
+        WidenToCaption(b);
+        left += b->width() + Twips(ButtonGap);
+    }
     // The outer width of 10080 twips is the designed inner width plus the window frame,
     // which the window system adds here.
-    resize(Twips(DesignWidth), Twips(DesignHeight));
+    const int rowWidth = left - Twips(ButtonGap) + Twips(ButtonsLeft);
+    resize(std::max(Twips(DesignWidth), rowWidth), Twips(DesignHeight));
+}
+
+std::array<QPushButton*, 5> frmDruckblatt::buttons() const
+{
+    return {cmdClose, cmdPrint, cmdFile, cmdCtrlC, cmdDeleteList};
 }
 
 void frmDruckblatt::resizeEvent(QResizeEvent* event)
@@ -99,12 +116,9 @@ void frmDruckblatt::Form_Resize()
     if (textWidth > 0 && textHeight > 0)
         Text1->setGeometry(0, 0, textWidth, textHeight);
     int buttonTop = height() - Twips(ButtonBottomOffset);
-    int left = 360;
-    for (QPushButton* b : {cmdClose, cmdPrint, cmdFile, cmdCtrlC, cmdDeleteList}) {
-        if (buttonTop >= 0)
-            b->setGeometry(Twips(left), buttonTop, Twips(ButtonWidth), Twips(ButtonHeight));
-        left += 1920;
-    }
+    if (buttonTop >= 0)
+        for (QPushButton* b : buttons())
+            b->move(b->x(), buttonTop);
     showRecord();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -40,6 +42,7 @@ protected:
 
 private:
     void Form_Load();
+    std::array<QPushButton*, 5> buttons() const;
 };
 
 } // namespace Bench9

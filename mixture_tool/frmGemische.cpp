@@ -1,5 +1,6 @@
 #include "mixture_tool/frmGemische.h"
 
+#include "mixture_tool/CaptionFit.h"
 #include "mixture_tool/MDIBench9.h"
 #include "mixture_tool/MolarMass.h"
 #include "mixture_tool/NumberText.h"
@@ -138,6 +139,9 @@ void frmGemische::createControls()
     lblLineNo[2]->setGeometry(twipsRect(120, 1080, 360, LabelHeight));
     Label7 = new QLabel("calc. using ", this);
     Label7->setGeometry(twipsRect(480, 1080, 1092, LabelHeight));
+    // The line ends 28 twips inside the frame below it: its text stands at the top.
+    for (QLabel* label : {lblLineNo[2], Label7})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     optProzent[0] = new QRadioButton("percent (0...100)", this);
     optProzent[0]->setGeometry(twipsRect(1560, 1080, 2040, LabelHeight));
     optProzent[1] = new QRadioButton("mass/mole fraction (0...1)", this);
@@ -213,6 +217,43 @@ void frmGemische::createControls()
     cmdCalc->setStyleSheet("background-color: #C0FFC0;");
     cmdCalc->setToolTip("... and write protocol ");
     connect(cmdCalc, &QPushButton::clicked, this, &frmGemische::cmdCalc_Click);
+    fitCaptions();
+}
+
+// A caption that this system's fonts make wider than designed widens its control and pushes
+// the controls right of it further right; the window grows if they pass its edge.
+void frmGemische::fitCaptions()
+{
+    WidenToCaption(Label1, {txtKompzahl, UpDown1});
+    WidenToCaption(Label7, {optProzent[0], optProzent[1]});
+    // The chosen option is shown in bold: room for that.
+    for (QRadioButton* option : optProzent)
+        setBold(option, true);
+    WidenToCaption(optProzent[0], {optProzent[1]});
+    WidenToCaption(optProzent[1]);
+    for (QRadioButton* option : optProzent)
+        setBold(option, false);
+    for (QLabel* title : {Label13, Label10, Label9, Label12, Label3, Label11})
+        WidenToCaption(title);
+    // The volume box was drawn over the end of its label: the label now ends where its text
+    // does, and the box and the note behind it begin after that.
+    const int volumeText = CaptionWidth(lblVolumen, lblVolumen->text());
+    const int volumeOverlap = lblVolumen->x() + volumeText - txtVolumen->x();
+    if (volumeOverlap > 0)
+        for (QWidget* w : {static_cast<QWidget*>(txtVolumen), static_cast<QWidget*>(Label4)})
+            w->move(w->x() + volumeOverlap, w->y());
+    lblVolumen->resize(txtVolumen->x() - lblVolumen->x(), lblVolumen->height());
+    WidenToCaption(Label4);
+    WidenToCaption(cmdClose, {cmdDruckblatt, cmdCalc});
+    WidenToCaption(cmdDruckblatt, {cmdCalc});
+    WidenToCaption(cmdCalc);
+
+    int right = 0;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        right = std::max(right, w->geometry().right() + 1);
+    extraWidth_ = std::max(0, right - Twips(ClientWidth));
+    for (QWidget* across : {static_cast<QWidget*>(ueberschrift), static_cast<QWidget*>(Line1)})
+        across->resize(across->width() + extraWidth_, across->height());
 }
 
 void frmGemische::createComponentRow(int i)
@@ -237,6 +278,7 @@ void frmGemische::createComponentColumn(int i)
     int left = ColumnLeft + ColumnPitch * (i - 1);
     Label8[i] = new QLabel("subst. " + QString::number(i), this);
     Label8[i]->setGeometry(twipsRect(left, 0, 852, LabelHeight));
+    Label8[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBold(Label8[i], true);
     auto box = [this, left](bool result) {
         auto* b = new QLineEdit(" 0", this);
@@ -422,6 +464,10 @@ void frmGemische::placeBelowFrame(int n)
         setTop(txtVorgabe[i], headTop + 200);
         setTop(txtResult[i], headTop + 850);
         setTop(txtResult2[i], headTop + 1460);
+        // The heading ends above its box also where the font is taller than 200 twips.
+        const int headingBottom = Label8[i]->y() + Label8[i]->fontMetrics().height();
+        if (headingBottom > txtVorgabe[i]->y())
+            Label8[i]->move(Label8[i]->x(), Label8[i]->y() - (headingBottom - txtVorgabe[i]->y()));
     }
     setTop(lblLineNo[6], below + 120 + 1090);
     setTop(lblText5, below + 120 + 1090);
@@ -438,7 +484,7 @@ void frmGemische::resizeWindow(int n, int k)
     designHeight_ = height;
     for (QPushButton* b : {cmdClose, cmdDruckblatt, cmdCalc})
         setTop(b, height - 1100);
-    setFixedSize(Twips(ClientWidth), Twips(height - CaptionAllowance));
+    setFixedSize(Twips(ClientWidth) + extraWidth_, Twips(height - CaptionAllowance));
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
         frame->adjustSize();
 }

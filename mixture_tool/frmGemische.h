@@ -82,6 +82,7 @@ protected:
 private:
     void Form_Load();
     void createControls();
+    void fitCaptions();
     void createComponentRow(int i);
     void createComponentColumn(int i);
     void connectBoxes();
@@ -111,6 +112,7 @@ private:
     QPointer<MDIBench9> frame_;
     bool TableHeaderDue = true;
     int designHeight_ = 0;
+    int extraWidth_ = 0;  // pixels the window grows for captions wider than designed
     bool placed_ = false;
 };
 

@@ -12,7 +12,7 @@ std::set<Feature>& Built()
                                       Feature::Options,         Feature::ProjectInfo,    Feature::EosReport,
                                       Feature::DataSituation,   Feature::SubstanceEditor, Feature::Joback,
                                       Feature::ExpDataEditor,   Feature::XYEditor,
-                                      Feature::Calculation};
+                                      Feature::Calculation,     Feature::Diagrams2D,     Feature::Diagrams3D};
     return built;
 }
 

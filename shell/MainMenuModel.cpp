@@ -195,6 +195,10 @@ std::vector<MenuEntry> Graph2DMenu()
     auto graf = [&](int index, const std::string& caption, int help, std::vector<MenuEntry> items) {
         return ArraySubmenu(g, index, caption, help, Feature::Always, std::move(items));
     };
+    auto processLines = [&](int index, const std::string& caption, std::vector<MenuEntry> items) {
+        return ArraySubmenu(g, index, caption, 10760, Feature::ProcessLines,
+                            WithFeature(std::move(items), Feature::ProcessLines));
+    };
     std::vector<MenuEntry> phaseEquilibrium = Rows(
         "mnuGraf_sub_proj",
         {
@@ -289,9 +293,10 @@ std::vector<MenuEntry> Graph2DMenu()
                    {3, "Resid. Gibbs Fu.            (G - G_id) = RT ln(phi)     (isothermal)"},
                    {4, "Resid. Heat capacity     (Cp - Cp_idG)                  (isothermal)"}})),
         ArrayItem(g, 10, ""),
-        graf(11, "Enthalpy H vs. S ", 10760, IsothermalIsobaric("mnuGraf_sub_HS")),
-        graf(12, "Exergy of the Enthalpy E(H) vs. T(u) * S", 10760, IsothermalIsobaric("mnuGraf_sub_ES")),
-        graf(13, "Exergy of the Enthalpy E(H) vs. H", 10760, IsothermalIsobaric("mnuGraf_sub_EH")),
+        // The h-s and exergy diagrams take the parameters of their lines in the process-line dialog.
+        processLines(11, "Enthalpy H vs. S ", IsothermalIsobaric("mnuGraf_sub_HS")),
+        processLines(12, "Exergy of the Enthalpy E(H) vs. T(u) * S", IsothermalIsobaric("mnuGraf_sub_ES")),
+        processLines(13, "Exergy of the Enthalpy E(H) vs. H", IsothermalIsobaric("mnuGraf_sub_EH")),
         ArrayItem(g, 14, ""),
         graf(15, "Functions for the phase equilibrium V - L", 10500, std::move(phaseEquilibrium)),
         ArrayItem(g, 18, ""),

@@ -3,38 +3,22 @@
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "shell/ExpDataFile.h"
+#include "common/FileDialogs.h"
 #include "common/FilePaths.h"
 #include "shell/ProjectFile.h"
 #include "shell/frmQCmnDlg.h"
 
-#include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
 
 constexpr int DataEditorButton = 22;
 
-// The save dialog of the main window; "" on cancel. A name without ending gets defaultSuffix.
-std::string chooseSaveFile(const std::string& title, const std::string& start, const QString& filter,
-                           const QString& defaultSuffix, bool confirmOverwrite)
-{
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(start),
-                       filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(defaultSuffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst().toStdString();
-}
-
 } // namespace
 
 void SaveProjectAs()
 {
-    const std::string chosen = chooseSaveFile("Save Present Project as ...",
+    const std::string chosen = ChooseSaveFile("Save Present Project as ...",
                                               JoinPath(ProjectPath, FileNameOfPath(ProjectFileName)),
                                               QStringLiteral("ORVA-project file (*.QC6 *.qc6)"),
                                               QStringLiteral("QC6"), true);
@@ -84,7 +68,7 @@ void LoadProjectDialog(bool& ok)
 
 void SaveExperDataFile(bool& cancelled)
 {
-    const std::string chosen = chooseSaveFile("Save exper. data as text file *.BAQ", ExpDataFile,
+    const std::string chosen = ChooseSaveFile("Save exper. data as text file *.BAQ", ExpDataFile,
                                               QStringLiteral("ORVA-specific file (*.BAQ *.baq)"),
                                               QStringLiteral("BAQ"), false);
     if (chosen.empty()) {

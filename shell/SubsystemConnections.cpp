@@ -1,8 +1,17 @@
 #include "shell/SubsystemConnections.h"
 
 #include "calculation/CalculationServices.h"
+#include "curves/CurveGenerator.h"
+#include "curves/DiagramSetUp.h"
+#include "curves/DiagramWindowServices.h"
 #include "curves/StandardRanges.h"
+#include "curves/frmTpVSInputBox.h"
+#include "diagram2d/Graph2DServices.h"
+#include "diagram2d/WidgetColor.h"
+#include "diagram2d/frmQGraph2D.h"
+#include "diagram2d_design/frmQGraph2D_Gestaltung.h"
 #include "diagram3d/Graph3DServices.h"
+#include "diagram3d/frmGraph3D.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "fitting/DataEditorServices.h"
@@ -59,6 +68,34 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     ProjectDeps().applyModelChoice = [] { ShowModelWindowAndApply(true); };
 
     Graph3DHooks.showHelp = ShowHelpTopic;
+    // A new equation of state: the curve-parameter box and the 2D window follow it.
+    ModelServices.refreshCurveParameterBox = RefreshCurveParameterBox;
+    DiagramWindowHooks.showGraph3D = [] { ShowGraph3D(); };
+    DiagramWindowHooks.graph2DLoaded = [] { return Graph2D != nullptr; };
+    DiagramWindowHooks.showGraph2D = [] { ShowGraph2D(); };
+    DiagramWindowHooks.unloadGraph2D = [] { Ui().unloadWindow("frmQGraph2D"); };
+    DiagramWindowHooks.pressDraw = [] {
+        if (Graph2D)
+            Graph2D->cmdDraw_Click();
+    };
+    DiagramWindowHooks.enableDraw = [](bool enabled) {
+        if (Graph2D)
+            Graph2D->cmdDraw->setEnabled(enabled);
+    };
+    DiagramWindowHooks.markTGrenzen = [](float tLow, float tHigh) {
+        if (Graph2D)
+            Graph2D->MarkTGrenzen(tLow, tHigh);
+    };
+    DiagramWindowHooks.clearColourBox = [] {
+        if (Graph2D)
+            SetBackColor(Graph2D->txtFarbeStatusbar2, -1);
+    };
+    DiagramWindowHooks.setParameterCaption = [](const std::string& caption) {
+        if (Graph2D)
+            Graph2D->cmdZInput->setText(QString::fromStdString(caption));
+    };
+    Graph2DHooks.showParameterBox = [] { ShowTpVSInputBox(); };
+    Graph2DHooks.unloadParameterBox = UnloadTpVSInputBox;
 
     DataEditorHooks.loadOrJoinExperData = LoadOrJoinExperData;
     DataEditorHooks.saveExperDataFile = [] {
@@ -71,6 +108,9 @@ void ConnectSubsystems(mdiORVA& mainWindow)
         if (window)
             window->gridPopupMenu(editor)->popup(at);
     };
+    Graph2DHooks.showMainMenu = ShowMainMenus;
+    Graph2DHooks.calcCurve = CalcCurve;
+    ConnectGraph2DDesign();
 
     ConnectInformationServices();
     InfoServices& info = InfoDeps();
@@ -102,4 +142,5 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     info.showHelp = ShowHelpTopic;
 
     CalculationHooks.showHelp = ShowHelpTopic;
+    CalculationHooks.drawDiagram = [] { Graf2D_Zentrale(Diagram); };
 }

@@ -13,12 +13,14 @@
 #include "shell/MainWindowDependencies.h"
 #include "engine/ModelNames.h"
 #include "shell/CommandLineProject.h"
+#include "shell/DiagramMenuHandlers.h"
 #include "shell/QtUserInterface.h"
 #include "shell/WorkingWindowFrame.h"
 #include "common/ShellData.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -162,6 +164,28 @@ void mdiORVA::buildMenuBar()
     connectOpening(QStringLiteral("mnuCalc(20)"), [] { MainMenu::mnuCalc_Click(20); });
     connectOpening(QStringLiteral("mnuCalc_sub_database(0)"), [] { MainMenu::mnuCalc_sub_database_Click(0); });
     connectOpening(QStringLiteral("mnuWindow"), [this] { fillWindowMenu(); });
+    connectOpening(QStringLiteral("mnu2D"), [] { MainMenu::mnu2D_Click(); });
+    connectOpening(QStringLiteral("mnuGraf(19)"), [] { MainMenu::mnuGraf_Click(19); });
+    connectOpening(QStringLiteral("mnuGraf_sub_database(0)"), [] { MainMenu::mnuGraf_sub_database_Click(0); });
+    groupDiagramItems();
+}
+
+void mdiORVA::groupDiagramItems()
+{
+    for (const char* array : {"mnuGraf_sub_cut", "mnuGraf_sub_FuT", "mnuGraf_sub_Fup", "mnuGraf_sub_FuV",
+                              "mnuGraf_sub_res_FuT", "mnuGraf_sub_res_Fup", "mnuGraf_sub_HS", "mnuGraf_sub_ES",
+                              "mnuGraf_sub_EH", "mnuGraf_sub_proj", "mnuGraf_sub_database",
+                              "mnuGraf_sub_sub_database"}) {
+        auto* group = new QActionGroup(this);
+        group->setExclusive(true);
+        const QString prefix = QString::fromLatin1(array) + QLatin1Char('(');
+        for (QAction* item : menuBar()->findChildren<QAction*>()) {
+            if (item->objectName().startsWith(prefix) && !item->isSeparator() && !item->menu()) {
+                item->setCheckable(true);
+                group->addAction(item);
+            }
+        }
+    }
 }
 
 void mdiORVA::connectOpening(const QString& menuName, std::function<void()> onOpen)
@@ -276,6 +300,7 @@ void mdiORVA::connectMenuHandlers()
         {"mnuHilfe_Tip", mnuHilfe_Tip_Click},
         {"mnuHilfe_ProjektInfo", mnuHilfe_ProjektInfo_Click},
         {"mnuInfo", mnuInfo_Click},
+        {"mnuInversionsKurve", mnuInversionsKurve_Click},
         {"mnuCopy1", [this] { pressEditorButton("frmTpRhoEdit", "cmdClipboard"); }},
         {"mnuPaste1", [this] { pressEditorButton("frmTpRhoEdit", "cmdClipEinfuegen"); }},
         {"mnuSubDelNull1", [this] { pressEditorButton("frmTpRhoEdit", "cmdEraseSelected"); }},
@@ -290,6 +315,19 @@ void mdiORVA::connectMenuHandlers()
         {"mnuCalc", mnuCalc_Click},
         {"mnuCalc_sub_database", mnuCalc_sub_database_Click},
         {"mnuCalc_sub_sub_database", mnuCalc_sub_sub_database_Click},
+        {"mnuGraf_sub_cut", mnuGraf_sub_cut_Click},
+        {"mnuGraf_sub_FuT", mnuGraf_sub_FuT_Click},
+        {"mnuGraf_sub_Fup", mnuGraf_sub_Fup_Click},
+        {"mnuGraf_sub_FuV", mnuGraf_sub_FuV_Click},
+        {"mnuGraf_sub_res_FuT", mnuGraf_sub_res_FuT_Click},
+        {"mnuGraf_sub_res_Fup", mnuGraf_sub_res_Fup_Click},
+        {"mnuGraf_sub_HS", mnuGraf_sub_HS_Click},
+        {"mnuGraf_sub_ES", mnuGraf_sub_ES_Click},
+        {"mnuGraf_sub_EH", mnuGraf_sub_EH_Click},
+        {"mnuGraf_sub_proj", mnuGraf_sub_proj_Click},
+        {"mnuGraf_sub_database", mnuGraf_sub_database_Click},
+        {"mnuGraf_sub_sub_database", mnuGraf_sub_sub_database_Click},
+        {"mnu3DSub", mnu3DSub_Click},
     };
 }
 

@@ -77,6 +77,8 @@ private:
     void buildStatusBar();
     void connectMenuHandlers();
     void connectOpening(const QString& menuName, std::function<void()> onOpen);
+    // Each item array of the diagram menus marks its last chosen item.
+    void groupDiagramItems();
     void fillWindowMenu();
     void pressEditorButton(const char* windowName, const char* buttonName);
     void showHelpOfMenu(QWidget* menuOrBar);

@@ -124,13 +124,13 @@ void convertToSpecific(PolyInput& in)
 Derivatives idealGasDerivatives(double T, double p, double v)
 {
     Derivatives d;
-    d.ALP = quotientOrInfinite(1.0, T);
-    d.BET = quotientOrInfinite(1.0, T);
-    d.CHI = quotientOrInfinite(1.0, p);
-    d.DPDV = quotientOrInfinite(-p, v);
-    d.DPDT = quotientOrInfinite(p, T);
-    d.DVDT = quotientOrInfinite(v, T);
-    d.D2PDV2 = quotientOrInfinite(2.0 * p, v * v);
+    d.ALP = 1.0 / T;
+    d.BET = 1.0 / T;
+    d.CHI = 1.0 / p;
+    d.DPDV = -p / v;
+    d.DPDT = p / T;
+    d.DVDT = v / T;
+    d.D2PDV2 = 2.0 * p / (v * v);
     d.D2TDV2 = 0;
     d.D2VDT2 = 0;
     return d;

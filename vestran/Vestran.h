@@ -12,7 +12,8 @@ void convertToSpecific(PolyInput& input);
 
 // Ideal-gas derivatives of the state T, p, v: alpha = beta = 1/T, chi = 1/p,
 // dp/dv = -p/v, dp/dT = p/T, dv/dT = v/T, d2p/dv2 = 2 p/v^2, d2T/dv2 = d2v/dT2 = 0;
-// a quotient of a vanishing denominator is RINF.
+// plain quotients: a vanishing denominator gives a value that is not finite, which fails
+// the run, never the stand-in 1e12 (that would turn -p/v positive).
 Derivatives idealGasDerivatives(double T, double p, double v);
 
 // One whole run in folder; returns the return code (RunData.h), 10 included, which no file

@@ -1,6 +1,7 @@
 // Diagram files: every kind of chart element round-trips, save-load-save gives the same
 // bytes, bad files are refused with an error text and leave the chart as it was (also
 // under thousands of random mutations), and a save that fails keeps the old file.
+#include "TextEdit.h"
 #include "diagram2d/ChartModel.h"
 #include "diagram2d/DiagramFile.h"
 
@@ -117,15 +118,6 @@ ChartState RichChart()
     marker.setBorderWidth(0);
     chart.label(39).setAttachPoint(12, 1, 2);
     return chart.state();
-}
-
-std::string ReplaceFirst(std::string text, const std::string& from, const std::string& to)
-{
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 TEST(DiagramFile, EveryKindOfElementRoundTrips)

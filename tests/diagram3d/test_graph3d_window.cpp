@@ -1,11 +1,8 @@
 // The 3D window opened offscreen for propane as the 3D menu requests it, driven through its
 // buttons, scroll bars, menus and the mouse on the chart.
-#include "common/WindowPlacement.h"
 #include "diagram3d/FloatingPanel.h"
 #include "diagram3d/Graph3DLayout.h"
-#include "diagram3d/Graph3DServices.h"
-#include "diagram3d/frmGraph3D.h"
-#include "graph3d_test_support.h"
+#include "graph3d_window_fixture.h"
 #include "mouse_support.h"
 
 #include <QApplication>
@@ -19,32 +16,6 @@
 using namespace graph3d_test;
 
 namespace {
-
-class Graph3DWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetPropane();
-        RequestPropanePressure();
-        WindowPos["frmGraph3D"] = {300, 300};
-    }
-    void TearDown() override
-    {
-        if (frmGraph3D* w = LoadedGraph3D())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Graph3DHooks = {};
-    }
-    frmGraph3D& open()
-    {
-        frmGraph3D& w = ShowGraph3D();
-        QApplication::processEvents();
-        return w;
-    }
-    static QPoint chartCentre(const frmGraph3D& w) { return w.Chart3D1->rect().center(); }
-
-    RecordingUi ui;
-};
 
 bool Centred(const QScrollBar* bar)
 {
@@ -83,20 +54,18 @@ TEST_F(Graph3DWindowTest, OpensWithCaptionHeaderAndTheSurfacePainted)
     EXPECT_GT(blue, image.width() * image.height() / 50);
 }
 
-TEST_F(Graph3DWindowTest, MenusOfTheNextPanelsStayDisabled)
+TEST_F(Graph3DWindowTest, MenusOfTheWindowWork)
 {
     frmGraph3D& w = open();
     QStringList titles;
     for (QMenu* menu : w.menus())
         titles << menu->title();
     EXPECT_EQ(titles, QStringList({"&Image ...", "C&oordinates", "&Insert ...", "&Delete", "&Design ...", "&Main Menu"}));
-    EXPECT_EQ(w.menuItem("mnuBild(2)")->text(), "... Save as Image File (.BMP, .WMF)");
-    for (const char* name : {"mnuBild(1)", "mnuSaveOC3", "mnuCoord3", "mnuAddCritPoint", "mnuDelProjection",
-                             "mnuIXIY", "mnuTextDesign(5)"})
-        EXPECT_FALSE(w.menuItem(name)->isEnabled()) << name;
-    EXPECT_FALSE(w.cmdCoord3->isEnabled());
-    EXPECT_TRUE(w.menuItem("mnuDiagramLook")->isEnabled());
-    EXPECT_TRUE(w.menuItem("mnuHaupt")->isEnabled());
+    EXPECT_EQ(w.menuItem("mnuBild(2)")->text(), "... Save as Image File (.BMP, .PNG, .SVG, .PDF)");
+    for (const char* name : {"mnuBild(1)", "mnuSaveOC3", "mnuLoadOC3", "mnuCoord3", "mnuAddCritPoint",
+                             "mnuDelProjection", "mnuIXIY", "mnuTextDesign(5)", "mnuDiagramLook", "mnuHaupt"})
+        EXPECT_TRUE(w.menuItem(name)->isEnabled()) << name;
+    EXPECT_TRUE(w.cmdCoord3->isEnabled());
 }
 
 TEST_F(Graph3DWindowTest, CaloricSurfaceOpensWithTheZAxisSpanningTheGrid)

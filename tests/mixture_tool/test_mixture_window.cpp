@@ -7,6 +7,7 @@
 #include "mixture_tool/frmGemische.h"
 
 #include "KeyPresses.h"
+#include "FrameTest.h"
 #include "RecordingBenchUi.h"
 
 #include <QGroupBox>
@@ -32,20 +33,8 @@ int menuIndexOf(int kind)
     return kind >= 4 ? kind + 1 : kind;
 }
 
-class MixtureWindow : public ::testing::Test {
+class MixtureWindow : public FrameTest {
 protected:
-    void SetUp() override
-    {
-        RegisterToolWindows();
-        frame = std::make_unique<MDIBench9>(folder.path());
-        frame->show();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        MDIBench9::setMolarMassWindowFactory(nullptr);
-        MDIBench9::setMixtureWindowFactory(nullptr);
-    }
 
     frmGemische& open(int kind)
     {
@@ -63,10 +52,6 @@ protected:
     }
 
     static bool bold(const QWidget* w) { return w->font().bold(); }
-
-    QTemporaryDir folder;
-    RecordingBenchUi ui;
-    std::unique_ptr<MDIBench9> frame;
 };
 
 } // namespace
@@ -347,4 +332,26 @@ TEST_F(MixtureWindow, ASessionReopensTheWindowWithItsMolarMasses)
     EXPECT_FLOAT_EQ(ComponentMolarMass[2], 18.5f);
     EXPECT_EQ(again->txtFormel[3]->text(), "CO2");
     EXPECT_FALSE(again->txtFormel[3]->isHidden());
+}
+
+TEST_F(MixtureWindow, ARejectedFormulaIsKeptAsTyped)
+{
+    frmGemische& w = open(5);
+    typeText(w.txtFormel[1], "CuSO4.5H2O");
+    typeText(w.txtFormel[2], "H2-O");
+    w.cmdCalcMM->click();
+    EXPECT_EQ(w.txtMolmasse[1]->text(), " input not valid");
+    EXPECT_EQ(ComponentFormula[1], "CuSO4.5H2O");  // not CuSO45H2O, 833.5993 kg/kmol
+    EXPECT_EQ(ComponentFormula[2], "H2O");
+    std::string session = folder.filePath("hydrate.BN2").toStdString();
+    frame->SaveProject(session);
+    w.cmdClose->click();
+    ComponentFormula.fill("");
+
+    frame->LoadProject(session);
+    auto* again = qobject_cast<frmGemische*>(frame->mixtureWindow());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->txtFormel[1]->text(), "CuSO4.5H2O");
+    again->cmdCalcMM->click();
+    EXPECT_EQ(again->txtMolmasse[1]->text(), " input not valid");
 }

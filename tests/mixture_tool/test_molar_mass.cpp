@@ -131,6 +131,7 @@ TEST_F(MolarMass, InvalidFormulasSetTheErrorFlag)
         Result r = evaluate(c.formula);
         EXPECT_EQ(r.errorFlag, -1) << c.formula;
         EXPECT_EQ(r.text, c.mass) << c.formula;
+        EXPECT_EQ(r.normalised, c.formula);  // a rejected formula keeps its text
     }
     EXPECT_EQ(evaluate("CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC").errorFlag, 0);  // 50 characters
 }

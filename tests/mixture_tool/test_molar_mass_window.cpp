@@ -5,6 +5,7 @@
 #include "mixture_tool/frmCalcMolmasse.h"
 
 #include "KeyPresses.h"
+#include "FrameTest.h"
 #include "RecordingBenchUi.h"
 
 #include <QApplication>
@@ -24,20 +25,8 @@ using namespace Bench9;
 
 namespace {
 
-class MolarMassWindow : public ::testing::Test {
+class MolarMassWindow : public FrameTest {
 protected:
-    void SetUp() override
-    {
-        RegisterToolWindows();
-        frame = std::make_unique<MDIBench9>(folder.path());
-        frame->show();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        MDIBench9::setMolarMassWindowFactory(nullptr);
-        MDIBench9::setMixtureWindowFactory(nullptr);
-    }
 
     frmCalcMolmasse& open()
     {
@@ -73,10 +62,6 @@ protected:
             items << w.cmbInputFormel->itemText(k);
         return items;
     }
-
-    QTemporaryDir folder;
-    RecordingBenchUi ui;
-    std::unique_ptr<MDIBench9> frame;
 };
 
 } // namespace
@@ -144,6 +129,36 @@ TEST_F(MolarMassWindow, TheLastFormulaComesBackAfterClosing)
     frmCalcMolmasse& again = open();
     EXPECT_EQ(again.cmbInputFormel->currentText(), "H2O");
     EXPECT_EQ(again.cmbInputFormel->count(), 0);  // the history lived in the closed window
+}
+
+TEST_F(MolarMassWindow, ARejectedFormulaComesBackAsTyped)
+{
+    // Read without its hydrate point, CuSO4.5H2O would become CuSO45H2O, a valid formula of
+    // 833.5993 kg/kmol: it must come back as typed, and rejected again.
+    frmCalcMolmasse& w = open();
+    calculate(w, "CuSO4.5H2O");
+    EXPECT_EQ(w.txtMolmasse->text(), " input not valid");
+    EXPECT_EQ(MolarMassFormula, "CuSO4.5H2O");
+    const std::string session = folder.filePath("hydrate").toStdString();
+    ui.files.push_back(session);
+    frame->Toolbar1_ButtonClick(6);  // save project as ...
+    pressKey(keyboard(w), Qt::Key_Escape);
+
+    frmCalcMolmasse& again = open();
+    EXPECT_EQ(again.cmbInputFormel->currentText(), "CuSO4.5H2O");
+    pressEnter(keyboard(again));
+    EXPECT_EQ(again.txtMolmasse->text(), " input not valid");
+    pressKey(keyboard(again), Qt::Key_Escape);
+
+    MolarMassFormula.clear();
+    ui.files.push_back(session + ".BN2");
+    frame->Toolbar1_ButtonClick(5);  // load project
+    auto* restored = qobject_cast<frmCalcMolmasse*>(frame->molarMassWindow());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->cmbInputFormel->currentText(), "CuSO4.5H2O");
+    pressEnter(keyboard(*restored));
+    EXPECT_EQ(restored->txtMolmasse->text(), " input not valid");
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(MolarMassWindow, TableOfAtoms)

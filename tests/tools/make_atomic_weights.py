@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Writes mixture_tool/AtomicWeights.cpp: the element records of the molar-mass calculator.
 
-Standard atomic weights (IUPAC 2007, with the digits as printed, trailing zeros included)
-come from the shared atomic-weights.csv; deuterium, tritium, the elements without a standard
-atomic weight (mass number of the longest-lived isotope) and the German names are listed
-here. Run once from the worktree root:
+Standard atomic weights (IUPAC 2007, Wieser and Berglund, Pure Appl. Chem. 81 (2009) 2131,
+with the digits as printed, trailing zeros included) come from tests/tools/atomic-weights.csv;
+deuterium, tritium, the elements without a standard atomic weight (mass number of the
+longest-lived isotope) and the German names are listed here. The table's path is taken
+relative to the repository, from whatever folder the script runs in:
 
-    python3 tests/tools/make_atomic_weights.py /work/shared/data/atomic-weights.csv
+    python3 tests/tools/make_atomic_weights.py tests/tools/atomic-weights.csv
 """
 import csv
 import sys
+from pathlib import Path
+
+REPOSITORY = Path(__file__).resolve().parents[2]
 
 GERMAN_NAMES = """Wasserstoff Helium Lithium Beryllium Bor Kohlenstoff Stickstoff Sauerstoff Fluor
 Neon Natrium Magnesium Aluminium Silicium Phosphor Schwefel Chlor Argon Kalium Calcium Scandium
@@ -52,7 +56,9 @@ def read_weights(path):
 
 
 def main():
-    weights, symbols = read_weights(sys.argv[1])
+    if len(sys.argv) != 2:
+        sys.exit("usage: make_atomic_weights.py TABLE.csv (path relative to the repository)")
+    weights, symbols = read_weights(REPOSITORY / sys.argv[1])
     for z, symbol in enumerate(HEAVY_SYMBOLS, start=104):
         symbols.setdefault(z, symbol)
     records = list(HYDROGEN_ISOTOPES)
@@ -70,7 +76,7 @@ def main():
     for symbol, name, mass in records:
         out.append(f'    {{"{symbol}", "{name}", "{mass}"}},')
     out += ["}};", "", "} // namespace Bench9", ""]
-    with open("mixture_tool/AtomicWeights.cpp", "w", encoding="utf-8") as f:
+    with open(REPOSITORY / "mixture_tool" / "AtomicWeights.cpp", "w", encoding="utf-8") as f:
         f.write("\n".join(out))
 
 

@@ -121,12 +121,12 @@ TEST(Run, FailingFirstPointWritesTheHeadBlockOnly)
     // An isotherm cannot be run over temperature: its first point at T2 = 300 K fails with
     // p2 and v2 unknown. Head block by hand: T2 300, every other end value 0 (the point was
     // cleared), ideal-gas derivatives at (300 K, 0, 0): 1/T = 1/300, 1/p, -p/v and 2 p/v^2
-    // have a vanishing denominator and stand at 1e12, p/T = v/T = 0.
+    // are not numbers and written as asterisks, p/T = v/T = 0.
     PolyInput in = heatedPolytrope();
     in.RNX = 1;
     const std::string zero = "0.0000000E+00";
     const std::string third = "0.3333333E-02";
-    const std::string infinite = "0.1000000E+13";
+    const std::string infinite = "*************";
     const std::vector<std::string> expected{
         "  5", "  6", "    0", "0.3000000E+03", zero, zero, zero, zero, zero, zero, zero, zero,
         zero, zero, zero, zero, third, third, infinite, infinite, zero, zero, infinite, zero,
@@ -138,6 +138,46 @@ TEST(Run, FailingFirstPointWritesTheHeadBlockOnly)
         EXPECT_EQ(outcome.result, expected) << points;
         EXPECT_EQ(outcome.endMarker, endMarker("   0")) << points;
     }
+}
+
+TEST(Run, IdealGasDerivativesOfATinyVolumeKeepTheirSign)
+{
+    // 300 K, 1e100 kPa compressed to 2e100 kPa with n = 1.3 (python, mpmath): T2 = 300 *
+    // 2^(0.3/1.3) = 352.0381 K, v2 = R T2/p2 = 1.463512e-97 m^3/kmol with R = 8.31451,
+    // (dp/dv)T = -p2/v2 = -1.3665755e197, (d2p/dv2)T = 2 p2/v2^2 = 1.8675285e294.
+    PolyInput in = heatedPolytrope();
+    in.ITP = 2;
+    in.P1 = 1e100;
+    in.PE = 2e100;
+    const Outcome outcome = runWith(in);
+    EXPECT_EQ(outcome.code, RC_SUCCESS);
+    ASSERT_GT(outcome.result.size(), PLAIN_HEAD_LINES);
+    EXPECT_EQ(outcome.result[19], "-.1366575+198");
+    EXPECT_EQ(outcome.result[22], "0.1867528+295");
+
+    // Straight to 5e109 kPa (python): T2 = 300 * (5e9)^(0.3/1.3) = 51921.25 K,
+    // v2 = 8.633994e-105, -p/v = -5.7910624e213, but 2 p/v^2 = 1.3e318 is beyond the range of
+    // numbers: the end state fails and shows asterisks, never a stand-in value.
+    in.IPKTE = 0;
+    in.PE = 5e109;
+    const Outcome overflow = runWith(in);
+    EXPECT_EQ(overflow.code, RC_POINT_FAILED);
+    ASSERT_EQ(overflow.result.size(), PLAIN_HEAD_LINES);
+    EXPECT_EQ(overflow.result[3], "0.5192125E+05");
+    EXPECT_EQ(overflow.result[19], "-.5791062+214");
+    EXPECT_EQ(overflow.result[22], "*************");
+}
+
+TEST(Run, IdealGasDerivativesAreThePlainQuotients)
+{
+    // State 1 of the run above: v1 = R 300/1e100 = 2.494353e-97, -p/v = -4.0090557e196,
+    // 2 p/v^2 = 3.2145054e293 (python).
+    const Derivatives d = idealGasDerivatives(300, 1e100, 8.31451 * 300 / 1e100);
+    EXPECT_NEAR(d.DPDV / -4.00905565491331820e196, 1.0, 1e-12);
+    EXPECT_NEAR(d.D2PDV2 / 3.21450544883849095e293, 1.0, 1e-12);
+    EXPECT_NEAR(d.CHI, 1e-100, 1e-112);
+    EXPECT_FALSE(isFinite(idealGasDerivatives(300, 1e100, 1e-200)));  // 2 p/v^2 overflows
+    EXPECT_FALSE(isFinite(idealGasDerivatives(0, 100, 1)));            // 1/T
 }
 
 TEST(Run, PointFailureKeepsTheRowsBeforeIt)

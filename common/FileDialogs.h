@@ -1,0 +1,16 @@
+// The program's save and open dialogs for user files (QFileDialog): started from a file or a
+// folder, with a filter, over the active window. An empty result means the dialog was
+// cancelled.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// A name typed without an ending gets defaultSuffix; confirmOverwrite asks before an existing
+// file is chosen.
+std::string ChooseSaveFile(const std::string& title, const std::string& start, const QString& filter,
+                           const QString& defaultSuffix, bool confirmOverwrite);
+
+// An existing file.
+std::string ChooseOpenFile(const std::string& title, const std::string& start, const QString& filter);

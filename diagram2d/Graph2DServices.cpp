@@ -1,0 +1,3 @@
+#include "diagram2d/Graph2DServices.h"
+
+Graph2DServices Graph2DHooks;

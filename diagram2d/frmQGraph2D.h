@@ -1,0 +1,178 @@
+// The 2D diagram window " 2D-Diagram, <substance>": the chart Chart2D1 with up to 24 curves
+// (series 1..24 of chart group 1), 12 point sets (group 2), the hidden range series 25 and
+// the marker series 26..39; the top row "Draw curve", "Color", the colour swatch, "Zoom",
+// "Reset", the parameter button and "x <=> y"; the status bar with the colour box; the mouse
+// read-out labels; and the menus "  &Image ...", "Coordinate range", "Insert", "&Delete ...",
+// "&Design ..." and "to Main Menu". There is at most one such window; it is a working window
+// of the main window with menus of its own, and owns its design dialog (Graph2DDesign).
+//
+// "Draw curve" computes one curve of the request `Diagram` with the curve generator (through
+// Graph2DHooks.calcCurve), reports the generator's outcome, adds the points as a new curve
+// and keeps their two extra state quantities in CurveStore. Other windows call the public
+// handlers below by their names, as pressing a button or choosing a menu item would.
+//
+// Menu items whose commands are not built yet stay disabled whatever the rules say.
+#pragma once
+
+#include "curves/CurveData.h"
+#include "diagram2d/Chart2DView.h"
+#include "diagram2d/XYPoint.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+struct Graph2DLayout;
+struct Graph2DLayoutInput;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+
+class frmQGraph2D : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmQGraph2D(QWidget* parent = nullptr);
+    ~frmQGraph2D() override;
+
+    // ---- Lifecycle ----
+    // Builds the empty diagram for the request, shows the window and, when DiagramKept is
+    // set, draws the first curve.
+    void Form_Load();
+    // Remembers the window rectangle and the legend position, closes the input dialogs.
+    void Form_QueryUnload();
+    // Releases Graph2D and Graph2DDesign and unloads the design dialog.
+    void Form_Unload();
+    // Menu states and the parameter caption from the current program state.
+    void Form_Activate();
+    void Form_Resize();
+    // What closing and loading again do, without destroying the window: safe inside the
+    // window's own handlers (the fitting window calls it while "Draw curve" runs).
+    void resetInPlace();
+
+    // ---- Axis ranges ----
+    void ApplyAxisRanges();
+    void ApplyCoordinateRangeInput();
+    void mnuCoord_Click();
+    // The current range Diagram.AxisRange into range boxes 1..4 (x min, x max, y min, y max).
+    void fillRangeBoxes(const std::array<QLineEdit*, 5>& boxes) const;
+
+    // ---- Curves ----
+    void cmdDraw_Click();
+    // Takes the lowest free curve number for a list whose element 0 holds the point count in
+    // x; failed at the limit (after its warning).
+    void AddCurveSeries(int& curveNo, const CurvePointList& points, bool& failed);
+    void AddCurveSeries(int& curveNo, const std::vector<XYPoint>& points, bool& failed);
+    // Writes the points into curve series curveNo; allOutside when 3 or more points and none
+    // inside Diagram.AxisRange (bounds included).
+    void SetSeriesData(int curveNo, const CurvePointList& points, bool& allOutside);
+    void SetSeriesData(int curveNo, const std::vector<XYPoint>& points, bool& allOutside);
+    // True when NO legend text exists: every curve legend text and every point-set legend box
+    // of the design dialog is empty.
+    bool LegendTextPresent() const;
+
+    // ---- Insert menu and small commands ----
+    void mnuInsert_Click();
+    void mnuAddProcessLine_Click(int index);
+    void mnuAddLabels_Click();
+    void cmdZInput_Click();
+    void cmdFarbVorwahl_Click();
+    void cmdFarbe_Click();
+    void mnuHaupt_Click();
+    // Two red vertical lines (series 29 and 30) at the validity temperatures tLow and tHigh, K.
+    void MarkTGrenzen(float tLow, float tHigh);
+    // The line y = 0 over the x range in series 28.
+    void Marky0();
+
+    // ---- Delete menu ----
+    void mnuDelete_Click();
+    void mnuDelTotal_Click();
+    void mnuSubDelKurv_Click(int index);     // 0 all, 1..24 one curve
+    void mnuSubDelPointSet_Click(int index); // 0 all, 1..12 one point set
+    void mnuDelMarkTP_Click();
+    void mnuDelMarkLabels_Click();
+    void mnuDelCritPointEx_Click();
+    void mnuDelCritPointCalc_Click();
+    void mnuDelLegend_Click();
+    void mnuDelLabels_Click();
+    void cmdEscGraph_Click();
+
+    // ---- Design and image menus ----
+    void mnuDesign_Click();
+    void mnuBildSenden_Click();
+    void mnuDesignMore_Click();
+    void mnuKurvenDesign_Click();
+    void mnuPunktDesign_Click();
+
+    // ---- Controls ----
+    Chart2DView* Chart2D1 = nullptr;
+    QStatusBar* StatusBar2 = nullptr;
+    QLabel* statusPanel1 = nullptr;          // panel 1 of StatusBar2
+    QLineEdit* txtFarbeStatusbar2 = nullptr; // colour box on the status bar
+    QPushButton* cmdDraw = nullptr;          // "Draw curve"
+    QPushButton* cmdFarbe = nullptr;         // "Color"
+    QPushButton* cmdFarbVorwahl = nullptr;   // swatch of NextCurveColor
+    QPushButton* cmdZoom = nullptr;
+    QPushButton* cmdZoomReset = nullptr;
+    QPushButton* cmdZInput = nullptr;        // parameter of the next isoline
+    QPushButton* cmdChangeXY = nullptr;      // "x <=> y"
+    QPushButton* cmdEscGraph = nullptr;      // never visible; Esc presses it
+    QLabel* lblMausPosNr = nullptr;
+    QLabel* lblMausPosX = nullptr;
+    QLabel* lblMausPosY = nullptr;
+    QLabel* lblMausPosZ = nullptr;
+    QLabel* lblMausPosZ1 = nullptr;
+    QLabel* lblMausPosCol = nullptr;
+
+    // Menu items by name ("mnuSubDelKurv(3)", "mnuMarkT", ...); menus by their names too.
+    QAction* menuItem(const QString& name) const;
+    QList<QMenu*> menus() const { return menus_; }
+    std::array<QAction*, 25> mnuSubDelKurv{};     // 0 "all", 1..24
+    std::array<QAction*, 13> mnuSubDelPointSet{}; // 0 "all", 1..12
+    std::array<QAction*, 7> mnuAddProcessLine{};
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <class Point>
+    void addCurveSeries(int& curveNo, const std::vector<Point>& points, bool& failed);
+    template <class Point>
+    void setSeriesData(int curveNo, const std::vector<Point>& points, bool& allOutside);
+
+    void buildControls();
+    void buildMenus();
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler = {});
+    void enableItem(const QString& name, bool enabled);
+    void setUpChart(int screenWidth);
+    void setUpCurveSlots();
+    void setUpPointSetSlots();
+    void setUpFrameAndAxes(const Graph2DLayout& layout, float textSize);
+    void setUpLabels(bool largeScreen);
+    void setUpLegendAndTexts(float textSize);
+    Graph2DLayoutInput layoutInput() const;
+    void setUpDesign();
+    void applyRunColours();
+    void applyInsertItems();
+    void placeTopRow();
+    bool drawOneBranch();
+    void clearStatus();
+    int screenWidthPixels() const;
+
+    QWidget* body_ = nullptr;
+    QList<QMenu*> menus_;
+    bool loaded_ = false;
+    bool inFittingHandOver_ = false;
+};
+
+// Shows the 2D window for the request as it stands (loading it); an open one is brought forward.
+frmQGraph2D& ShowGraph2D();
+// The loaded window, or nullptr.
+extern frmQGraph2D* Graph2D;

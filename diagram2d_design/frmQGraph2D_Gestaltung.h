@@ -1,0 +1,73 @@
+// The design dialog " 2D Diagram design" of the 2D diagram window: a separate window without
+// owner that stays on top of all windows while shown, with six stacked pages (general,
+// curves, point sets, texts, output, coordinates) of which exactly one is visible; the
+// dialog is sized to that page. The diagram window creates it hidden when it loads, reaches
+// it through Graph2DDesign and unloads it with itself; the dialog works on the window's
+// chart through Graph2D. The user's close box only hides it.
+//
+// Sizes and places are twips: page 2 (4575 x 5500) makes the dialog 4645 x 5840, each page's
+// width + 70 by its height + 340. The first page shown after loading places the dialog at a
+// fifth of the screen's free height (/ 2.4) from the top and (/ 4.5) from the left.
+#pragma once
+
+#include "common/WindowPlacement.h"
+#include "diagram2d/Graph2DDesignControls.h"
+
+#include <QDialog>
+
+class frmQGraph2D_Gestaltung : public QDialog, public Graph2DDesignControls {
+    Q_OBJECT
+public:
+    frmQGraph2D_Gestaltung();
+    ~frmQGraph2D_Gestaltung() override;
+
+    QWidget* dialogWindow() override { return this; }
+    void FormGST_Show(int page) override;
+    void FormGST_Hide(bool hideForm) override;
+    void optScaling_Click(int index) override;
+    void setCancelButton(QPushButton* button) override;
+    int shownPage() const override { return ShownPage; }
+
+    // The user picks a curve tab: its description and colour go to the diagram's status bar.
+    void TabKurven_Click(int previousTab);
+
+    // The two sets of range boxes: "Execute" on the coordinate page (hides the dialog when the
+    // range is valid), "Apply" on the general page. A valid range becomes the typed and the
+    // shown range and, by diagram type, a default range; both end with the automatic scaling.
+    void cmdCoord_OK_Click();
+    void cmdTabCoord_OK_Click();
+    // Diagram.AxisRange onto the chart of Graph2D.
+    void ApplyAxisLimits();
+
+    // Place and size of the dialog as its pages set them (left, top, width, height in twips).
+    const WindowPosition& rectTwips() const { return rect_; }
+
+    int ShownPage = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void reject() override;
+
+private:
+    void Form_Load();
+    void SizeToPage(QWidget* frame);
+    void applyRect(const QWidget* page);
+    void buildGeneralPage();
+    void buildCurvePage();
+    void buildPointSetPage();
+    void buildTextPage();
+    void buildOutputPage();
+    void buildCoordinatePage();
+    void confirmRange(const std::array<QLineEdit*, 5>& boxes, bool hideWhenValid, const char* refusal);
+    void filterRangeBoxes(const std::array<QLineEdit*, 5>& boxes);
+
+    WindowPosition rect_;
+    QPushButton* cancelButton_ = nullptr;
+    bool placing_ = false;
+    int previousCurveTab_ = 0;
+};
+
+// Lets the diagram window create this dialog (Graph2DHooks.createDesignDialog); the main
+// program calls it at start-up.
+void ConnectGraph2DDesign();

@@ -1,0 +1,189 @@
+// Every caption of the tool's windows fits its control with the fonts of this system, at the
+// screen's dpi and again at 120 dpi (the test program runs itself a second time for that), and
+// no label's text lies under another control.
+#include "mixture_tool/Bench9Data.h"
+#include "mixture_tool/Frmunits.h"
+#include "mixture_tool/MDIBench9.h"
+#include "mixture_tool/frmBenchOptions.h"
+#include "mixture_tool/frmDruckblatt.h"
+
+#include "FrameTest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Bench9;
+
+namespace {
+
+QString plainCaption(QString text)
+{
+    return text.replace("&&", "\x01").remove('&').replace('\x01', '&');
+}
+
+int widestLine(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The width a button needs for its caption: the text, the style's margin and frame.
+int buttonWidthNeeded(const QAbstractButton* button)
+{
+    if (!qobject_cast<const QPushButton*>(button))
+        return button->sizeHint().width();  // radio buttons and check boxes: box, gap, text
+    const QStyle* style = button->style();
+    return widestLine(button->fontMetrics(), plainCaption(button->text()))
+           + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+           + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+}
+
+// Where a label draws its text, in its parent's coordinates.
+QRect labelTextRect(const QLabel* label)
+{
+    const QRect inside = label->contentsRect().translated(label->pos());
+    const QFontMetrics metrics = label->fontMetrics();
+    const int width = std::min(widestLine(metrics, label->text()), inside.width());
+    const int height = std::min(int(label->text().count('\n') + 1) * metrics.height(), inside.height());
+    const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    int left = inside.left();
+    if (alignment & Qt::AlignRight)
+        left = inside.right() + 1 - width;
+    else if (alignment & Qt::AlignHCenter)
+        left = inside.left() + (inside.width() - width) / 2;
+    int top = inside.top();
+    if (alignment & Qt::AlignBottom)
+        top = inside.bottom() + 1 - height;
+    else if (alignment & Qt::AlignVCenter)
+        top = inside.top() + (inside.height() - height) / 2;
+    return QRect(left, top, width, height);
+}
+
+// "what: text (needs n, has m)" for every visible button or label of window whose caption is
+// cut, and for every label whose text lies under another visible control.
+QStringList clippedCaptions(QWidget* window, const QString& what)
+{
+    QStringList clipped;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            if (button->text().isEmpty())
+                continue;
+            const int needed = buttonWidthNeeded(button);
+            if (needed > button->width())
+                clipped << QString("%1: \"%2\" needs %3, has %4").arg(what, button->text()).arg(needed).arg(button->width());
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            if (label->text().isEmpty() || label->wordWrap())
+                continue;
+            const int needed = widestLine(label->fontMetrics(), label->text());
+            if (needed > label->contentsRect().width())
+                clipped << QString("%1: \"%2\" needs %3, has %4")
+                               .arg(what, label->text())
+                               .arg(needed)
+                               .arg(label->contentsRect().width());
+            const QRect text = labelTextRect(label);
+            for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (sibling != label && !qobject_cast<QLabel*>(sibling) && sibling->isVisibleTo(window)
+                    && sibling->geometry().intersects(text))
+                    clipped << QString("%1: \"%2\" lies under a %3").arg(what, label->text(), sibling->metaObject()->className());
+        }
+    }
+    return clipped;
+}
+
+// A tool window inside the main window that grew for its captions still ends inside the main
+// window's area.
+QStringList outsideTheMainWindow(QWidget* window, const QString& what)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!frame || frame->geometry().right() < frame->parentWidget()->width())
+        return {};
+    return {what + ": reaches past the right edge of the main window"};
+}
+
+using Captions = FrameTest;
+
+} // namespace
+
+TEST_F(Captions, FitTheirControlsInEveryWindow)
+{
+    const QString dpi = qEnvironmentVariable("BENCH9_CAPTION_DPI");
+    if (!dpi.isEmpty()) {
+        ASSERT_EQ(QApplication::primaryScreen()->logicalDotsPerInch(), dpi.toDouble());
+    }
+    QStringList clipped = clippedCaptions(frame.get(), "main window");
+
+    frame->mnuUnit_Click();
+    Frmunits* units = frame->unitWindow();
+    ASSERT_NE(units, nullptr);
+    for (int q = 0; q < units->cmbEinheiten->count(); ++q) {
+        units->cmbEinheiten->setCurrentIndex(q);
+        clipped << clippedCaptions(units, "units, " + units->cmbEinheiten->currentText().trimmed());
+    }
+    clipped << outsideTheMainWindow(units, "units");
+    frame->unitWindow()->parentWidget()->close();
+
+    frame->mnuMolCalc_Click();
+    ASSERT_NE(frame->molarMassWindow(), nullptr);
+    clipped << clippedCaptions(frame->molarMassWindow(), "molar masses");
+    clipped << outsideTheMainWindow(frame->molarMassWindow(), "molar masses");
+
+    for (int kind : {1, 2, 3, 5, 6}) {
+        ComponentCount = 6;
+        frame->mnuKonz_Click(kind);
+        ASSERT_NE(frame->mixtureWindow(), nullptr);
+        clipped << clippedCaptions(frame->mixtureWindow(), QString("mixture menu item %1").arg(kind));
+        clipped << outsideTheMainWindow(frame->mixtureWindow(), QString("mixture menu item %1").arg(kind));
+        frame->mixtureWindow()->parentWidget()->close();
+    }
+
+    clipped << clippedCaptions(frame->showRecordWindow(), "record");
+    frame->mnuOptions_Click();
+    ASSERT_NE(frame->optionsWindow(), nullptr);
+    clipped << clippedCaptions(frame->optionsWindow(), "options");
+
+    EXPECT_TRUE(clipped.isEmpty()) << "at " << QApplication::primaryScreen()->logicalDotsPerInch() << " dpi:\n"
+                                   << clipped.join('\n').toStdString();
+}
+
+TEST(CaptionsAt120Dpi, FitTheirControlsInEveryWindow)
+{
+    if (qEnvironmentVariableIsSet("BENCH9_CAPTION_DPI"))
+        GTEST_SKIP() << "this is the run at 120 dpi";
+    // An offscreen screen of 120 logical dpi, without scaling: fonts and twips both grow.
+    QTemporaryDir folder;
+    const QString screen = folder.filePath("screen.json");
+    QFile file(screen);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1920, "height": 1200,
+                   "logicalDpi": 120, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screen);
+    environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
+    environment.insert("BENCH9_CAPTION_DPI", "120");
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Captions.*"});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const std::string output = run.readAll().toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
