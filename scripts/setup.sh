@@ -32,6 +32,9 @@ orva_configure_ccache() {
     export CCACHE_BASEDIR="$ORVA_SRC"
     export CCACHE_NOHASHDIR=true
     export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+    # The build precompiles headers: without these, ccache would not cache any file that
+    # uses a precompiled header (see PRECOMPILED HEADERS in ccache's manual).
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 }
 
 orva_generator() {

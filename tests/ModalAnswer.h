@@ -20,7 +20,7 @@ inline void AnswerNextModal(std::function<void(QWidget*)> check)
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, check, polls = 2000]() mutable {
         QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (!modal && --polls > 0)
+        if ((!modal || !modal->isVisible()) && --polls > 0)
             return;
         timer->stop();
         timer->deleteLater();

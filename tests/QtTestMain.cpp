@@ -1,7 +1,8 @@
 // Test main of the suites that create widgets: one QApplication for the whole run, on the
 // offscreen platform unless the caller chose another.
+#include "CaseWatchdog.h"
+
 #include <QApplication>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
@@ -9,5 +10,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return CaseWatchdog::RunAllTests();
 }

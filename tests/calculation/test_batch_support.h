@@ -44,6 +44,7 @@ inline void ResetWorkingState()
     PartialRhoLSource = true;
     RefPoint = {0, 0, 0, 0};
     DhvMethod = 0;
+    VpEqNo = 0;
     ExtendedOutputMode = 1;
     FunctionsRequested = false;
     StateValues.fill(0);

@@ -29,9 +29,10 @@ inline void ResetModelSelection()
     WatsonExponent = 0;
 }
 
-// Opens the sample database built beside the programs.
+// Opens the sample database built beside the programs, with its English names.
 inline void OpenSampleDatabase()
 {
+    EnglishNames = true;
     bool notFound = false, failed = false;
     LoadDatabaseFile(7, std::string(ORVA_BINARY_DIR) + "/SUBSTANC.Q07", notFound, failed);
     ASSERT_FALSE(notFound);

@@ -22,6 +22,7 @@ protected:
         record.V[7] = 369.83f;
         record.V[8] = 4248.0f;
     }
+    void TearDown() override { ResetDatabaseState(); }
     bool decode(int version = 7)
     {
         bool missing = false;
