@@ -12,6 +12,7 @@
 #include "diagram2d/frmQGraph2D.h"
 #include "diagram2d_design/frmQGraph2D_Gestaltung.h"
 #include "diagram3d/Graph3DServices.h"
+#include "diagram3d/frmGraph3D.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "fitting/DataEditorServices.h"
@@ -34,11 +35,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
-
-// The 3D window's header and the 2D window's headers declare names of their own charts
-// alike (hole value, axis range); this file needs only the call that shows the 3D window.
-class frmGraph3D;
-frmGraph3D& ShowGraph3D();
 
 void ConnectSubsystems(mdiORVA& mainWindow)
 {
