@@ -1,5 +1,7 @@
 #include "common/KeyValueFile.h"
 
+#include "engine/Cp1252.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -96,7 +98,7 @@ std::string Unquote(std::string_view line, std::size_t& i)
             throw RecordError("a text holds an unknown escape");
         }
     }
-    if (Utf8Characters(text) > MaxRecordTextCharacters)
+    if (Utf8Length(text) > MaxRecordTextCharacters)
         throw RecordError("a text is longer than " + std::to_string(MaxRecordTextCharacters) + " characters");
     return text;
 }
@@ -106,14 +108,6 @@ std::string Unquote(std::string_view line, std::size_t& i)
 std::string QuotedKey(std::string_view key)
 {
     return "\"" + std::string(key) + "\"";
-}
-
-std::size_t Utf8Characters(const std::string& text)
-{
-    std::size_t count = 0;
-    for (char c : text)
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return count;
 }
 
 int ParseWholeNumber(std::string_view token, const std::string& key)

@@ -36,8 +36,6 @@ struct RecordFormat {
 
 // The key in double quotes, as the messages name it.
 std::string QuotedKey(std::string_view key);
-// Number of characters of a UTF-8 text.
-std::size_t Utf8Characters(const std::string& text);
 // The number a whole token spells; what names it in the error.
 int ParseWholeNumber(std::string_view token, const std::string& key);
 double ParseDouble(std::string_view token, const std::string& what);

@@ -1,5 +1,6 @@
 #include "engine/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -88,23 +89,38 @@ std::string Utf8ToCp1252(std::string_view text)
     return out;
 }
 
+std::size_t Utf8CharLength(std::string_view text, std::size_t pos)
+{
+    char32_t cp = 0;
+    return std::max<std::size_t>(decodeUtf8(text, pos, cp), 1);
+}
+
+std::size_t FirstInvalidUtf8(std::string_view text)
+{
+    char32_t cp = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t len = decodeUtf8(text, pos, cp);
+        if (len == 0)
+            return pos;
+        pos += len;
+    }
+    return std::string_view::npos;
+}
+
 std::size_t Utf8Length(std::string_view text)
 {
     std::size_t n = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
+    for (std::size_t pos = 0; pos < text.size(); pos += Utf8CharLength(text, pos))
+        ++n;
     return n;
 }
 
 std::string Utf8Left(std::string_view text, std::size_t n)
 {
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        if ((static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80 && count++ == n)
-            return std::string(text.substr(0, pos));
-    }
-    return std::string(text);
+    std::size_t pos = 0;
+    for (std::size_t count = 0; count < n && pos < text.size(); ++count)
+        pos += Utf8CharLength(text, pos);
+    return std::string(text.substr(0, pos));
 }
 
 std::string Utf8PadRight(std::string_view text, std::size_t n)

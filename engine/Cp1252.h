@@ -13,7 +13,15 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Windows-1252 bytes themselves, so that text read without decoding survives.
 std::string Utf8ToCp1252(std::string_view text);
 
-// Number of characters (code points) of a UTF-8 text.
+// Every function below counts characters as Utf8ToCp1252 writes bytes: a valid UTF-8
+// sequence is one character, and so is each byte that starts none (such a byte stands for
+// itself). A text of n characters thus always becomes n bytes of Windows-1252.
+
+// Byte length of the character that starts at text[pos] (pos < text.size()).
+std::size_t Utf8CharLength(std::string_view text, std::size_t pos);
+// Byte position of the first byte that is not part of valid UTF-8; npos when there is none.
+std::size_t FirstInvalidUtf8(std::string_view text);
+// Number of characters of a UTF-8 text.
 std::size_t Utf8Length(std::string_view text);
 // The first n characters of a UTF-8 text.
 std::string Utf8Left(std::string_view text, std::size_t n);

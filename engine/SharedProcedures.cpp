@@ -1,5 +1,6 @@
 #include "engine/SharedProcedures.h"
 
+#include "engine/Cp1252.h"
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
 #include "engine/UserInterface.h"
@@ -15,27 +16,12 @@ namespace {
 
 // ---- Characters of a UTF-8 text ----
 
-// Byte length of the UTF-8 character that starts with lead; a byte that starts no valid
-// sequence counts as one character of its own, so that no byte of the text is lost.
-std::size_t CharacterLength(std::string_view s, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(s[at]);
-    const std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                        : (lead >> 3) == 0x1E ? 4 : 1;
-    if (at + n > s.size())
-        return 1;
-    for (std::size_t i = 1; i < n; ++i)
-        if ((static_cast<unsigned char>(s[at + i]) & 0xC0) != 0x80)
-            return 1;
-    return n;
-}
-
 // Byte offsets of every character start, followed by the text's size: character p
 // (1-based) occupies bytes offsets[p - 1] up to offsets[p].
 std::vector<std::size_t> CharacterOffsets(std::string_view s)
 {
     std::vector<std::size_t> offsets;
-    for (std::size_t at = 0; at < s.size(); at += CharacterLength(s, at))
+    for (std::size_t at = 0; at < s.size(); at += Utf8CharLength(s, at))
         offsets.push_back(at);
     offsets.push_back(s.size());
     return offsets;
@@ -288,7 +274,7 @@ std::string UCaseUmlauts(const std::string& s)
     std::string result;
     result.reserve(s.size());
     for (std::size_t at = 0; at < s.size();) {
-        const std::size_t n = CharacterLength(s, at);
+        const std::size_t n = Utf8CharLength(s, at);
         const std::string_view c(s.data() + at, n);
         const char32_t code = n == 1 ? static_cast<unsigned char>(s[at]) : DecodeCharacter(c);
         const bool ownByte = n == 1 && code >= 0x80; // a byte outside any UTF-8 sequence
@@ -316,7 +302,7 @@ bool NumericKeyFilter(int& keyAscii)
 void SplitUnderscoreFields(const std::string& src, std::string& first, std::string& middle,
                            std::string& last)
 {
-    middle = src.empty() ? std::string() : src.substr(CharacterLength(src, 0));
+    middle = src.empty() ? std::string() : src.substr(Utf8CharLength(src, 0));
 
     const std::size_t firstBar = middle.find('_');
     if (firstBar == std::string::npos) {

@@ -323,12 +323,29 @@ void WarnOutsideRange(bool warn, int eqNo, double T, double threshold, const cha
                          WarningTitle);
 }
 
+// The correlated equations 6 to 8 exist only once EstimateVaporPressureCoefficients has
+// computed them for the loaded substance. A block it has not written (B = 0: no temperature
+// dependence) gives no value, not the constant 1 kPa of its zeros.
+bool MissingCorrelation(int eqNo)
+{
+    switch (eqNo) {
+    case 6:
+        return CurSubstance.FrostKalkwarfVdW.B == 0;
+    case 7:
+        return CurSubstance.FrostKalkwarfRK.B == 0;
+    case 8:
+        return CurSubstance.AntoineThompson.B == 0;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 double CalcVaporPressure(double T, int eqNo, bool warn, bool& err)
 {
     err = false;
-    if (T < 1e-6) {
+    if (T < 1e-6 || MissingCorrelation(eqNo)) {
         err = true;
         return 0;
     }
@@ -369,7 +386,9 @@ double CalcVaporPressure(double T, int eqNo, bool warn, bool& err)
 
 float CalcVpSlope(double T, int eqNo, bool& err)
 {
-    err = false;
+    err = MissingCorrelation(eqNo);
+    if (err)
+        return 0;
     double slope = 0;
     switch (eqNo) {
     case 1:
@@ -422,7 +441,7 @@ float CalcVpSlope(double T, int eqNo, bool& err)
 
 double CalcSatTemperature(double p, int eqNo, bool warn)
 {
-    if (p > CurSubstance.Pc || !(p > 0))
+    if (p > CurSubstance.Pc || !(p > 0) || MissingCorrelation(eqNo))
         return 0;
     double T = 0;
     switch (eqNo) {

@@ -5,8 +5,9 @@
 //   5     August                                            ln p = A + B / T
 //   6, 7  Frost-Kalkwarf correlated through van der Waals / Redlich-Kwong
 //   8     Antoine correlated by Thompson
-// T in K, p in kPa. Failures give the result 0 (and err = true where there is a flag);
-// range warnings are shown only when the caller passes warn = true and never stop the
+// T in K, p in kPa. Failures give the result 0 (and err = true where there is a flag), also
+// for a correlated equation not yet computed for the substance (its block cleared); range
+// warnings are shown only when the caller passes warn = true and never stop the
 // calculation.
 #pragma once
 

@@ -34,6 +34,7 @@ constexpr int LoadLastSessionButton = 3, LoadSessionButton = 5, SaveSessionButto
 constexpr int SeparatorMenuIndex = 4;
 constexpr int MixtureMenuItems = 6;
 const char* const SessionSaveErrorTitle = "error while saving the configuration of the actual session";
+const char* const SessionLoadErrorTitle = "error while loading a session";
 
 MDIBench9::ToolFactory& molarMassFactory()
 {
@@ -379,7 +380,14 @@ void MDIBench9::SaveProject(const std::string& path)
 
 void MDIBench9::LoadProject(const std::string& path)
 {
-    ReadSessionFile(path, OptionsOnlyLoad);
+    std::vector<std::string> unreadable;
+    ReadSessionFile(path, OptionsOnlyLoad, &unreadable);
+    if (!unreadable.empty()) {
+        std::string text = "These lines of the session file " + path + " could not be read; their values stay as they were:";
+        for (const std::string& line : unreadable)
+            text += "\r\n" + line;
+        Messages().message(text, SessionLoadErrorTitle, MsgIcon::Exclamation);
+    }
     if (OptionsOnlyLoad)
         return;
     if (ToolMode == ToolNone) {

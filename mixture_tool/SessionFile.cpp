@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Bench9 {
 
@@ -50,29 +51,38 @@ std::string textForm(std::string text)
 }
 
 // Fields of a session text: each ends at a comma or a line end, blanks around it are
-// skipped, and a field that begins with a double quote runs to the closing quote.
+// skipped, and a field that begins with a double quote runs to the closing quote on its
+// line (the writer never puts a line break into a field). A field without its closing
+// quote, and one that refuse() is called for, is noted with its line as unreadable.
 class FieldReader {
 public:
     explicit FieldReader(std::string_view text) : text_(text) {}
 
+    // The next field; nothing at the end of the text or for a quoted field left open.
     std::optional<std::string> field()
     {
         if (pos_ >= text_.size())
             return std::nullopt;
         skip(" \t");
+        fieldLine_ = line_;
+        fieldStart_ = pos_;
         std::string value;
         if (pos_ < text_.size() && text_[pos_] == '"') {
-            std::size_t close = text_.find('"', pos_ + 1);
-            if (close == std::string_view::npos)
-                close = text_.size();
+            const std::size_t close = text_.find_first_of("\"\r\n", pos_ + 1);
+            if (close == std::string_view::npos || text_[close] != '"') {
+                pos_ = fieldEnd_ = std::min(close, text_.size());
+                refuse();
+                endLine();
+                return std::nullopt;
+            }
             value = std::string(text_.substr(pos_ + 1, close - pos_ - 1));
-            pos_ = std::min(close + 1, text_.size());
-            pos_ = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
+            pos_ = std::min(text_.find_first_of(",\r\n", close + 1), text_.size());
         } else {
             std::size_t end = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
             value = trimmed(text_.substr(pos_, end - pos_));
             pos_ = end;
         }
+        fieldEnd_ = pos_;
         endField();
         return value;
     }
@@ -89,6 +99,15 @@ public:
         return value;
     }
 
+    // Notes the field just read as unreadable: its line number and text.
+    void refuse()
+    {
+        const std::string text = trimmed(text_.substr(fieldStart_, fieldEnd_ - fieldStart_));
+        unreadable_.push_back("line " + std::to_string(fieldLine_) + ": " + text);
+    }
+
+    const std::vector<std::string>& unreadable() const { return unreadable_; }
+
 private:
     void skip(std::string_view characters)
     {
@@ -104,10 +123,13 @@ private:
     }
     void endLine()
     {
+        const std::size_t before = pos_;
         if (pos_ < text_.size() && text_[pos_] == '\r')
             ++pos_;
         if (pos_ < text_.size() && text_[pos_] == '\n')
             ++pos_;
+        if (pos_ > before)
+            ++line_;
     }
     static std::string trimmed(std::string_view s)
     {
@@ -120,12 +142,22 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    int line_ = 1;               // line of pos_, from 1
+    int fieldLine_ = 1;          // line and bytes of the field read last
+    std::size_t fieldStart_ = 0, fieldEnd_ = 0;
+    std::vector<std::string> unreadable_;
 };
 
+// A number; a field that is no number is noted as unreadable.
 std::optional<double> numberField(FieldReader& reader)
 {
     std::optional<std::string> field = reader.field();
-    return field ? ParseNumberField(*field) : std::nullopt;
+    if (!field)
+        return std::nullopt;
+    std::optional<double> value = ParseNumberField(*field);
+    if (!value)
+        reader.refuse();
+    return value;
 }
 
 // A whole number within [low, high]; nullopt for anything else.
@@ -215,16 +247,13 @@ std::string WriteSessionFile(const std::string& path, const QDate& today)
     return WriteTextFile(path, SessionText(today));
 }
 
-bool ReadSessionFile(const std::string& path, bool optionsOnly)
-{
-    std::optional<std::string> text = ReadTextFile(path, MaxSessionBytes);
-    if (!text)
-        return false;
-    FieldReader reader(*text);
+namespace {
 
+void readSession(FieldReader& reader, bool optionsOnly)
+{
     assignIf(RestoreOption, integerField(reader, 0, 1));
     if (optionsOnly)
-        return true;
+        return;
     reader.line();  // date of saving
 
     std::optional<int> toolMode = integerField(reader, ToolNone, 99);
@@ -253,6 +282,19 @@ bool ReadSessionFile(const std::string& path, bool optionsOnly)
     for (int q = 1; q <= QuantityCount; ++q)
         assignIf(CurrentUnit[q], integerField(reader, 0, UnitCount(q)));
     assignIf(MolarMassFormula, reader.field());
+}
+
+} // namespace
+
+bool ReadSessionFile(const std::string& path, bool optionsOnly, std::vector<std::string>* unreadable)
+{
+    std::optional<std::string> text = ReadTextFile(path, MaxSessionBytes);
+    if (!text)
+        return false;
+    FieldReader reader(*text);
+    readSession(reader, optionsOnly);
+    if (unreadable)
+        *unreadable = reader.unreadable();
     return true;
 }
 

@@ -9,12 +9,14 @@
 //   6 PercentMode -1/0        print form      43 + 7N MolarMassFormula (" " when empty)
 //
 // Fields end at a comma or a line end; a text field that begins with a double quote runs to
-// the closing quote. Texts that hold a comma, a quote or outer blanks are written quoted.
+// the closing quote on its line. Texts that hold a comma, a quote or outer blanks are written
+// quoted.
 #pragma once
 
 #include <QDate>
 
 #include <string>
+#include <vector>
 
 namespace Bench9 {
 
@@ -27,8 +29,10 @@ std::string WriteSessionFile(const std::string& path, const QDate& today = QDate
 
 // Reads a session file into the program-wide values: only RestoreOption when optionsOnly.
 // Every value is checked on its own: a field that is missing, not a number or out of range
-// leaves its value as it was, and reading goes on. Returns false when the file cannot be read.
-bool ReadSessionFile(const std::string& path, bool optionsOnly);
+// leaves its value as it was, and reading goes on. The fields that could not be read at all
+// (a quote left open, text where a number belongs) go to unreadable as "line N: text".
+// Returns false when the file cannot be read.
+bool ReadSessionFile(const std::string& path, bool optionsOnly, std::vector<std::string>* unreadable = nullptr);
 
 // Tool modes that a menu can set: 0, 1, 3 and the mixture conversions 21, 22, 23, 25, 26.
 bool IsToolMode(int mode);

@@ -1,5 +1,6 @@
 #include "substance/EditorFieldTable.h"
 
+#include "engine/Cp1252.h"
 #include "engine/NumberFormat.h"
 
 #include <cmath>
@@ -205,14 +206,6 @@ FieldSlot CpSlot(CpBlock& b, int k)
     return BlockSlot<5>({&b.C[0], &b.C[1], &b.C[2], &b.C[3], &b.C[4]}, b.TLo, b.THi, k);
 }
 
-size_t Utf8Length(const std::string& text)
-{
-    size_t n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 } // namespace
 
 const std::array<const char*, 6>& EditorPages() { return Pages; }
@@ -328,16 +321,7 @@ std::string Trimmed(const std::string& text)
 
 std::string FixedWidth(const std::string& text, int width)
 {
-    std::string out;
-    size_t chars = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (starts && chars == static_cast<size_t>(width))
-            break;
-        chars += starts;
-        out += text[i];
-    }
-    return out + std::string(static_cast<size_t>(width) - Utf8Length(out), ' ');
+    return Utf8PadRight(text, static_cast<size_t>(width));
 }
 
 EditorTexts LoadEditorTexts(const SubstanceRecord& substance, const ThompsonAntoine& thompson)

@@ -1,6 +1,9 @@
 #include "substance/SampleDatabaseCsv.h"
 
+#include "engine/Cp1252.h"
+
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -67,6 +70,30 @@ bool parseNumber(const std::string& text, double& value)
            std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
+// Every text of the table is UTF-8: a byte of another code page (a Windows-1252 degree sign,
+// say) is refused rather than guessed at. False with the line and column in error.
+bool checkUtf8(const std::string& line, const std::string& where, std::string& error)
+{
+    const std::size_t at = FirstInvalidUtf8(line);
+    if (at == std::string::npos)
+        return true;
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[at]));
+    error = where + "column " + std::to_string(Utf8Length(line.substr(0, at)) + 1) + ": byte " + byte +
+            " is not UTF-8 (the table must be saved as UTF-8)";
+    return false;
+}
+
+// One line of the table, without its CR.
+bool readLine(std::istream& in, std::string& line)
+{
+    if (!std::getline(in, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
 } // namespace
 
 bool ReadSubstanceCsv(const std::string& path, std::vector<SubstanceFileRecord>& records, std::string& error)
@@ -78,9 +105,9 @@ bool ReadSubstanceCsv(const std::string& path, std::vector<SubstanceFileRecord>&
     }
     const auto values = valueColumns();
     std::string line;
-    std::getline(in, line);
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+    readLine(in, line);
+    if (!checkUtf8(line, path + ", line 1, ", error))
+        return false;
     const std::vector<std::string> header = splitCsvLine(line);
     for (const std::string& name : header) {
         if (name != "Number" && !values.count(name) && !textColumns.count(name)) {
@@ -90,13 +117,14 @@ bool ReadSubstanceCsv(const std::string& path, std::vector<SubstanceFileRecord>&
     }
 
     records.clear();
-    for (int lineNo = 2; std::getline(in, line); ++lineNo) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    for (int lineNo = 2; readLine(in, line); ++lineNo) {
         if (line.empty())
             continue;
+        const std::string place = path + ", line " + std::to_string(lineNo);
+        if (!checkUtf8(line, place + ", ", error))
+            return false;
         const std::vector<std::string> fields = splitCsvLine(line);
-        const std::string where = path + ", line " + std::to_string(lineNo) + ": ";
+        const std::string where = place + ": ";
         if (fields.size() != header.size()) {
             error = where + std::to_string(fields.size()) + " fields, expected " + std::to_string(header.size());
             return false;

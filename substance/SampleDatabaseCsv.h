@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
-// Reads the rows of a substance table; false with the file, line and reason in error when a
-// column is unknown or a value is not a number that a Single can hold.
+// Reads the rows of a substance table (UTF-8); false with the file, line and reason in error
+// when a column is unknown, a value is not a number that a Single can hold, or a byte is not
+// UTF-8 (then with its column).
 bool ReadSubstanceCsv(const std::string& path, std::vector<SubstanceFileRecord>& records, std::string& error);

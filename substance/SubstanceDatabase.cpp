@@ -240,6 +240,11 @@ void DecodeSubstanceRecord(int version, const SubstanceFileRecord& record, bool&
     critDataMissing = r.value(7) < Tiny || r.value(8) < Tiny;
     VcExp = CriticalVolumeFromDatabase(s);
     decodeVaporPressureBlocks(r, s);
+    // The correlated equations belong to the substance they were computed for; the model
+    // apply computes them anew for this one when it has the data they need.
+    s.FrostKalkwarfVdW = {};
+    s.FrostKalkwarfRK = {};
+    s.AntoineThompson = {};
     decodePropertyBlocks(r, s);
     VpEqCode = PreferredVpEqCode(s);
     CpAvailable = HeatCapacityAvailability(s);

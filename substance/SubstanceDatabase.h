@@ -58,7 +58,8 @@ void ReadSubstanceRecordQ06(int16_t index, bool& failed);
 // Decodes one substance record into CurSubstance, VcExp, CpAvailable and VpEqCode:
 // M, Tc and Pc kept to 4 decimals, limits rounded half to even into 16 bits (0 outside),
 // non-finite values taken as 0, the August pair computed from Tb, Tc and Pc, the second
-// Watson point when it lies within 2 K of Tb. critDataMissing when Tc or Pc is below 1e-6.
+// Watson point when it lies within 2 K of Tb, the correlated vapour-pressure blocks of the
+// substance before cleared. critDataMissing when Tc or Pc is below 1e-6.
 void DecodeSubstanceRecord(int version, const SubstanceFileRecord& record, bool& critDataMissing);
 
 // Reads substance index (1..SubstCount) of the open database as stored; false when no

@@ -112,8 +112,12 @@ std::string EncodeFileRecord(int version, const SubstanceFileRecord& record)
     if (!layout)
         return {};
     std::string bytes(layout->length, ' ');
-    for (const TextField& field : layout->texts)
-        bytes.replace(field.offset, field.length, Utf8ToCp1252(Utf8PadRight(record.*field.member, field.length)));
+    for (const TextField& field : layout->texts) {
+        const std::string text = Utf8ToCp1252(Utf8PadRight(record.*field.member, field.length));
+        if (text.size() != static_cast<std::size_t>(field.length))
+            return {}; // every later field and record would be shifted
+        bytes.replace(field.offset, field.length, text);
+    }
     writeInt16(bytes, layout->numberOffset, record.Number);
     for (int k = 1; k <= RecordValueCount; ++k)
         writeUint32(bytes, layout->valuesOffset + 4 * (k - 1), std::bit_cast<uint32_t>(record.V[k]));
@@ -136,13 +140,26 @@ bool WriteDatabaseFile(int version, const std::string& path, const std::string& 
     header.Formula = headerText;
     header.Number = static_cast<int16_t>(substances.size());
 
+    std::string bytes = EncodeFileRecord(version, header);
+    for (std::size_t i = 0; i < substances.size(); ++i) {
+        const std::string record = EncodeFileRecord(version, substances[i]);
+        if (record.empty()) {
+            error = "substance " + std::to_string(i + 1) + " (" + Utf8Left(substances[i].NameEnglish, 60) +
+                    ") does not fit into a record of " + std::to_string(RecordLength(version)) + " bytes";
+            return false;
+        }
+        bytes += record;
+    }
+    if (bytes.size() != (substances.size() + 1) * static_cast<std::size_t>(RecordLength(version))) {
+        error = "the header does not fit into a record of " + std::to_string(RecordLength(version)) + " bytes";
+        return false;
+    }
+
     const fs::path target = path;
     const fs::path temporary = target.string() + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << EncodeFileRecord(version, header);
-        for (const SubstanceFileRecord& record : substances)
-            out << EncodeFileRecord(version, record);
+        out << bytes;
         out.close();
         if (!out) {
             std::error_code ec;

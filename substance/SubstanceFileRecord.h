@@ -39,12 +39,14 @@ int RecordLength(int version);
 
 // Decodes bytes (exactly RecordLength(version) of them) of a record.
 SubstanceFileRecord DecodeFileRecord(int version, std::string_view bytes);
-// Encodes a record; texts are cut or padded with blanks to their field lengths.
+// Encodes a record; texts are cut or padded with blanks to their field lengths. Empty for an
+// unknown version and for a record whose bytes would not have exactly the record length.
 std::string EncodeFileRecord(int version, const SubstanceFileRecord& record);
 
 // Writes a whole database of the given version: a header whose Number is the count of
 // substances (and whose Formula is headerText), then the substances in order. The file is
 // written beside the target and renamed onto it, so a failed write leaves any old file as
-// it was. Returns false with a reason in error when it fails.
+// it was. Returns false with a reason in error when it fails, also when a record cannot be
+// encoded at its exact length (the file is then not touched).
 bool WriteDatabaseFile(int version, const std::string& path, const std::string& headerText,
                        const std::vector<SubstanceFileRecord>& substances, std::string& error);

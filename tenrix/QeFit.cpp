@@ -344,7 +344,10 @@ std::string QeResultFileText(const QeInput& in, const QeFitResult& fit)
         std::snprintf(buf, sizeof buf, "%.15E", v);
         return std::string(buf);
     };
-    std::string text = std::to_string(in.equationId) + "\r\n\"" + in.casNo + "\"\r\n";
+    // The reader's text item ends at the next double quote: one inside becomes an apostrophe.
+    std::string cas = in.casNo;
+    std::replace(cas.begin(), cas.end(), '"', '\'');
+    std::string text = std::to_string(in.equationId) + "\r\n\"" + cas + "\"\r\n";
     text += number(fit.alpha1) + ", " + number(fit.alpha2) + ", " + number(fit.alpha3) + ", " + number(fit.zeta);
     if (IsEquationII(in))
         text += ", " + number(fit.tempFactor);

@@ -142,6 +142,44 @@ TEST_F(SessionFile, TextWithACommaIsQuotedAndKeepsLaterFields)
     EXPECT_EQ(MolarMassFormula, "a, b");
 }
 
+// A quote that a hand edit left open ends at its line end: the formula keeps its value and
+// the line is named, and every later line is read from its own place.
+TEST_F(SessionFile, AQuoteLeftOpenEndsAtItsLineEnd)
+{
+    ComponentCount = 6;
+    ComponentFormula = {"", "C2H5,OH", "H2O", "C6H6", "CH4", "N2", "O2"};
+    CurrentQuantity = 9;
+    CurrentUnit[34] = 10;
+    MolarMassFormula = "NaCl";
+    std::string text = SessionText(QDate(2027, 3, 5));
+    const std::string quoted = "\"C2H5,OH\"\r\n";
+    ASSERT_NE(text.find(quoted), std::string::npos);
+    text.replace(text.find(quoted), quoted.size(), "\"C2H5,OH\r\n");
+    writeFile("open.BN2", QByteArray::fromStdString(text));
+
+    SetStartValues(folder.path().toStdString());
+    ComponentFormula[1] = "before";
+    std::vector<std::string> unreadable;
+    ASSERT_TRUE(ReadSessionFile(path("open.BN2"), false, &unreadable));
+    EXPECT_EQ(unreadable, std::vector<std::string>{"line 8: \"C2H5,OH"});
+    EXPECT_EQ(ComponentFormula[1], "before");
+    EXPECT_EQ(ComponentFormula[4], "CH4");
+    EXPECT_EQ(ComponentFormula[6], "O2");
+    EXPECT_EQ(CurrentQuantity, 9);
+    EXPECT_EQ(CurrentUnit[34], 10);
+    EXPECT_EQ(MolarMassFormula, "NaCl");
+}
+
+TEST_F(SessionFile, TextWhereANumberBelongsIsNamed)
+{
+    writeFile("t.BN2", QByteArray(" 1 \r\n01.01.27\r\n 21 \r\n 2 \r\n lots \r\n"));
+    std::vector<std::string> unreadable;
+    ASSERT_TRUE(ReadSessionFile(path("t.BN2"), false, &unreadable));
+    EXPECT_EQ(unreadable, std::vector<std::string>{"line 5: lots"});
+    EXPECT_EQ(MixtureVolume, 100);
+    EXPECT_EQ(ToolMode, 21);
+}
+
 TEST_F(SessionFile, OptionsOnlyReadsTheStartOption)
 {
     writeFile("s.BN2", QByteArray(" 1 \r\n01.01.27\r\n 21 \r\n"));

@@ -179,6 +179,21 @@ TEST_F(SampleDatabaseTest, BuiltSampleDatabaseBesideTheProgramsMatches)
     EXPECT_EQ(ReadBytes(built), ReadBytes(dir.file("SUBSTANC.Q07")));
 }
 
+// A table saved in Windows-1252 holds bytes that are not UTF-8: refused with the place of
+// the first one, before any database is written.
+TEST(SampleDatabaseCsv, RejectsAByteThatIsNotUtf8WithItsLineAndColumn)
+{
+    TempFolder dir;
+    std::vector<SubstanceFileRecord> records;
+    std::string error;
+    WriteBytes(dir.file("d.csv"), "Number,NameEnglish,Tc\r\n1,Helium,5.2\r\n2,Neon \xB0" "C,44.4\r\n");
+    EXPECT_FALSE(ReadSubstanceCsv(dir.file("d.csv"), records, error));
+    EXPECT_NE(error.find("d.csv, line 3, column 8: byte 0xB0 is not UTF-8"), std::string::npos) << error;
+    WriteBytes(dir.file("e.csv"), "Number,Name\xE4,Tc\n");
+    EXPECT_FALSE(ReadSubstanceCsv(dir.file("e.csv"), records, error));
+    EXPECT_NE(error.find("line 1, column 12: byte 0xE4"), std::string::npos) << error;
+}
+
 TEST(SampleDatabaseCsv, RejectsUnknownColumnsAndBadNumbers)
 {
     TempFolder dir;

@@ -2,7 +2,10 @@
 #include "DatabaseTestSupport.h"
 #include "RecordingUi.h"
 
+#include "engine/ProgramData.h"
 #include "engine/Substance.h"
+#include "engine/VaporPressure.h"
+#include "substance/SubstanceChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -350,6 +353,38 @@ TEST_F(LoadTest, SelectSubstanceShowsTheNameAndEvaluatesTheDataSituation)
     index = 0;
     SelectSubstance(index, failed);
     EXPECT_EQ(evaluations, 1) << "index 0 does nothing";
+}
+
+// The correlated equations pass through the normal boiling point of the substance they were
+// computed for. After a substance without one, none of them may still describe the one before.
+TEST_F(LoadTest, AChosenSubstanceWithoutTbHasNoCorrelatedEquationOfTheOneBefore)
+{
+    SubstanceFileRecord propane = NamedRecord(22, "Propane", "74-98-6");
+    propane.V[7] = 369.83f;
+    propane.V[8] = 4248.0f;
+    propane.V[11] = 231.04f;
+    SubstanceFileRecord butane = NamedRecord(23, "n-Butane", "106-97-8");
+    butane.V[7] = 425.12f;
+    butane.V[8] = 3796.0f; // no normal boiling temperature
+    bool notFound = false, failed = false;
+    LoadDatabaseFile(7, makeDatabase("TWO.Q07", 7, 2, {propane, butane}), notFound, failed);
+    ASSERT_FALSE(notFound || failed);
+
+    const int vpEqNo = VpEqNo;
+    for (int eq : {6, 7, 8}) {
+        SCOPED_TRACE(eq);
+        VpEqNo = eq;
+        AcceptSubstance(1);
+        EXPECT_NEAR(CalcSatTemperature(101.325, eq, false), 231.04, 0.01);
+        AcceptSubstance(2);
+        EXPECT_EQ(CalcSatTemperature(101.325, eq, false), 0.0);
+        bool err = false;
+        EXPECT_EQ(CalcVaporPressure(250, eq, false, err), 0.0);
+        EXPECT_TRUE(err);
+        CalcVpSlope(250, eq, err);
+        EXPECT_TRUE(err);
+    }
+    VpEqNo = vpEqNo;
 }
 
 TEST_F(LoadTest, SelectingAnIndexOutsideTheDatabaseChangesNothing)

@@ -113,6 +113,30 @@ TEST(SubstanceFileRecord, WriteDatabaseFileReplacesAnOldFileWhole)
     EXPECT_EQ(bytes.substr(950), EncodeFileRecord(7, SampleRecord()));
 }
 
+// A Windows-1252 degree sign left undecoded in a name is one byte on disk: the record keeps
+// its 950 bytes and the substance after it is read where it was written.
+TEST(SubstanceFileRecord, AStrayByteInATextKeepsEveryRecordAtItsLength)
+{
+    SubstanceFileRecord first = SampleRecord();
+    first.NameEnglish = std::string(58, 'x') + "\xB0" "C";
+    first.Structure = std::string(100, '\x80') + "\xE2\x80";
+    SubstanceFileRecord neon = SampleRecord();
+    neon.NameEnglish = "Neon";
+    neon.V[11] = 27.104f;
+
+    TempFolder dir;
+    const std::string path = dir.file("DEG.Q07");
+    std::string error;
+    ASSERT_TRUE(WriteDatabaseFile(7, path, "header", {first, neon}, error)) << error;
+    const std::string bytes = ReadBytes(path);
+    ASSERT_EQ(bytes.size(), 3u * 950);
+    EXPECT_EQ(bytes.substr(950 + 123, 60), std::string(58, 'x') + "\xB0" "C");
+    EXPECT_EQ(bytes.substr(950 + 183, 8), "\xC4thanol;");
+    const SubstanceFileRecord read = DecodeFileRecord(7, std::string_view(bytes).substr(2 * 950, 950));
+    EXPECT_EQ(read.NameEnglish.substr(0, 5), "Neon ");
+    EXPECT_EQ(read.V[11], 27.104f);
+}
+
 TEST(SubstanceFileRecord, WriteDatabaseFileReportsAnUnwritableFolder)
 {
     TempFolder dir;

@@ -1,9 +1,15 @@
 #include "tenrix/QeFit.h"
 #include "tenrix/QeInput.h"
 
+#include "engine/EosConstants.h"
+#include "engine/ProgramData.h"
+#include "engine/QeParameters.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <random>
 #include <fstream>
 #include <sstream>
 
@@ -128,4 +134,44 @@ TEST(QeFit, MissingDataGiveNoParameters)
     QeInput noPc = Propane(10);
     noPc.pc = 0;
     EXPECT_FALSE(FitQeParameters(noPc).has_value());
+}
+
+// A CAS text with a double quote, a comma and a letter beyond ASCII, as the main program
+// writes it into qepar.tmp (between quotes, Windows-1252): the result file that comes back
+// is read by the main program's own reader with every parameter.
+TEST(QeFit, ResultFileWithAnOddCasTextIsReadBack)
+{
+    std::string text = ReadFixture("qepar_propane_wagner.tmp");
+    const std::string cas = "\"74-98-6     \"";
+    ASSERT_NE(text.find(cas), std::string::npos);
+    text.replace(text.find(cas), cas.size(), "\"7\"4,98-\xC4    \"");
+    const auto parsed = ParseQeInput(text);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->casNo, "7\"4,98-\xC4    ");
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("orva_tenrix_" + std::to_string(std::random_device()()));
+    std::filesystem::create_directories(folder);
+    const int eosNo = EosNo;
+    for (int id : {10, 11}) {
+        SCOPED_TRACE(id);
+        QeInput in = *parsed;
+        in.equationId = id;
+        const QeFitResult fit{0.5, -0.25, 0.125, 0.3, id == 11 ? 0.0625 : 0.0};
+        std::string file = (folder / QeResultFileName(in)).string();
+        std::ofstream(file, std::ios::binary) << QeResultFileText(in, fit);
+
+        EosNo = id == 11 ? 8 : 7;
+        QeParamRecord rec{};
+        int err = 0;
+        Daten_Qe(file, rec, err);
+        EXPECT_EQ(err, 0);
+        EXPECT_EQ(rec[QePos::Alpha1], 0.5);
+        EXPECT_EQ(rec[QePos::Alpha2], -0.25);
+        EXPECT_EQ(rec[QePos::Alpha3], 0.125);
+        EXPECT_EQ(rec[QePos::ZetaC], 0.3);
+        EXPECT_EQ(rec[QePos::TempFactor], fit.tempFactor);
+    }
+    EosNo = eosNo;
+    std::filesystem::remove_all(folder);
 }
