@@ -148,6 +148,8 @@ QList<QMdiSubWindow*> WorkingWindowFrame::openWindows() const
 
 void WorkingWindowFrame::showMenusOfActiveWindow()
 {
+    if (closingDown_)
+        return;
     // The current window stays current while another top-level window (a message box) is
     // active, so its menus stay too.
     const QMdiSubWindow* current = area_->currentSubWindow();

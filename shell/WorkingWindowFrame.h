@@ -37,6 +37,9 @@ public:
     void showMainMenus();
     // The subwindows on the screen, in the order they were opened.
     QList<QMdiSubWindow*> openWindows() const;
+    // The main window is going: the windows destroyed with it change no menus, as the area
+    // and the menu bar are half gone by then.
+    void closeDown() { closingDown_ = true; }
 
 private:
     void showMenusOfActiveWindow();
@@ -46,4 +49,5 @@ private:
     QList<QAction*> mainMenus_;
     std::map<const QWidget*, QList<QPointer<QMenu>>> windowMenus_;
     QPointer<QWidget> phantom_;
+    bool closingDown_ = false;
 };

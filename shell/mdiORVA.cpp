@@ -83,6 +83,7 @@ mdiORVA::mdiORVA(QtUserInterface& ui, QWidget* parent) : QMainWindow(parent), ui
 
 mdiORVA::~mdiORVA()
 {
+    frame_->closeDown();
     ui_.setMainWindow(nullptr);
 }
 
