@@ -204,12 +204,18 @@ void frmQGraph2D::buildMenus()
     auto* insert = new QMenu(QStringLiteral("Insert"), this);
     insert->setObjectName(QStringLiteral("mnuInsert"));
     connect(insert, &QMenu::aboutToShow, this, [this] { mnuInsert_Click(); });
-    addItem(insert, QStringLiteral("mnuMarkT"), QStringLiteral("T Marker (triple point, normal boil. point, crit. point)"));
-    addItem(insert, QStringLiteral("mnuMarkP"), QStringLiteral("p Marker (triple point, crit. point)"));
-    addItem(insert, QStringLiteral("mnuMarkV"), QStringLiteral("V Markrt (V(cr) calculated)"));
-    addItem(insert, QStringLiteral("mnuMarkB"), QStringLiteral("Marker v = B"));
-    addItem(insert, QStringLiteral("mnuMarkCritPointCalc"), QStringLiteral("Critical point (calculated)"));
-    addItem(insert, QStringLiteral("mnuMarkCritPointEx"), QStringLiteral("Critical point (experimental)"));
+    addItem(insert, QStringLiteral("mnuMarkT"), QStringLiteral("T Marker (triple point, normal boil. point, crit. point)"),
+            [this] { mnuMarkT_Click(); });
+    addItem(insert, QStringLiteral("mnuMarkP"), QStringLiteral("p Marker (triple point, crit. point)"),
+            [this] { mnuMarkP_Click(); });
+    addItem(insert, QStringLiteral("mnuMarkV"), QStringLiteral("V Markrt (V(cr) calculated)"),
+            [this] { mnuMarkV_Click(); });
+    addItem(insert, QStringLiteral("mnuMarkB"), QStringLiteral("Marker v = B"),
+            [this] { mnuMarkB_Click(); });
+    addItem(insert, QStringLiteral("mnuMarkCritPointCalc"), QStringLiteral("Critical point (calculated)"),
+            [this] { mnuMarkCritPointCalc_Click(); });
+    addItem(insert, QStringLiteral("mnuMarkCritPointEx"), QStringLiteral("Critical point (experimental)"),
+            [this] { mnuMarkCritPointEx_Click(); });
     insert->addSeparator();
     addItem(insert, QStringLiteral("mnuMarkKoex"), QStringLiteral("V-L coexistence curve (projection)"));
     addItem(insert, QStringLiteral("mnuMarkIsohygre"),
@@ -229,7 +235,8 @@ void frmQGraph2D::buildMenus()
     }
     insert->addSeparator();
     addItem(insert, QStringLiteral("mnuAddPunkte"),
-            QStringLiteral("Measuring points from the editot for exp. data (with data check)"));
+            QStringLiteral("Measuring points from the editot for exp. data (with data check)"),
+            [this] { mnuAddPunkte_Click(); });
     addItem(insert, QStringLiteral("mnuManuXY"), QStringLiteral("poin(s)/ curve from the XY editor"));
     insert->addSeparator();
     addItem(insert, QStringLiteral("mnuAddLabels"), QStringLiteral("all curve labels"), [this] { mnuAddLabels_Click(); });

@@ -22,9 +22,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct Graph2DLayout;
+struct MarkerStep;
 struct Graph2DLayoutInput;
 class QAction;
 class QLabel;
@@ -74,6 +76,30 @@ public:
     // True when NO legend text exists: every curve legend text and every point-set legend box
     // of the design dialog is empty.
     bool LegendTextPresent() const;
+
+    // ---- Handed-over curves and point sets, measured points ----
+    // Draw XYPoints as a new curve or a new point set (Diagram.HandOverSource, .PointSourceKind
+    // and a polytrope's ProcessLine decide the legend).
+    void cmdExternKurve_Click();
+    void cmdExternPoints_Click();
+    // Writes point set pointSetNo (1..12) from XYPoints (fromHandOver) or from the measured
+    // rows ExpData converted for the diagram type, T and P being the isotherm and isobar of a
+    // section; true when a measured row was taken.
+    bool ZeigePunkte(int pointSetNo, bool fromHandOver, float T, float P, float V);
+    // The measured rows as a new point set.
+    void mnuAddPunkte_Click();
+    // Marker lines with their texts at Tc, Ttp, Tb (series 26..28) and pc, Ptp (29, 30).
+    void mnuMarkT_Click();
+    void mnuMarkP_Click();
+    // Marker lines at the critical volume (series 32) and the co-volume b0 (31) of the
+    // equation of state.
+    void mnuMarkV_Click();
+    void mnuMarkB_Click();
+    // One symbol at the critical point of the data set (series 33) or of the equation of state
+    // (34); hidden where the diagram has no place for it.
+    void mnuMarkCritPointEx_Click();
+    void mnuMarkCritPointCalc_Click();
+    void MarkCalculatedCriticalPoint();
 
     // ---- Insert menu and small commands ----
     void mnuInsert_Click();
@@ -161,6 +187,10 @@ private:
     void setUpDesign();
     void applyRunColours();
     void applyInsertItems();
+    void showPointSetEntries(int pointSetNo);
+    void setUpMarkerSlots(int first, int last);
+    void placeCriticalPoint(int series, int shape, const std::optional<ChartPoint>& at);
+    void applyMarkerSteps(const std::vector<MarkerStep>& steps);
     void placeTopRow();
     bool drawOneBranch();
     void clearStatus();
