@@ -42,7 +42,7 @@ extern std::array<ChartColor, 9> Colors2D;
 extern int GridStyle;       // line pattern of switched-on grid lines: 4 dotted, 2 solid
 extern int ReadoutLeft;     // twips, left edge of the mouse read-out row
 
-// ---- Set by other windows ----
+// ---- Set by other windows (defined with the diagram set-up, curves/CurveData.h) ----
 extern bool DiagramKept;    // the diagram set-up asks the window's load to draw the first curve
 extern bool ResidualDiagram; // the fitting window shows residual functions
 
