@@ -177,6 +177,8 @@ frmQGraph2D_Gestaltung::frmQGraph2D_Gestaltung() : QDialog(nullptr, Qt::Tool | Q
     connect(cmdTabCoord_OK, &QPushButton::clicked, this, [this] { cmdTabCoord_OK_Click(); });
     filterRangeBoxes(coord);
     filterRangeBoxes(Tabcoord);
+    connectStyleControls();
+    connectScalingControls();
     connect(tabKurven, &QTabWidget::currentChanged, this, [this](int index) {
         TabKurven_Click(previousCurveTab_);
         previousCurveTab_ = index;
@@ -348,7 +350,7 @@ void frmQGraph2D_Gestaltung::buildGeneralPage()
         QGridLayout* g = Grid(Tab(tabDesign, "Origin of Axes"));
         g->addWidget(optStandardOrigin[0] = Radio(Indexed("optStandardOrigin", 0), "autom. in the minimum of axes"), 0, 0, 1, 2);
         g->addWidget(optStandardOrigin[1] = Radio(Indexed("optStandardOrigin", 1), "manual"), 1, 0, 1, 2);
-        QGroupBox* origin = Named(Frame("! Zoom = back to default setting"), QStringLiteral("fraOrigin"));
+        QGroupBox* origin = fraOrigin_ = Named(Frame("! Zoom = back to default setting"), QStringLiteral("fraOrigin"));
         auto* o = new QHBoxLayout(origin);
         auto originFrame = [](const char* title, const char* name, std::array<QRadioButton*, 4>& options,
                               std::initializer_list<const char*> captions, QLineEdit*& box, const char* boxName) {
@@ -722,36 +724,6 @@ void frmQGraph2D_Gestaltung::TabKurven_Click(int /*previousTab*/)
         return;
     Graph2D->statusPanel1->setText(QString::fromStdString(CurveInfoText[n]));
     SetBackColor(Graph2D->txtFarbeStatusbar2, CurveColor[n]);
-}
-
-void frmQGraph2D_Gestaltung::optScaling_Click(int index)
-{
-    const std::array<QLineEdit*, 6> boxes{txtXGridValue, txtYGridValue, txtXTickValue,
-                                          txtYTickValue, txtXZiffValue, txtYZiffValue};
-    for (QLineEdit* box : boxes)
-        box->setEnabled(index == 1);
-    if (!Graph2D)
-        return;
-    ChartModel& c = Graph2D->Chart2D1->chart();
-    if (index == 1) {
-        for (AxisSpacing kind : {AxisSpacing::Grid, AxisSpacing::Tick})
-            for (AxisId id : {AxisId::X, AxisId::Y})
-                c.axis(id).setSpacingAutomatic(kind, false);
-        c.axis(AxisId::X).setSpacing(AxisSpacing::Grid, Val(txtXGridValue->text().toStdString()));
-        c.axis(AxisId::Y).setSpacing(AxisSpacing::Grid, Val(txtYGridValue->text().toStdString()));
-        return;
-    }
-    if (index != 0)
-        return;
-    c.setBatchUpdate(true);
-    for (AxisSpacing kind : {AxisSpacing::Grid, AxisSpacing::Tick, AxisSpacing::Number})
-        for (AxisId id : {AxisId::X, AxisId::Y})
-            c.axis(id).setSpacingAutomatic(kind, true);
-    c.setBatchUpdate(false);
-    int i = 0;
-    for (AxisSpacing kind : {AxisSpacing::Grid, AxisSpacing::Tick, AxisSpacing::Number})
-        for (AxisId id : {AxisId::X, AxisId::Y})
-            boxes[i++]->setText(QString::fromStdString(Str(c.axisSpacing(id, kind))));
 }
 
 // ---- Coordinate ranges ----

@@ -39,6 +39,30 @@ public:
     // Diagram.AxisRange onto the chart of Graph2D.
     void ApplyAxisLimits();
 
+    // ---- Axis scaling ----
+    // A spacing box changed: its value (a comma read as the point) becomes the spacing of its
+    // axis; a tick box then applies the number box of its axis again.
+    void txtSpacing_Change(QLineEdit* box);
+    void cmdXLog_Click();
+    void cmdYLog_Click();
+    void opt1Gitter_Click(int index);
+    void opt2Gitter_Click(int index);
+    void optStandardOrigin_Click(int index);
+
+    // ---- Curve and point-set styles (curve n is series n of group 1, point set n of group 2) ----
+    void cmbKStil_Click(int n);
+    void cmbPunktStil_Click(int n);
+    void cmdKurvenFarbe_Click(int n);
+    void cmdPunktFarbe_Click(int n);
+    void UpDown1_KBreite_Change(int n);
+    void UpDown1_PointSize_Change(int n);
+    // Delete the curve or point set whose tab is selected.
+    void cmdDelKurv_Click();
+    void cmdDelPointSet_Click();
+    // How single points are deleted with the mouse.
+    void cmdMsgDelPoint_Click();
+    void cmdDelSinglePoint_Click();
+
     // Place and size of the dialog as its pages set them (left, top, width, height in twips).
     const WindowPosition& rectTwips() const { return rect_; }
 
@@ -61,12 +85,18 @@ private:
     void buildCoordinatePage();
     void confirmRange(const std::array<QLineEdit*, 5>& boxes, bool hideWhenValid, const char* refusal);
     void filterRangeBoxes(const std::array<QLineEdit*, 5>& boxes);
+    void connectStyleControls();
+    void connectScalingControls();
 
+    QGroupBox* fraOrigin_ = nullptr;
     WindowPosition rect_;
     QPushButton* cancelButton_ = nullptr;
     bool placing_ = false;
     int previousCurveTab_ = 0;
 };
+
+// The last grid choice (entry of opt1Gitter, 0 to 3) for the program run.
+extern int GridLines;
 
 // Lets the diagram window create this dialog (Graph2DHooks.createDesignDialog); the main
 // program calls it at start-up.

@@ -1,0 +1,200 @@
+// The curve and point-set pages of the design dialog: line styles, symbols, colours, widths
+// and sizes written into the diagram's chart, and the delete buttons of the selected tab.
+#include "diagram2d/graph2d_test_support.h"
+
+#include "diagram2d/WidgetColor.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include <utility>
+
+using namespace graph2d_test;
+
+namespace {
+
+// A click on the spinner's arrow, count times (up when count > 0).
+void Spin(QScrollBar* spinner, int count)
+{
+    for (int i = 0; i < std::abs(count); ++i)
+        spinner->triggerAction(count > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+}
+
+// Answers the next colour dialog with the colour, after checking its preset.
+void ChooseColour(QColor preset, QColor chosen)
+{
+    AnswerNextModal([preset, chosen](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->currentColor(), preset);
+        dialog->setCurrentColor(chosen);
+        dialog->accept();
+    });
+}
+
+TEST_F(Graph2DTest, CurveStyleEntriesSetPatternAndSymbol)
+{
+    frmQGraph2D& w = open();
+    w.cmdDraw->click();
+    frmQGraph2D_Gestaltung& d = design();
+    const std::pair<int, int> expected[] = {{1, 2}, {2, 1}, {4, 1}, {3, 1}, {7, 1}};
+    for (int entry : {0, 1, 2, 3, 4, 0, 1}) {
+        d.cmbKStil[1]->setCurrentIndex(entry);
+        const SeriesState& s = w.Chart2D1->chart().series(1, 1).get();
+        EXPECT_EQ(std::make_pair(s.linePattern, s.symbolShape), expected[entry]) << entry;
+    }
+}
+
+TEST_F(Graph2DTest, SymbolEntriesAndTheirStartingShapes)
+{
+    frmQGraph2D& w = open();
+    frmQGraph2D_Gestaltung& d = design();
+    const int shapes[] = {2, 3, 4, 5, 6, 9, 10, 11, 12, 14, 15, 16, 1};
+    // Point set k starts with entry k - 1.
+    for (int m = 1; m <= MaxPointSets; ++m)
+        EXPECT_EQ(w.Chart2D1->chart().series(2, m).get().symbolShape, shapes[m - 1]) << m;
+    for (int entry = 12; entry >= 0; --entry) {
+        d.cmbPunktStil[3]->setCurrentIndex(entry);
+        EXPECT_EQ(w.Chart2D1->chart().series(2, 3).get().symbolShape, shapes[entry]) << entry;
+    }
+}
+
+TEST_F(Graph2DTest, SpinnersStopAtTheirLimitsAndTheLabelShowsTheValueApplied)
+{
+    frmQGraph2D& w = open();
+    w.cmdDraw->click();
+    frmQGraph2D_Gestaltung& d = design();
+    ChartModel& c = w.Chart2D1->chart();
+    Spin(d.UpDown1_KBreite[1], 2);
+    EXPECT_EQ(d.Label39[1]->text(), "3");
+    EXPECT_EQ(c.series(1, 1).get().lineWidth, 3);
+    Spin(d.UpDown1_KBreite[1], 9);
+    EXPECT_EQ(d.Label39[1]->text(), "5");
+    EXPECT_EQ(c.series(1, 1).get().lineWidth, 5);
+    Spin(d.UpDown1_KBreite[1], -9);
+    EXPECT_EQ(d.Label39[1]->text(), "1");
+    EXPECT_EQ(c.series(1, 1).get().lineWidth, 1);
+
+    EXPECT_EQ(d.Label56[2]->text(), "6");
+    Spin(d.UpDown1_PointSize[2], 1);
+    EXPECT_EQ(d.Label56[2]->text(), "7");
+    EXPECT_EQ(c.series(2, 2).get().symbolSize, 7);
+    Spin(d.UpDown1_PointSize[2], 20);
+    EXPECT_EQ(d.Label56[2]->text(), "16");
+    EXPECT_EQ(c.series(2, 2).get().symbolSize, 16);
+    Spin(d.UpDown1_PointSize[2], -20);
+    EXPECT_EQ(d.Label56[2]->text(), "4");
+    EXPECT_EQ(c.series(2, 2).get().symbolSize, 4);
+}
+
+TEST_F(Graph2DTest, CurveColourGoesToLineDotsStatusFieldAndFreeSlots)
+{
+    frmQGraph2D& w = open();
+    w.cmdDraw->click();
+    frmQGraph2D_Gestaltung& d = design();
+    const ChartColor green = RgbColor(0, 128, 0), red = RgbColor(255, 0, 0);
+
+    AnswerNextModal([](QWidget* modal) { ASSERT_NE(qobject_cast<QColorDialog*>(modal), nullptr); });
+    d.cmdKurvenFarbe[1]->click(); // cancelled
+    EXPECT_EQ(w.Chart2D1->chart().series(1, 1).get().lineColor, green);
+    EXPECT_EQ(BackColor(d.cmdKurvenFarbe[1]), green);
+
+    ChooseColour(QColor(0, 128, 0), QColor(255, 0, 0));
+    d.cmdKurvenFarbe[1]->click();
+    const SeriesState& s = w.Chart2D1->chart().series(1, 1).get();
+    EXPECT_EQ(s.lineColor, red);
+    EXPECT_EQ(s.symbolColor, red);
+    EXPECT_EQ(CurveColor[1], red);
+    EXPECT_EQ(BackColor(d.cmdKurvenFarbe[1]), red);
+    EXPECT_EQ(BackColor(w.txtFarbeStatusbar2), red);
+    EXPECT_EQ(BackColor(d.cmdKurvenFarbe[2]), red); // a free slot
+    EXPECT_EQ(NextCurveColor, green);               // curve 1 is drawn
+}
+
+TEST_F(Graph2DTest, AColourChosenOnAFreedTabColoursTheNextCurve)
+{
+    frmQGraph2D& w = open();
+    w.cmdDraw->click();
+    w.cmdDraw->click();
+    openMenu(w, "mnuDesign");
+    choose(w, "mnuKurvenDesign");
+    w.mnuSubDelKurv_Click(0); // all curves; the tabs stay
+    frmQGraph2D_Gestaltung& d = design();
+    ASSERT_TRUE(d.tabKurven->isTabVisible(1));
+    ChooseColour(QColor(0, 128, 0), QColor(0, 0, 255));
+    d.cmdKurvenFarbe[2]->click();
+    EXPECT_EQ(NextCurveColor, RgbColor(0, 0, 255));
+    w.cmdDraw->click();
+    EXPECT_EQ(w.Chart2D1->chart().series(1, 1).get().lineColor, RgbColor(0, 0, 255));
+}
+
+TEST_F(Graph2DTest, PointSetColourChangesOnlyItsSet)
+{
+    frmQGraph2D& w = open();
+    frmQGraph2D_Gestaltung& d = design();
+    const ChartColor before = NextCurveColor;
+    const ChartColor preset = w.Chart2D1->chart().series(2, 4).get().symbolColor;
+    ChooseColour(ToQColor(preset), QColor(10, 20, 30));
+    d.cmdPunktFarbe[4]->click();
+    EXPECT_EQ(w.Chart2D1->chart().series(2, 4).get().symbolColor, RgbColor(10, 20, 30));
+    EXPECT_EQ(PointSetColor[4], RgbColor(10, 20, 30));
+    EXPECT_EQ(BackColor(d.cmdPunktFarbe[4]), RgbColor(10, 20, 30));
+    EXPECT_NE(BackColor(d.cmdPunktFarbe[5]), RgbColor(10, 20, 30));
+    EXPECT_EQ(NextCurveColor, before);
+}
+
+TEST_F(Graph2DTest, DeleteCurveTakesTheNumberOfTheSelectedTab)
+{
+    frmQGraph2D& w = open();
+    for (int i = 0; i < 12; ++i)
+        w.cmdDraw->click();
+    for (int n = 1; n <= 11; n += 2)
+        w.mnuSubDelKurv_Click(n); // the twelfth visible tab is not C. 12
+    openMenu(w, "mnuDesign");
+    choose(w, "mnuKurvenDesign");
+    frmQGraph2D_Gestaltung& d = design();
+    d.tabKurven->setCurrentIndex(11);
+    ASSERT_EQ(d.tabKurven->tabText(d.tabKurven->currentIndex()), "C. 12");
+    d.cmdDelKurv->click();
+    EXPECT_TRUE(CurveFree[12]);
+    EXPECT_EQ(CurveCount, 5);
+    EXPECT_FALSE(CurveFree[10]);
+}
+
+TEST_F(Graph2DTest, DeleteCurveOnAFreedTabChangesNothing)
+{
+    frmQGraph2D& w = open();
+    w.cmdDraw->click();
+    w.cmdDraw->click();
+    openMenu(w, "mnuDesign");
+    choose(w, "mnuKurvenDesign");
+    w.mnuSubDelKurv_Click(0);
+    frmQGraph2D_Gestaltung& d = design();
+    d.tabKurven->setCurrentIndex(1);
+    ASSERT_TRUE(d.tabKurven->isTabVisible(1));
+    w.cmdDraw->click(); // takes number 1 again
+    d.cmdDelKurv->click();
+    EXPECT_FALSE(CurveFree[1]);
+    EXPECT_EQ(CurveCount, 1);
+}
+
+TEST_F(Graph2DTest, SinglePointInstructions)
+{
+    open();
+    frmQGraph2D_Gestaltung& d = design();
+    d.cmdMsgDelPoint->click();
+    d.cmdDelSinglePoint->click();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, "1st) Switch the the curve style from\r\n     \"solid curve\" to \"single points\".\r\n"
+                                   "\r\n2nd) Then click with the LEFT mouse button \r\n     on the curve point to be deleted");
+    EXPECT_EQ(ui.messages[0].title, "To delete a single point");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(ui.messages[1].text, "Click with the left mouse button on\r\nthe measuring point to be deleted.");
+    EXPECT_EQ(ui.messages[1].title, "To delete a single measuring point");
+}
+
+} // namespace
