@@ -26,8 +26,6 @@ std::array<ChartColor, 9> Colors2D{};
 int GridStyle = 4;
 int ReadoutLeft = 0;
 
-bool DiagramKept = false;
-bool ResidualDiagram = false;
 
 std::string CurveLegendText;
 std::string SeriesLabelText;

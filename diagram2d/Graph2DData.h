@@ -7,6 +7,7 @@
 // group 2. Arrays keep element 0 unused so that slot numbers are indexes.
 #pragma once
 
+#include "curves/CurveData.h"
 #include "diagram2d/ChartState.h"
 
 #include <array>
@@ -42,9 +43,7 @@ extern std::array<ChartColor, 9> Colors2D;
 extern int GridStyle;       // line pattern of switched-on grid lines: 4 dotted, 2 solid
 extern int ReadoutLeft;     // twips, left edge of the mouse read-out row
 
-// ---- Set by other windows ----
-extern bool DiagramKept;    // the diagram set-up asks the window's load to draw the first curve
-extern bool ResidualDiagram; // the fitting window shows residual functions
+// ---- Set by other windows: DiagramKept and ResidualDiagram (curves/CurveData.h) ----
 
 // ---- Texts of the curve being drawn ----
 extern std::string CurveLegendText; // long description, shown in the status bar
