@@ -93,7 +93,7 @@ std::array<FitModelEntry, FitModelCount> BuildCatalogue()
                  M::LeastSquares, 4, {1, 1, 1, 1});
     c[8].Extra = {{4, "Tcr/K = ", CriticalField::TcWagner}, {5, "pcr/kPa = ", CriticalField::pcWagner}};
 
-    c[9] = Entry("RACKETT  (DIPPR)", 2, "rho(L) = A / ( B^(X^C) )    with X = 1 + T/Tcr",
+    c[9] = Entry("RACKETT  (DIPPR)", 2, "rho(L) = A / B^(1 + (1 - T/Tcr)^C)",
                  M::LeastSquares, 3, {75, 0.3f, 0.24f});
     c[9].Extra = {{3, "Tcr/K = ", CriticalField::TcRackett}};
 

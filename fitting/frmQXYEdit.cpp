@@ -4,12 +4,14 @@
 #include "common/NumericBoxFilter.h"
 #include "common/ShellData.h"
 #include "common/WindowPlacement.h"
+#include "diagram2d/Diagram.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "fitting/DataEditorServices.h"
 #include "fitting/EditorWidgets.h"
 #include "fitting/XYFile.h"
+#include "fitting/frmQFitting.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -120,6 +122,8 @@ void frmQXYEdit::buildControls()
     connect(cmdEraseSelected, &QPushButton::clicked, this, [this] { EraseSelectedPoints(); });
     cmdClipboard = EditorButton(this, "cmdClipboard", QStringLiteral("unsichtbar cmdClipboard (Copy)"));
     connect(cmdClipboard, &QPushButton::clicked, this, [this] { CopyXYToClipboard(); });
+    connect(cmdFitting, &QPushButton::clicked, this, [this] { cmdFitting_Click(); });
+    connect(Picture2, &QToolButton::clicked, this, [this] { cmdFitting_Click(); });
     cmdEraseSelected->hide();
     cmdClipboard->hide();
 
@@ -288,8 +292,6 @@ void frmQXYEdit::Form_Load()
 {
     setWindowTitle(QStringLiteral(" X-Y Data Editor"));
     cmdFitting->setText(QStringLiteral("send data\n   to fitting"));
-    cmdFitting->setEnabled(false);
-    Picture2->setEnabled(false);
     txtW->setText(QStringLiteral(" 1"));
     lblZeile->clear();
     XYCount = 0;
@@ -402,7 +404,7 @@ void frmQXYEdit::UpdateXYButtons()
 {
     const int n = XYCount;
     for (QWidget* control : std::initializer_list<QWidget*>{cmdSave, cmdErase, cmdManip, cmdChangeXY, cmdPrint,
-                                                            optIsPoints[1]})
+                                                            optIsPoints[1], cmdFitting, Picture2})
         control->setEnabled(n >= 1);
     Ui().enableMenuItem("mnuCopy2", n >= 1);
     Ui().enableMenuItem("mnuErase2", n >= 1);
@@ -615,6 +617,19 @@ void frmQXYEdit::XSort_Click()
 void frmQXYEdit::YSort_Click()
 {
     sortBy(false);
+}
+
+void frmQXYEdit::cmdFitting_Click()
+{
+    if (XYCount < 1)
+        return;
+    sortBy(true);
+    Diagram.PointSourceKind = 1;
+    FitDataSource = 2;
+    FitPts.assign(XYList.begin(), XYList.begin() + XYCount + 1);
+    FitPts[0] = XYPoint{static_cast<float>(XYCount), 0, 0, 0};
+    frmQFitting* fitting = ShowFittingWindowAt(0, 0);
+    fitting->cmdGraphFunction->setText(QStringLiteral("y = f(x)"));
 }
 
 void frmQXYEdit::cmdChangeXY_Click()

@@ -3,8 +3,8 @@
 // swapped, converted, marked inactive and printed.
 //
 // "Close <Esc>" only hides the window, which keeps its list; the close box and every unload
-// by another window discard it. Drawing and the hand-over to fitting need the 2D diagram and
-// fitting windows: their buttons stay disabled until those exist.
+// by another window discard it. Drawing needs the 2D window's point hand-over: its button
+// stays disabled until that exists.
 #pragma once
 
 #include "fitting/XYPointList.h"
@@ -52,6 +52,8 @@ public:
     void XSort_Click();
     void YSort_Click();
     void cmdChangeXY_Click();
+    // Sends the points, sorted by x, to the fitting window and opens it on model 0.
+    void cmdFitting_Click();
     void cmdAus_Click();
     void cmdManip_Click();
     void cmdCloseManip_Click();

@@ -3,6 +3,7 @@
 #include "common/NumericBoxFilter.h"
 #include "common/ShellData.h"
 #include "common/WindowPlacement.h"
+#include "diagram2d/Diagram.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
@@ -10,6 +11,7 @@
 #include "fitting/DataEditorServices.h"
 #include "fitting/EditorWidgets.h"
 #include "fitting/XYFile.h"
+#include "fitting/frmQFitting.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -202,6 +204,7 @@ QWidget* frmTpRhoEdit::buildInputArea()
         handOver->setEnabled(false);
         send->addWidget(handOver);
     }
+    connect(cmdFitting, &QPushButton::clicked, this, [this] { cmdFitting_Click(); });
     send->addStretch(1);
     row->addLayout(send);
     return area;
@@ -640,6 +643,7 @@ void frmTpRhoEdit::EnableExpButtons()
         button->setEnabled(n >= 1);
     TSort->setEnabled(n >= 2);
     pSort->setEnabled(n >= 2);
+    cmdFitting->setEnabled(n >= 3);
 }
 
 void frmTpRhoEdit::selectFirstCell()
@@ -829,6 +833,35 @@ void frmTpRhoEdit::sortBy(int quantity)
 void frmTpRhoEdit::TSort_Click()
 {
     sortBy(0);
+}
+
+void frmTpRhoEdit::cmdFitting_Click()
+{
+    // Page, model, ln residuals and function-chart caption per chosen column (0 none).
+    struct Choice {
+        int Page, Model, Residual;
+        const char* Caption;
+    };
+    static const std::array<Choice, 6> choices{{{-1, -1, 0, "y = f(x)"},
+                                                {1, 3, 1, "p = f(T)"},
+                                                {0, 0, -1, "y = f(T)"},
+                                                {2, 9, -1, "y = f(T)"},
+                                                {3, 14, -1, "y = f(T)"},
+                                                {4, 16, -1, "y = f(T)"}}};
+    Diagram.PointSourceKind = 2;
+    sortBy(0);
+    int k = 0;
+    for (int i = 1; i <= 5 && k == 0; ++i)
+        if (optFitFunction[i]->isChecked())
+            k = i;
+    const Choice& c = choices[k];
+    FitDataSource = 1;
+    frmQFitting* fitting = ShowFittingWindowAt(c.Page, c.Model);
+    if (c.Residual >= 0)
+        fitting->optLogFit[c.Residual]->setChecked(true);
+    fitting->cmdGraphFunction->setText(QString::fromUtf8(c.Caption));
+    fitting->markPointsSent();
+    fitting->activateWindow();
 }
 
 void frmTpRhoEdit::pSort_Click()

@@ -54,6 +54,8 @@ public:
     void cmdEraseSelected_Click();
     void cmdErase_Click();
     void TSort_Click();
+    // Sorts the rows by T and opens the fitting window on the model of the chosen column.
+    void cmdFitting_Click();
     void pSort_Click();
 
     void FillExpGrid();

@@ -11,7 +11,7 @@ std::set<Feature>& Built()
                                       Feature::ModelWindow,     Feature::ReferenceState, Feature::Projects,
                                       Feature::Options,         Feature::ProjectInfo,    Feature::EosReport,
                                       Feature::DataSituation,   Feature::SubstanceEditor, Feature::Joback,
-                                      Feature::ExpDataEditor,   Feature::XYEditor,
+                                      Feature::ExpDataEditor,   Feature::XYEditor,       Feature::Fitting,
                                       Feature::Calculation,     Feature::Diagrams2D,     Feature::Diagrams3D};
     return built;
 }

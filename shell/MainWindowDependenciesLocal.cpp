@@ -1,6 +1,9 @@
-// STAND-INS for what the main window uses of subsystems that are not joined in yet: the
-// fitting window.
-// The commands that lead to it stay disabled (BuiltFeatures.h).
+// What the main window opens of the fitting subsystem.
 #include "shell/MainWindowDependencies.h"
 
-void ShowFittingWindow() {}
+#include "fitting/frmQFitting.h"
+
+void ShowFittingWindow()
+{
+    ShowFittingWindowAt(0, 0);
+}

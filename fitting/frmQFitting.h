@@ -1,0 +1,111 @@
+// The fitting window "   Fitting": five pages of correlation models, the parameter table
+// (start value, fixed box, result, standard deviation), the fit start with its checks, the
+// quality of the fit and the apply button that writes the result into the current substance.
+//
+// The window's values (points, model set-up, parameters, critical values) live in
+// FittingState and survive closing; every opening runs the load again over them.
+#pragma once
+
+#include "fitting/FitCatalogue.h"
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+// The values of the fitting window that outlive it.
+struct FittingWindowState {
+    FitSetup Fit;           // model, NPar, b, Scale, sd, Fix, LnDiff, critical values, points
+    int CpPhase = 0;        // heat-capacity phase selected when the window loads
+    bool Fitted = false;    // b and sd hold the result of the last start
+};
+FittingWindowState& FittingState();
+
+class frmQFitting : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmQFitting(QWidget* parent = nullptr);
+    ~frmQFitting() override;
+
+    // Handlers, named as the rest of the program knows them.
+    void optFit_Click(int index);
+    void Form_Activate();
+    void LoadFitPoints();
+    void cmdStart_Click();
+    void cmdApply_Click();
+    void cmdClose_Click();
+    void chkFix_Click(int row);
+
+    // Makes optFit(model) the selected option, which runs the model selection.
+    void selectModel(int model);
+    // Start and function-chart buttons light green: new points wait for a fit.
+    void markPointsSent();
+
+    QTabWidget* SSTab1 = nullptr;
+    std::array<QRadioButton*, FitModelCount> optFit{};
+    std::array<QLabel*, FitModelCount> lblFittingEq{};
+    std::array<QCheckBox*, 8> chkLg{};   // models 3..7
+    std::array<QRadioButton*, 3> optcpPhase{};
+    std::array<QRadioButton*, 2> optLogFit{};
+    std::array<QLabel*, MaxFitPar> lblPar{};
+    std::array<QLineEdit*, MaxFitPar> txtStart{};
+    std::array<QCheckBox*, MaxFitPar> chkFix{};
+    std::array<QLineEdit*, MaxFitPar> txtPar{};
+    std::array<QLabel*, MaxFitPar> lblPlusMinus{};
+    std::array<QLineEdit*, MaxFitPar> txtStDev{};
+    std::array<QPushButton*, MaxFitPar> cmdleft{};
+    QPushButton* cmdLeftAll = nullptr;
+    std::array<QLabel*, 4> Headings{};  // Label1, Label2, Label3, Label12
+    QGroupBox* fraFQS = nullptr;
+    QLabel* lblFQS1 = nullptr;
+    QLabel* lblFQS2 = nullptr;
+    QLabel* lblsr1 = nullptr;
+    QLabel* lblsr2 = nullptr;
+    QLabel* Label9 = nullptr;
+    QGroupBox* fraGraph = nullptr;
+    QPushButton* cmdGraphResid = nullptr;
+    QPushButton* cmdGraphLnp = nullptr;
+    QPushButton* cmdGraphFunction = nullptr;
+    QPushButton* cmdApply = nullptr;
+    QPushButton* cmdStart = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QGroupBox* fraSplineSmoothing = nullptr;
+    QLineEdit* txtSplineWicht = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* buildPage(int page);
+    QWidget* buildParameterTable();
+    QWidget* buildRightColumn();
+    void Form_Load();
+    void clearResults();
+    void showResults(double SQ, bool limitReached);
+    // The start values of rows 0..6 read into Fit.b and Fit.Fix; false after the refusal of a
+    // start value that is no finite number.
+    bool readStartValues();
+    // Reads and checks the critical values of the model's extra rows; false after a refusal.
+    bool readCriticalValues();
+    bool runFit(double& SQ, bool& limitReached);
+    bool buildSpline();
+
+    QButtonGroup* fitGroup_ = nullptr;
+};
+
+// The loaded fitting window, or nullptr.
+frmQFitting* LoadedFittingWindow();
+// Loads the window when needed, shows it as a working window on page and selects model
+// (a negative page or model keeps the current one).
+frmQFitting* ShowFittingWindowAt(int page, int model);

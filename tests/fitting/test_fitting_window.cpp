@@ -1,0 +1,374 @@
+// The fitting window offscreen: loading the points, the model selection, the checks of the
+// fit start, the results and applying them to the substance.
+#include "EditorWindowSupport.h"
+#include "RecordingUi.h"
+
+#include "common/ShellData.h"
+#include "diagram2d/Diagram.h"
+#include "engine/ProgramData.h"
+#include "engine/Substance.h"
+#include "fitting/FitData.h"
+#include "fitting/frmQFitting.h"
+#include "fitting/frmQXYEdit.h"
+#include "fitting/frmTpRhoEdit.h"
+#include "fitting/XYPointList.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* NotPossible = "Execution not possible";
+
+class FittingWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FittingState() = {};
+        FitPts.clear();
+        FitInactiveCount = 0;
+        FitDataSource = 0;
+        FitModel = 0;
+        FitYColumn = 1;
+        ExpDataCount = 0;
+        ExpData.assign(1, ExpDataRec{});
+        CurSubstance = {};
+        CurSubstance.Name = "Propane";
+        CurSubstance.Tc = 369.83;
+        CurSubstance.Pc = 4248;
+        Diagram = {};
+    }
+    void TearDown() override
+    {
+        if (frmQFitting* w = LoadedFittingWindow())
+            w->close();
+        if (frmTpRhoEdit* e = LoadedExpDataEditor()) {
+            ExpDataDirty = false;
+            e->close();
+        }
+        if (frmQXYEdit* e = LoadedXYEditor()) {
+            e->XYChanged = false;
+            e->close();
+        }
+        Settle();
+        FittingState() = {};
+    }
+    // Points as the x-y editor hands them over (off: indexes of inactive points, from 1).
+    static void sendXY(const std::vector<std::pair<double, double>>& points, std::vector<int> off = {})
+    {
+        FitPts.assign(points.size() + 1, XYPoint{});
+        FitPts[0].x = static_cast<float>(points.size());
+        for (size_t i = 0; i < points.size(); ++i)
+            FitPts[i + 1] = {static_cast<float>(points[i].first), static_cast<float>(points[i].second), 0, 0};
+        for (int i : off)
+            FitPts[i].Off = -1;
+        FitDataSource = 2;
+        Diagram.PointSourceKind = 1;
+    }
+    frmQFitting& open(int page, int model)
+    {
+        frmQFitting* w = ShowFittingWindowAt(page, model);
+        Settle();
+        return *w;
+    }
+    static void setStart(frmQFitting& w, int row, const QString& text)
+    {
+        FocusOn(w.txtStart[row]);
+        w.txtStart[row]->selectAll();
+        Type(text);
+    }
+    static double shown(const QLineEdit* box)
+    {
+        return box->text().trimmed().toDouble();
+    }
+    RecordingUi ui;
+};
+
+// lg p of propane's Antoine equation (kPa, T in K) with A 5.92828, B 803.997, C 247.04.
+double PropaneAntoine(double T)
+{
+    return std::pow(10.0, 5.92828 - 803.997 / (247.04 + T - 273.15));
+}
+
+void SetExpRows(const std::vector<std::pair<double, double>>& rows)
+{
+    ExpDataCount = static_cast<int>(rows.size());
+    ExpData.assign(rows.size() + 1, ExpDataRec{});
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ExpData[i + 1].T = rows[i].first;
+        ExpData[i + 1].P = rows[i].second;
+    }
+    FitDataSource = 1;
+    FitYColumn = 1;
+    Diagram.PointSourceKind = 2;
+}
+
+std::vector<std::pair<double, double>> PropaneRows()
+{
+    std::vector<std::pair<double, double>> rows;
+    for (double T = 170; T <= 245.1; T += 7.5)
+        rows.push_back({T, PropaneAntoine(T)});
+    return rows;
+}
+
+TEST_F(FittingWindowTest, ExperimentalRowsWithInactiveOnesGiveCaptionAndQuality)
+{
+    std::vector<std::pair<double, double>> rows;
+    for (int i = 0; i < 10; ++i)
+        rows.push_back({200.0 + 10 * i, 10.0 + i});
+    SetExpRows(rows);
+    ExpData[3].Off = ExpData[7].Off = true;
+    frmQFitting& w = open(1, 3);
+    EXPECT_EQ(w.windowTitle(), " Fitting y = f(T) (8 (active) sets of data loaded from T-p-V editor");
+    EXPECT_EQ(w.fraFQS->title(), "Quality of the fitting (N = 8, NPar = 3)");
+    ASSERT_EQ(FitPts.size(), 11u);
+    EXPECT_EQ(FitPts[3].Off, -1.0f);
+    EXPECT_EQ(FitInactiveCount, 2);
+}
+
+TEST_F(FittingWindowTest, NothingSentRefusesTheStart)
+{
+    frmQFitting& w = open(0, 0);
+    EXPECT_EQ(w.windowTitle(), " Fitting y = f(T) (data not yet loaded)");
+    w.cmdStart->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, NotPossible);
+    EXPECT_EQ(ui.messages[0].text.rfind("Data not yet available,", 0), 0u);
+}
+
+TEST_F(FittingWindowTest, WagnerWithoutCriticalDataReportsOnlyTcr)
+{
+    CurSubstance.Tc = CurSubstance.Pc = 0;
+    sendXY({{200, 10}, {220, 20}, {240, 40}, {260, 70}, {280, 120}, {300, 200}});
+    frmQFitting& w = open(1, 8);
+    EXPECT_EQ(w.lblPar[4]->text(), "Tcr/K = ");
+    EXPECT_EQ(w.lblPar[5]->text(), "pcr/kPa = ");
+    w.cmdStart->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Tcr must be given");
+    EXPECT_EQ(ui.messages[0].title, NotPossible);
+}
+
+TEST_F(FittingWindowTest, MorePointsThanParametersAreNeeded)
+{
+    // August with three parameters: three active points refused, four accepted.
+    sendXY({{200, 10}, {220, 20}, {240, 40}, {260, 70}}, {4});
+    frmQFitting& w = open(1, 3);
+    w.cmdStart->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.rfind("The number of the (active) measuring points has to be greater", 0), 0u);
+    EXPECT_FALSE(w.lblFQS2->isEnabled());
+
+    ui.messages.clear();
+    sendXY({{200, 10}, {220, 20}, {240, 40}, {260, 70}});
+    w.Form_Activate();
+    w.cmdStart->click();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(w.lblFQS2->isEnabled());
+    EXPECT_FALSE(w.lblFQS2->text().isEmpty());
+}
+
+TEST_F(FittingWindowTest, SplineWithRepeatedXIsRefusedAndCursorRestored)
+{
+    sendXY({{1, 1}, {2, 4}, {2, 5}, {3, 9}, {4, 16}});
+    frmQFitting& w = open(0, 19);
+    w.cmdStart->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Test for spline applicability of exper. data");
+    EXPECT_NE(ui.messages[0].text.find("XY editor (icon 9)"), std::string::npos);
+    EXPECT_EQ(HourglassDepth, 0);
+    EXPECT_EQ(ui.pointer, PointerDefault);
+}
+
+TEST_F(FittingWindowTest, SplineCountsItsCoefficients)
+{
+    std::vector<std::pair<double, double>> points;
+    for (int i = 1; i <= 12; ++i)
+        points.push_back({double(i), double(i * i)});
+    sendXY(points, {2, 5});
+    frmQFitting& w = open(0, 19);
+    EXPECT_EQ(w.fraFQS->title(), "Quality of the fitting (N = 10, NPar = 36)");
+    for (int r = 0; r < MaxFitPar; ++r)
+        EXPECT_FALSE(w.lblPar[r]->isVisible()) << r;
+    EXPECT_TRUE(w.fraSplineSmoothing->isVisible());
+    w.cmdStart->click();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(w.lblsr2->text(), " 0");
+    EXPECT_FALSE(w.cmdApply->isEnabled());
+}
+
+TEST_F(FittingWindowTest, PropaneAntoineFittedAndApplied)
+{
+    // Sent from the experimental-data editor with p chosen: page 1, August, ln residuals.
+    SetExpRows(PropaneRows());
+    ShowExpDataEditor();
+    Settle();
+    frmTpRhoEdit& editor = *LoadedExpDataEditor();
+    ASSERT_TRUE(editor.cmdFitting->isEnabled());
+    editor.cmdFitting->click();
+    Settle();
+    ASSERT_NE(LoadedFittingWindow(), nullptr);
+    frmQFitting& w = *LoadedFittingWindow();
+    EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+    EXPECT_TRUE(w.optFit[3]->isChecked());
+    EXPECT_TRUE(w.optLogFit[1]->isChecked());
+    EXPECT_EQ(w.cmdGraphFunction->text(), "p = f(T)");
+    EXPECT_EQ(w.windowTitle(), " Fitting y = f(T) (11 (active) sets of data loaded from T-p-V editor");
+
+    w.optFit[4]->click();
+    EXPECT_TRUE(w.chkLg[4]->isChecked());
+    EXPECT_EQ(w.txtStart[0]->text(), " 5");
+    std::swap(ExpData[1], ExpData[ExpDataCount]); // edited out of order: the range still spans all
+    w.Form_Activate();
+    w.cmdStart->click();
+    ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    EXPECT_NEAR(shown(w.txtPar[0]), 5.92828, 1e-4);
+    EXPECT_NEAR(shown(w.txtPar[1]), 803.997, 1e-2);
+    EXPECT_NEAR(shown(w.txtPar[2]), 247.04, 1e-2);
+    ASSERT_TRUE(w.cmdApply->isEnabled());
+    w.cmdApply->click();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, "These parameters are included in the\r\nANTOINE (Lo-p) parameter set of ORVA.");
+    EXPECT_EQ(ui.messages[1].title, "Parameters successfully applied");
+    EXPECT_NEAR(CurSubstance.AntoineLo.A, 5.92828, 1e-5 * 5.92828);
+    EXPECT_NEAR(CurSubstance.AntoineLo.B, 803.997, 1e-5 * 803.997);
+    EXPECT_NEAR(CurSubstance.AntoineLo.C, 247.04, 1e-5 * 247.04);
+    EXPECT_EQ(CurSubstance.AntoineLo.TLo, 170);
+    EXPECT_EQ(CurSubstance.AntoineLo.THi, 245);
+}
+
+TEST_F(FittingWindowTest, AugustIsNotApplied)
+{
+    SetExpRows(PropaneRows());
+    frmQFitting& w = open(1, 3);
+    w.cmdStart->click();
+    ASSERT_TRUE(w.cmdApply->isEnabled());
+    const AntoineBlock before = CurSubstance.AntoineLo;
+    w.cmdApply->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.rfind("AUGUST/DUPR\xC3\x89-RANKINE are equations not used by ORVA.", 0), 0u);
+    EXPECT_EQ(ui.messages[0].title, NotPossible);
+    EXPECT_EQ(CurSubstance.AntoineLo.A, before.A);
+}
+
+TEST_F(FittingWindowTest, LinearModelsCannotBeApplied)
+{
+    // y = 1 + 2x exactly: the polynomial fits it, yet no substance block takes it.
+    sendXY({{1, 3}, {2, 5}, {3, 7}, {4, 9}, {5, 11}, {6, 13}, {7, 15}, {8, 17}});
+    frmQFitting& w = open(0, 0);
+    w.cmdStart->click();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_NEAR(shown(w.txtPar[0]), 1, 1e-5);
+    EXPECT_NEAR(shown(w.txtPar[1]), 2, 1e-5);
+    EXPECT_FALSE(w.cmdApply->isEnabled());
+}
+
+TEST_F(FittingWindowTest, CombinedExpressionRefusingXBelowZeroShowsNoResult)
+{
+    sendXY({{-1, 3}, {2, 5}, {3, 7}, {4, 9}, {5, 11}, {6, 13}, {7, 15}, {8, 17}, {9, 19}});
+    frmQFitting& w = open(0, 1); // E/x in use
+    w.cmdStart->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_FALSE(w.lblFQS2->isEnabled());
+    EXPECT_TRUE(w.lblsr2->text().isEmpty());
+    EXPECT_FALSE(w.cmdApply->isEnabled());
+    EXPECT_FALSE(w.cmdGraphFunction->isEnabled());
+}
+
+TEST_F(FittingWindowTest, StartValueThatIsNoNumberIsRefusedNamingItsRow)
+{
+    SetExpRows(PropaneRows());
+    frmQFitting& w = open(1, 4);
+    setStart(w, 1, QStringLiteral("1e400"));
+    w.cmdStart->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "The start value of parameter B = is no finite number.");
+    EXPECT_FALSE(w.lblFQS2->isEnabled());
+}
+
+TEST_F(FittingWindowTest, ResidualThatCannotBeComputedAtTheStartIsRefused)
+{
+    // Antoine with C = 103.15: C + t vanishes at the first point (170 K), p_calc overflows.
+    SetExpRows(PropaneRows());
+    frmQFitting& w = open(1, 4);
+    w.optLogFit[1]->click();
+    setStart(w, 2, QStringLiteral("103.15"));
+    w.cmdStart->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "The residual of point 1 cannot be computed with the start values.");
+    EXPECT_EQ(ui.messages[0].title, NotPossible);
+    EXPECT_FALSE(w.cmdApply->isEnabled());
+}
+
+TEST_F(FittingWindowTest, ThodosDShownInTheFormOfTheFit)
+{
+    // Frost-Kalkwarf-Thodos, ln form: D = 1.8 B / (ln 10 Tc) + 2.67 from the fitted B, as
+    // the fit and Apply use it.
+    SetExpRows(PropaneRows());
+    frmQFitting& w = open(1, 6);
+    w.chkLg[6]->click();
+    ASSERT_FALSE(w.chkLg[6]->isChecked());
+    w.cmdStart->click();
+    const double B = shown(w.txtPar[1]);
+    const double Tc = shown(w.txtStart[5]);
+    const double D = 1.8 * B / (2.302585093 * Tc) + 2.67;
+    EXPECT_NEAR(shown(w.txtPar[3]), D, 1e-4 * std::abs(D));
+    EXPECT_TRUE(w.txtStDev[3]->text().isEmpty());
+}
+
+TEST_F(FittingWindowTest, PointsTypedInTheXYEditorAndSentReachTheWindow)
+{
+    ShowXYEditor();
+    Settle();
+    frmQXYEdit& e = *LoadedXYEditor();
+    for (const auto& [x, y] : std::vector<std::pair<QString, QString>>{{"3", "9"}, {"1", "1"}, {"2", "4"}}) {
+        FocusOn(e.y[0]);
+        e.y[0]->selectAll();
+        Type(x);
+        PressEnter();
+        e.y[1]->selectAll();
+        Type(y);
+        PressEnter();
+    }
+    ASSERT_EQ(XYCount, 3);
+    ASSERT_TRUE(e.cmdFitting->isEnabled());
+    e.cmdFitting->click();
+    Settle();
+    frmQFitting* w = LoadedFittingWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), " Fitting y = f(T) (3 (active) sets of data loaded from X-Y editor");
+    ASSERT_EQ(FitPts.size(), 4u);
+    EXPECT_EQ(FitPts[1].x, 1.0f); // sorted by x
+    EXPECT_EQ(FitPts[3].y, 9.0f);
+    EXPECT_EQ(w->SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(w->optFit[0]->isChecked());
+    EXPECT_EQ(w->cmdGraphFunction->text(), "y = f(x)");
+}
+
+TEST_F(FittingWindowTest, RackettFormulaReadsAsItsFunction)
+{
+    frmQFitting& w = open(2, 9);
+    EXPECT_EQ(w.lblFittingEq[9]->text(), "rho(L) = A / B^(1 + (1 - T/Tcr)^C)");
+}
+
+TEST_F(FittingWindowTest, FieldsSurviveClosing)
+{
+    SetExpRows(PropaneRows());
+    frmQFitting& w = open(1, 4);
+    w.close();
+    Settle();
+    ASSERT_EQ(LoadedFittingWindow(), nullptr);
+    frmQFitting* again = ShowFittingWindowAt(1, 4);
+    Settle();
+    EXPECT_EQ(FittingState().Fit.NPts, 11);
+    EXPECT_NE(again->cmdStart->styleSheet().indexOf("192, 255, 192"), -1);
+}
+
+} // namespace
