@@ -1,7 +1,7 @@
 // Starting a calculation from the main window on the sample project (propane, Peng-Robinson):
 // the calculation menu's items and the tank button lead to the concept dialog, the result
 // window and the direct-input dialog, and a typed state is calculated.
-#include "ShellTestSupport.h"
+#include "SampleProjectTestSupport.h"
 #include "UserInput.h"
 #include "test_project_fakes.h"
 
@@ -30,45 +30,8 @@
 
 namespace {
 
-class CalculationStart : public ::testing::Test {
+class CalculationStart : public SampleProjectTest {
 protected:
-    void SetUp() override
-    {
-        previous = SetUserInterface(&ui);
-        ui.setProgramFolder(folder.dir.path());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVA_BINARY_DIR "/SUBSTANC.Q07"),
-                                QString::fromStdString(folder.file("SUBSTANC.Q07"))));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVA_SOURCE_DIR "/data/Sample.QC6"),
-                                QString::fromStdString(folder.file("Sample.QC6"))));
-        UseDataSetInput = false;
-        ExpDataCount = 0;
-        // As ORVA_LE starts: the main window shows, then its start-up loads the project.
-        window = std::make_unique<mdiORVA>(ui);
-        window->show();
-        window->MDIForm_Load({QStringLiteral("ORVA_LE"), QString::fromStdString(folder.file("Sample.QC6"))});
-        ASSERT_EQ(CurSubstance.CasNo, "74-98-6");
-        ASSERT_EQ(EosNo, 6);
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != window.get())
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window.reset();
-        SetUserInterface(previous);
-        // What loading the project and calculating left behind.
-        CloseDatabaseFile();
-        ResetProjectState();
-        DbFileShown.clear();
-        ClearEosConstants();
-        VcCalc = RhoCCalc = 0;
-        VirialMode = false;
-        CalcType = 0;
-        ParInputMode = 0;
-        UseDataSetInput = false;
-    }
-
     void trigger(const char* item)
     {
         QAction* action = window->menuItem(QString::fromLatin1(item));
@@ -100,10 +63,6 @@ protected:
     }
     bool loaded(const char* name) { return ui.isWindowLoaded(name); }
 
-    QtUserInterface ui;
-    UserInterface* previous = nullptr;
-    TempFolder folder;
-    std::unique_ptr<mdiORVA> window;
     std::string boxTitle, boxText;
 };
 

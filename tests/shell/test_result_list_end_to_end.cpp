@@ -1,7 +1,7 @@
 // The result window's outputs in the main program on the sample project (propane,
 // Peng-Robinson): the thermodynamic functions of a typed state written as a result file on
 // exit, and the iso calculator opened from the result window.
-#include "ShellTestSupport.h"
+#include "SampleProjectTestSupport.h"
 #include "UserInput.h"
 #include "test_project_fakes.h"
 
@@ -28,42 +28,8 @@
 
 namespace {
 
-class ResultListEndToEnd : public ::testing::Test {
+class ResultListEndToEnd : public SampleProjectTest {
 protected:
-    void SetUp() override
-    {
-        previous = SetUserInterface(&ui);
-        ui.setProgramFolder(folder.dir.path());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVA_BINARY_DIR "/SUBSTANC.Q07"),
-                                QString::fromStdString(folder.file("SUBSTANC.Q07"))));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVA_SOURCE_DIR "/data/Sample.QC6"),
-                                QString::fromStdString(folder.file("Sample.QC6"))));
-        UseDataSetInput = false;
-        ExpDataCount = 0;
-        window = std::make_unique<mdiORVA>(ui);
-        window->show();
-        window->MDIForm_Load({QStringLiteral("ORVA_LE"), QString::fromStdString(folder.file("Sample.QC6"))});
-        ASSERT_EQ(CurSubstance.CasNo, "74-98-6");
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != window.get())
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window.reset();
-        SetUserInterface(previous);
-        CloseDatabaseFile();
-        ResetProjectState();
-        DbFileShown.clear();
-        ClearEosConstants();
-        VcCalc = RhoCCalc = 0;
-        VirialMode = false;
-        CalcType = 0;
-        ParInputMode = 0;
-        UseDataSetInput = false;
-    }
-
     // "Thermodynamic Functions" by direct input at 300 K and 100 kPa.
     frmQCalcOut& thermodynamicFunctions()
     {
@@ -81,10 +47,6 @@ protected:
         return *result;
     }
 
-    QtUserInterface ui;
-    UserInterface* previous = nullptr;
-    TempFolder folder;
-    std::unique_ptr<mdiORVA> window;
 };
 
 TEST_F(ResultListEndToEnd, ThermodynamicFunctionsOfADataSetGoToAResultFile)
