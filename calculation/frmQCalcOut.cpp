@@ -354,6 +354,9 @@ void frmQCalcOut::prepareTitle()
     }
 
     if (UseDataSetInput) {
+        // The data set may have shrunk since the row was current (rows deleted, a smaller
+        // set loaded): a row beyond it would read past the data.
+        CurDataRow = std::clamp(CurDataRow, 0, ExpDataCount);
         for (int row = 1; row <= ExpDataCount; ++row) {
             if (!RowOff(row)) {
                 CurDataRow = row;

@@ -68,6 +68,22 @@ TEST_F(ResultWindowTest, EveryRowSwitchedOffKeepsTheCurrentRow)
     EXPECT_EQ(CurDataRow, 2);
 }
 
+TEST_F(ResultWindowTest, ARowBeyondAShrunkenDataSetIsNotRead)
+{
+    struct Case {
+        std::vector<bool> off;
+        int shownRow;
+    };
+    for (const Case& c : {Case{{true, true}, 2}, Case{{}, 0}}) {
+        SetDataRows(c.off);
+        CurDataRow = 7; // current before rows were deleted
+        open(1);
+        EXPECT_EQ(CurDataRow, c.shownRow);
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+        LoadedResultWindow()->close();
+    }
+}
+
 TEST_F(ResultWindowTest, ForwardOnTheLastRowBeepsAndCalculatesNothing)
 {
     SetDataRows({false, false});
