@@ -365,6 +365,7 @@ void BM_FullCaloricStateEngine(benchmark::State& state)
         benchmark::DoNotOptimize(eU);
     }
 }
-BENCHMARK(BM_FullCaloricStateEngine)->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({0, 1})->Args({1, 1});
+BENCHMARK(BM_FullCaloricStateEngine)
+    ->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({0, 1})->Args({1, 1})->Args({2, 1});
 
 } // namespace
