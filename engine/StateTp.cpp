@@ -62,15 +62,8 @@ double Balance(const EqualAreas& areas, double& area1, double& area2, int& err)
     return balance;
 }
 
-// The description of the solution into msg. Callers that solve state after state pass the
-// same string, which mostly holds the text already: it is copied only where it differs.
-void Describe(std::string& msg, std::string_view text)
-{
-    if (msg != text)
-        msg.assign(text);
-}
-
-// The one-root texts: ";supercritical" and "; critical" appended in this order.
+// The one-root descriptions, ";supercritical" and "; critical" appended in this order: each
+// path writes its whole text once.
 std::string_view OneRootText(bool supercritical, bool critical)
 {
     if (supercritical)
@@ -115,7 +108,7 @@ void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, doubl
     const double M = CurSubstance.M;
     const auto fault = [&] {
         err = FlagTrue;
-        Describe(msg, "");
+        msg.clear();
     };
     const auto setPhase = [&](int code) {
         PhaseCode = code;
@@ -135,7 +128,7 @@ void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, doubl
         if (!std::isfinite(B) || !std::isfinite(v) || !std::isfinite(rho))
             return fault();
         VirialBLast = B;
-        Describe(msg, "EOS for the V-phase only!");
+        msg = "EOS for the V-phase only!";
         hasL = 0;
         hasV = FlagTrue;
         vV = v;
@@ -163,11 +156,11 @@ void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, doubl
         if (!std::isfinite(covolume.upper))
             return fault();
         if (!(covolume.upper >= MinRootRatio && covolume.lower >= MinRootRatio)) {
-            Describe(msg, "No solution found");
+            msg = "No solution found";
             err = FlagTrue;
             return;
         }
-        Describe(msg, "3 V solutions of the EOS");
+        msg = "3 V solutions of the EOS";
         vV = r3;
         vL = r1;
         rhoV = M / r3;
@@ -190,7 +183,7 @@ void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, doubl
     }
 
     if (nRoots != 1) {
-        Describe(msg, "");
+        msg.clear();
         return;
     }
     const double Tc = CurSubstance.Tc, pc = CurSubstance.Pc;
@@ -226,5 +219,5 @@ void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, doubl
         setPhase(Phase::Critical);
         hasL = hasV = FlagTrue;
     }
-    Describe(msg, OneRootText(supercritical, critical));
+    msg.assign(OneRootText(supercritical, critical));
 }
