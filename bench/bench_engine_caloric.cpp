@@ -343,6 +343,23 @@ BENCHMARK(BM_DensityEnthalpyTextbook)->Arg(0)->Arg(1)->Arg(2);
 // Argument 2: the class; argument 1: 1 when every call has a temperature of its own (the
 // saturation search at T is then never met again), 0 when the states recur as on curves,
 // surfaces and tables.
+//
+// Two runs, medians of 5 repetitions each, Release, one pinned core of a machine shared with
+// other builds (load about 25: single figures vary by up to 30 % between runs, the ratios to
+// the baseline of the same run less). Engine ns / textbook density and enthalpy ns of the
+// same class = ratio, first run; the second run's ratio after it:
+//
+//     class          density + enthalpy    full caloric, recurring T   full caloric, new T
+//     vapour         368 / 169 = 2.2, 2.3  579 / 169 = 3.4, 2.5        1620 / 169 =  9.6, 8.3
+//     liquid         338 / 118 = 2.9, 3.8  550 / 118 = 4.7, 4.1        1392 / 118 = 11.8, 12.3
+//     supercritical  348 / 134 = 2.6, 3.3  518 / 134 = 3.9, 3.4         496 / 134 =  3.7, 3.4
+//
+// At a new temperature below Tc two thirds of the instructions of the full state are the
+// saturation search at T that CalcFunctionsTp leaves in the registers (EosRoots: v' and v''
+// for callers that read them); its result is the last iterate of a search that stops at a
+// balance of 1e-5, so another start moves it by about 1e-6 and it is run as it is. Above Tc
+// there is none. CalcStateTp beside the plain textbook state (BM_Textbook_PR_Vapour of
+// bench_engine_eos.cpp) in the same runs: 89 ns against 99 ns, 60 ns against 56 ns.
 void BM_FullCaloricStateEngine(benchmark::State& state)
 {
     LoadPropanePengRobinson();
@@ -365,6 +382,7 @@ void BM_FullCaloricStateEngine(benchmark::State& state)
         benchmark::DoNotOptimize(eU);
     }
 }
-BENCHMARK(BM_FullCaloricStateEngine)->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({0, 1})->Args({1, 1});
+BENCHMARK(BM_FullCaloricStateEngine)
+    ->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({0, 1})->Args({1, 1})->Args({2, 1});
 
 } // namespace

@@ -266,14 +266,23 @@ std::size_t SlotOf(double T)
     return static_cast<std::size_t>((bits * GoldenRatio64) >> 58);
 }
 
-// CalcPsatEos at T for its registers, replayed when the search would run as before. Only
-// below Tc with a cubic selected does the search depend on nothing but T, its start and the
-// equation; elsewhere it returns at once and is run.
+// CalcPsatEos at T for the registers it leaves, EosA..EosD having just been set for T.
+// None of the caloric functions uses the search; callers read the saturated volumes v' and
+// v'' at T from EosRoots afterwards (the caloric isochore tells from them where it enters
+// the two-phase region). Those volumes are the last iterate of a search that stops at a
+// balance of 1e-5, so they depend on its start and its path at the level of 1e-6; no other
+// start or search gives the same registers, and the search is run as it is, or replayed.
+// Above Tc and without a cubic it would only set EosA..EosD for T again; at Tc it sets the
+// critical volumes. Only below Tc with a cubic selected does the search depend on nothing
+// but T, its start and the equation.
 void SaturationRegistersAt(double T)
 {
     double balance = 0, area1 = 0, area2 = 0;
     int err = 0;
-    if (!(CachableEquation() && !VirialMode && EosNo >= 0 && T >= MinCachedT && T < CurSubstance.Tc)) {
+    const double Tc = CurSubstance.Tc;
+    if (T != Tc && (T > Tc || VirialMode || EosNo < 0))
+        return;
+    if (!(CachableEquation() && T >= MinCachedT && T < Tc)) {
         CalcPsatEos(T, balance, area1, area2, err);
         return;
     }

@@ -6,6 +6,7 @@
 #include "engine/Substance.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -61,6 +62,15 @@ double Balance(const EqualAreas& areas, double& area1, double& area2, int& err)
     return balance;
 }
 
+// The one-root descriptions, ";supercritical" and "; critical" appended in this order: each
+// path writes its whole text once.
+std::string_view OneRootText(bool supercritical, bool critical)
+{
+    if (supercritical)
+        return critical ? "one solution of the EOS;supercritical; critical" : "one solution of the EOS;supercritical";
+    return critical ? "one solution of the EOS; critical" : "one solution of the EOS";
+}
+
 // Phase class from T and p against the critical point; pressures compared in single
 // precision first, as the stored critical pressure is. -1 when no rule applies.
 int PhaseClass(double T, double p)
@@ -94,7 +104,6 @@ void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, doubl
                  std::string& msg, int& err)
 {
     err = 0;
-    msg.clear();
     nRoots = 0;
     const double M = CurSubstance.M;
     const auto fault = [&] {
@@ -139,13 +148,10 @@ void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, doubl
     const double b = EosB;
     const double r1 = EosRoots[1];
     const double r2 = EosRoots[2], r3 = EosRoots[3];
-    if (r1 <= b) {
-        err = FlagTrue;
-        return;
-    }
+    if (r1 <= b)
+        return fault();
 
     if (nRoots > 1) {
-        msg = "3 V solutions of the EOS";
         const RootRatios covolume = CovolumeRatios(r1, r2, r3, b);
         if (!std::isfinite(covolume.upper))
             return fault();
@@ -154,6 +160,7 @@ void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, doubl
             err = FlagTrue;
             return;
         }
+        msg = "3 V solutions of the EOS";
         vV = r3;
         vL = r1;
         rhoV = M / r3;
@@ -175,39 +182,42 @@ void CalcStateTp(double T, double p, int& phaseCode, int& hasL, int& hasV, doubl
         return;
     }
 
-    if (nRoots == 1) {
-        msg = "one solution of the EOS";
-        const double Tc = CurSubstance.Tc, pc = CurSubstance.Pc;
-        if (T == Tc && p == pc) {
-            hasL = hasV = FlagTrue;
-            vV = vL = r1;
-            rhoV = rhoL = M / r1;
-        } else if (T <= Tc && p <= pc) {
-            if (r1 > VcCalc) {
-                hasL = 0;
-                hasV = FlagTrue;
-                vV = r1;
-                if (r1 > 0)
-                    rhoV = M / r1;
-            }
-            if (r1 < VcCalc) {
-                hasL = FlagTrue;
-                hasV = 0;
-                vL = r1;
-                if (r1 > 0)
-                    rhoL = M / r1;
-            }
-        } else {
-            hasL = hasV = FlagTrue;
-            vV = vL = r1;
-            if (r1 > 0)
-                rhoV = rhoL = M / r1;
-            msg += ";supercritical";
-        }
-        if (std::fabs(r1 - VcCalc) < CriticalVolumeWindow) {
-            setPhase(Phase::Critical);
-            hasL = hasV = FlagTrue;
-            msg += "; critical";
-        }
+    if (nRoots != 1) {
+        msg.clear();
+        return;
     }
+    const double Tc = CurSubstance.Tc, pc = CurSubstance.Pc;
+    const bool criticalPoint = T == Tc && p == pc;
+    const bool supercritical = !criticalPoint && !(T <= Tc && p <= pc);
+    if (criticalPoint) {
+        hasL = hasV = FlagTrue;
+        vV = vL = r1;
+        rhoV = rhoL = M / r1;
+    } else if (!supercritical) {
+        if (r1 > VcCalc) {
+            hasL = 0;
+            hasV = FlagTrue;
+            vV = r1;
+            if (r1 > 0)
+                rhoV = M / r1;
+        }
+        if (r1 < VcCalc) {
+            hasL = FlagTrue;
+            hasV = 0;
+            vL = r1;
+            if (r1 > 0)
+                rhoL = M / r1;
+        }
+    } else {
+        hasL = hasV = FlagTrue;
+        vV = vL = r1;
+        if (r1 > 0)
+            rhoV = rhoL = M / r1;
+    }
+    const bool critical = std::fabs(r1 - VcCalc) < CriticalVolumeWindow;
+    if (critical) {
+        setPhase(Phase::Critical);
+        hasL = hasV = FlagTrue;
+    }
+    msg.assign(OneRootText(supercritical, critical));
 }

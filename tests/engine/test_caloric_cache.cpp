@@ -204,8 +204,10 @@ struct StateAt {
     double T, p;
     bool liquid;
 };
+// The last but one lies at propane's critical point, where the saturation search only sets the
+// critical volumes.
 const StateAt States[] = {{350, 1000, false}, {300, 5000, true}, {400, 6000, false}, {250, 50, false},
-                          {350, 1000, false}};
+                          {Tc, pc, false},   {350, 1000, false}};
 
 double VolumeAt(const StateAt& st)
 {

@@ -203,3 +203,33 @@ TEST_F(StateTpTest, ZeroPressureIsAnError)
         EXPECT_EQ(s.msg, "") << eosNo;
     }
 }
+
+// Callers solve state after state with one string: each text replaces whatever the string
+// held before, a longer one, a shorter one or the same.
+TEST_F(StateTpTest, OneStringThroughStatesOfEveryKindHoldsEachStatesText)
+{
+    struct Case {
+        int eosNo;
+        double T, p;
+        const char* text;
+    };
+    const Case cases[] = {
+        {6, 1.3 * Tc, 2 * pc, "one solution of the EOS;supercritical"},
+        {6, Tc * (1 + 1e-9), pc * (1 + 1e-9), "one solution of the EOS;supercritical; critical"},
+        {6, 0.9 * Tc, 0.2 * pc, "3 V solutions of the EOS"},
+        {6, 0.9 * Tc, 0.2 * pc, "3 V solutions of the EOS"},
+        {6, 300, 0, ""},
+        {2, Tc, pc, "one solution of the EOS; critical"},
+        {14, 0.9 * Tc, 100, "EOS for the V-phase only!"},
+        {6, 1.3 * Tc, 2 * pc, "one solution of the EOS;supercritical"},
+        {6, 351, 850, "one solution of the EOS"},
+        {6, 300, -1, ""},
+    };
+    State s;
+    s.msg = "a text the caller left in its string, longer than every description";
+    for (const Case& c : cases) {
+        Select(c.eosNo);
+        s = Solve(c.T, c.p, s);
+        EXPECT_EQ(s.msg, c.text) << c.eosNo << " " << c.T << " K " << c.p << " kPa";
+    }
+}
