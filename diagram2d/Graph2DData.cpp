@@ -24,6 +24,7 @@ ChartColor NextCurveColor = 0;
 
 std::array<ChartColor, 9> Colors2D{};
 int GridStyle = 4;
+int TextDesignTarget = 0;
 int ReadoutLeft = 0;
 
 

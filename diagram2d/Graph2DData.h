@@ -41,6 +41,9 @@ extern ChartColor NextCurveColor; // colour of the next curve, point set or mark
 // text.
 extern std::array<ChartColor, 9> Colors2D;
 extern int GridStyle;       // line pattern of switched-on grid lines: 4 dotted, 2 solid
+// The text the design dialog's text page edits: 1 header, 2 additional text (footer),
+// 3 X-axis title, 4 Y-axis title, 5 curve label/legend (opens the curve page); 0 at start.
+extern int TextDesignTarget;
 extern int ReadoutLeft;     // twips, left edge of the mouse read-out row
 
 // DiagramKept and ResidualDiagram, set by other windows, are declared in curves/CurveData.h.

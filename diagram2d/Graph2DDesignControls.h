@@ -14,6 +14,7 @@
 
 #include <array>
 
+class ChartModel;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -38,6 +39,8 @@ public:
     // Spacing of grid lines, ticks and numbers of "X" and "Y": 0 automatic (the boxes show the
     // chart's values, disabled), 1 manual (the boxes are enabled and applied).
     virtual void optScaling_Click(int index) = 0;
+    // The same switch on the given chart (the diagram window's ApplyAxisScaling).
+    virtual void ScaleAxes(ChartModel& chart, int index) = 0;
     // The button that Esc presses while the dialog is active.
     virtual void setCancelButton(QPushButton* button) = 0;
     // The page shown last; 0 after loading.
@@ -143,9 +146,13 @@ public:
 
     // ---- Page 4: texts ----
     QLineEdit* schrift = nullptr;
+    QGroupBox* fraTextShift = nullptr; // holds the two position bars
     QScrollBar* VScroll1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
     QPushButton* cmdSchriftHFarbe = nullptr;
+    QLabel* Label60 = nullptr; // caption of cmdSchriftHFarbe
+    QGroupBox* fraYZiff = nullptr;
+    QGroupBox* fraYText = nullptr;
     std::array<QRadioButton*, 2> optOrientYAxZiff{};
     std::array<QRadioButton*, 2> optOrientYAxText{};
     QCheckBox* chkTextFrame = nullptr;

@@ -240,8 +240,8 @@ void frmQGraph2D::buildMenus()
     addItem(insert, QStringLiteral("mnuManuXY"), QStringLiteral("poin(s)/ curve from the XY editor"));
     insert->addSeparator();
     addItem(insert, QStringLiteral("mnuAddLabels"), QStringLiteral("all curve labels"), [this] { mnuAddLabels_Click(); });
-    addItem(insert, QStringLiteral("mnuAddLegend"), QStringLiteral("Legend"));
-    addItem(insert, QStringLiteral("mnuAddText"), QStringLiteral("additional text"));
+    addItem(insert, QStringLiteral("mnuAddLegend"), QStringLiteral("Legend"), [this] { mnuAddLegend_Click(); });
+    addItem(insert, QStringLiteral("mnuAddText"), QStringLiteral("additional text"), [this] { mnuAddText_Click(); });
 
     auto* remove = new QMenu(QStringLiteral("&Delete ..."), this);
     remove->setObjectName(QStringLiteral("mnuDelete"));
@@ -282,7 +282,11 @@ void frmQGraph2D::buildMenus()
     int index = 1;
     for (const char* caption :
          {"header text", "additional text", "X-axis annotation", "Y-axis annotation", "curve label/legend"})
-        addItem(text, QStringLiteral("mnuTextDesign(%1)").arg(index++), QString::fromLatin1(caption));
+    {
+        addItem(text, QStringLiteral("mnuTextDesign(%1)").arg(index), QString::fromLatin1(caption),
+                [this, index] { mnuTextDesign_Click(index); });
+        ++index;
+    }
     addItem(design, QStringLiteral("mnuPunktDesign"), QStringLiteral("pointset"), [this] { mnuPunktDesign_Click(); });
     addItem(design, QStringLiteral("mnuKurvenDesign"), QStringLiteral("curve"), [this] { mnuKurvenDesign_Click(); });
 
@@ -894,7 +898,7 @@ void frmQGraph2D::ApplyCoordinateRangeInput()
         Diagram.TypedRange = Diagram.AxisRange = *range;
         d->fraCoordInput->hide();
         ApplyAxisRanges();
-        WriteBackStandardRanges(Diagram.DiagramType, Diagram.AxisRange, StandardBereich);
+        UpdateStandardRanges();
     } else {
         Ui().message("Lower limit has to smaller than upper limit.", "INPUT ERROR", MsgIcon::Critical);
         if ((d = Graph2DDesign))
@@ -903,6 +907,17 @@ void frmQGraph2D::ApplyCoordinateRangeInput()
     if ((d = Graph2DDesign))
         for (int index : {1, 0, 1, 0})
             d->optScaling_Click(index);
+}
+
+void frmQGraph2D::UpdateStandardRanges()
+{
+    WriteBackStandardRanges(Diagram.DiagramType, Diagram.AxisRange, StandardBereich);
+}
+
+void frmQGraph2D::ApplyAxisScaling(int index)
+{
+    if (Graph2DDesign)
+        Graph2DDesign->ScaleAxes(Chart2D1->chart(), index);
 }
 
 void frmQGraph2D::fillRangeBoxes(const std::array<QLineEdit*, 5>& boxes) const

@@ -59,6 +59,10 @@ public:
     // ---- Axis ranges ----
     void ApplyAxisRanges();
     void ApplyCoordinateRangeInput();
+    // A confirmed range becomes the default range of its temperature or pressure axis.
+    void UpdateStandardRanges();
+    // The design dialog's scaling switch on this chart: 0 automatic, 1 manual.
+    void ApplyAxisScaling(int index);
     void mnuCoord_Click();
     // The current range Diagram.AxisRange into range boxes 1..4 (x min, x max, y min, y max).
     void fillRangeBoxes(const std::array<QLineEdit*, 5>& boxes) const;
@@ -133,6 +137,12 @@ public:
     void mnuDesignMore_Click();
     void mnuKurvenDesign_Click();
     void mnuPunktDesign_Click();
+    // Opens the text page for 1 header, 2 additional text, 3 X-axis and 4 Y-axis annotation;
+    // 5 opens the curve page.
+    void mnuTextDesign_Click(int index);
+    void mnuAddText_Click();
+    // Shows the legend, or refuses when no legend text exists.
+    void mnuAddLegend_Click();
 
     // ---- Controls ----
     Chart2DView* Chart2D1 = nullptr;
@@ -156,6 +166,8 @@ public:
 
     // Menu items by name ("mnuSubDelKurv(3)", "mnuMarkT", ...); menus by their names too.
     QAction* menuItem(const QString& name) const;
+    // Enables or disables a menu item by name; an item whose command is not built stays disabled.
+    void enableItem(const QString& name, bool enabled);
     QList<QMenu*> menus() const { return menus_; }
     std::array<QAction*, 25> mnuSubDelKurv{};     // 0 "all", 1..24
     std::array<QAction*, 13> mnuSubDelPointSet{}; // 0 "all", 1..12
@@ -176,7 +188,6 @@ private:
     void buildControls();
     void buildMenus();
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler = {});
-    void enableItem(const QString& name, bool enabled);
     void setUpChart(int screenWidth);
     void setUpCurveSlots();
     void setUpPointSetSlots();

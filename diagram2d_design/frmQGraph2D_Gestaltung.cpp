@@ -179,6 +179,9 @@ frmQGraph2D_Gestaltung::frmQGraph2D_Gestaltung() : QDialog(nullptr, Qt::Tool | Q
     filterRangeBoxes(Tabcoord);
     connectStyleControls();
     connectScalingControls();
+    connectTextControls();
+    connectLegendControls();
+    connectColourControls();
     connect(tabKurven, &QTabWidget::currentChanged, this, [this](int index) {
         TabKurven_Click(previousCurveTab_);
         previousCurveTab_ = index;
@@ -519,7 +522,7 @@ void frmQGraph2D_Gestaltung::buildTextPage()
     fraSchrift = Named(Frame("  Header Text"), QStringLiteral("fraSchrift"));
     QGridLayout* g = Grid(fraSchrift);
     g->addWidget(schrift = Box(QStringLiteral("schrift")), 0, 0, 1, 4);
-    QGroupBox* position = Named(Frame("position"), QStringLiteral("fraTextShift"));
+    QGroupBox* position = fraTextShift = Named(Frame("position"), QStringLiteral("fraTextShift"));
     auto* p = new QHBoxLayout(position);
     p->addWidget(HScroll1 = Bar(QStringLiteral("HScroll1"), 0, 800));
     VScroll1 = Named(new QScrollBar(Qt::Vertical), QStringLiteral("VScroll1"));
@@ -529,14 +532,14 @@ void frmQGraph2D_Gestaltung::buildTextPage()
     p->addWidget(VScroll1);
     HScroll1->setMaximumWidth(70);
     g->addWidget(position, 1, 0, 3, 1);
-    g->addWidget(Named(Caption("background bolor"), QStringLiteral("Label60")), 1, 1);
+    g->addWidget(Label60 = Named(Caption("background bolor"), QStringLiteral("Label60")), 1, 1);
     g->addWidget(cmdSchriftHFarbe = Swatch(QStringLiteral("cmdSchriftHFarbe")), 2, 1);
     g->addWidget(chkTextFrame = Check("chkTextFrame", "framed"), 3, 1);
-    QGroupBox* numbers = Named(Frame("y-Numbers"), QStringLiteral("fraYZiff"));
+    QGroupBox* numbers = fraYZiff = Named(Frame("y-Numbers"), QStringLiteral("fraYZiff"));
     auto* n = new QVBoxLayout(numbers);
     n->addWidget(optOrientYAxZiff[0] = Radio(Indexed("optOrientYAxZiff", 0), "horizontal"));
     n->addWidget(optOrientYAxZiff[1] = Radio(Indexed("optOrientYAxZiff", 1), "vertical"));
-    QGroupBox* title = Named(Frame("y-Axis text"), QStringLiteral("fraYText"));
+    QGroupBox* title = fraYText = Named(Frame("y-Axis text"), QStringLiteral("fraYText"));
     auto* t = new QVBoxLayout(title);
     t->addWidget(optOrientYAxText[0] = Radio(Indexed("optOrientYAxText", 0), "horiz. top"));
     t->addWidget(optOrientYAxText[1] = Radio(Indexed("optOrientYAxText", 1), "vertical"));

@@ -12,8 +12,11 @@
 
 #include "common/WindowPlacement.h"
 #include "diagram2d/Graph2DDesignControls.h"
+#include "diagram2d_design/DesignDialogs.h"
 
 #include <QDialog>
+
+struct ColourPattern;
 
 class frmQGraph2D_Gestaltung : public QDialog, public Graph2DDesignControls {
     Q_OBJECT
@@ -25,6 +28,7 @@ public:
     void FormGST_Show(int page) override;
     void FormGST_Hide(bool hideForm) override;
     void optScaling_Click(int index) override;
+    void ScaleAxes(ChartModel& chart, int index) override;
     void setCancelButton(QPushButton* button) override;
     int shownPage() const override { return ShownPage; }
 
@@ -48,6 +52,61 @@ public:
     void opt1Gitter_Click(int index);
     void opt2Gitter_Click(int index);
     void optStandardOrigin_Click(int index);
+
+    // ---- Texts: header, additional text (the footer), axis titles (TextDesignTarget 1..4) ----
+    void cmdHeaderDesign_Click();
+    void cmdZusatzzeileDesign_Click();
+    // Ctrl+Enter in the text box: a line break (CR) at the caret, which then goes to the end.
+    void schrift_Change();
+    void HScroll1_Change();
+    void VScroll1_Change();
+    void chkTextFrame_Click();
+    void cmdSchriftHFarbe_Click();
+    void cmdFont_Click();
+
+    // ---- Legend, curve labels (chart labels 1..24) and marker texts (26..39) ----
+    void chkLegend_Click();
+    void chkLegend1_Click(int index); // 0..23
+    void txtLegend_Change(int n);
+    void txtLegPoints_Change(int n);
+    void optLegOrient_Click(int index);
+    void chkLegFrame_Click();
+    void chkLegTransparent_Click();
+    void cmdLegBColor_Click();
+    void cmdLegFColor_Click();
+    void cmdLegFont_Click();
+    void scrLegH_Change();
+    void scrlegV_Change();
+    void cmdLegendInfo_Click();
+    void chkEinzelLabelSichtbar_Click(int n);
+    void txtLabel_Change(int n);
+    void scrShiftLab_Change(int n);
+    void chkLabelNotVisible_Click();
+    void chkLabelFrame_Click();
+    void cmdLabelFColor_Click();
+    void cmdLabelBColor_Click();
+    void cmdFontLabel_Click();
+    void chkMarkerText_Click();
+    void cmdMarkerSchrift_Click();
+
+    // ---- Colours, frames, margins and the ready-made colour patterns ----
+    void cmdColorPlotArea_Click();
+    void cmdRandCol_out_Click();
+    void cmdRandCol_in_Click();
+    void cmdDiaAxColor_Click();
+    void cmdGitterFarbe_Click();
+    void chkDiaFrame_Click();
+    void optFrameType_Click(int index);
+    void UpDownRBreite_Change();
+    void chkAutoRand_Click();
+    void scrHL_Change();
+    void scrHO_Change();
+    void scrHR_Change();
+    void scrHU_Change();
+    void cmdFullBlack_Click();
+    void cmdRandColGrau_Click();
+    void cmdFullWhite_Click();
+    void cmdPlotAreaColGrey_Click();
 
     // ---- Curve and point-set styles (curve n is series n of group 1, point set n of group 2) ----
     void cmbKStil_Click(int n);
@@ -87,8 +146,19 @@ private:
     void filterRangeBoxes(const std::array<QLineEdit*, 5>& boxes);
     void connectStyleControls();
     void connectScalingControls();
+    void connectTextControls();
+    void connectLegendControls();
+    void connectColourControls();
+    void labelsFont(int first, int last);
+    void labelsColor(QPushButton* swatch, bool text);
+    void margin(QScrollBar* bar, int min, int max, int side);
+    void legendColor(QPushButton* swatch, int member, bool text);
+    void areaColor(QPushButton* button, int member);
+    void applyColourPattern(const ColourPattern& pattern);
 
     QGroupBox* fraOrigin_ = nullptr;
+    QGroupBox* frRandBreite_ = nullptr;
+    FontChoice lastFont_; // what the text page's font dialog held last
     WindowPosition rect_;
     QPushButton* cancelButton_ = nullptr;
     bool placing_ = false;

@@ -84,11 +84,14 @@ void frmQGraph2D_Gestaltung::connectScalingControls()
 
 void frmQGraph2D_Gestaltung::optScaling_Click(int index)
 {
-    if (!Graph2D)
-        return;
+    if (Graph2D)
+        ScaleAxes(Graph2D->Chart2D1->chart(), index);
+}
+
+void frmQGraph2D_Gestaltung::ScaleAxes(ChartModel& c, int index)
+{
     const std::array<QLineEdit*, 6> boxes{txtXGridValue, txtYGridValue, txtXTickValue,
                                           txtYTickValue, txtXZiffValue, txtYZiffValue};
-    ChartModel& c = Graph2D->Chart2D1->chart();
     c.setBatchUpdate(true);
     if (index == 1) {
         for (QLineEdit* box : boxes)

@@ -4,11 +4,11 @@
 #include "diagram2d_design/frmQGraph2D_Gestaltung.h"
 
 #include "diagram2d/WidgetColor.h"
+#include "diagram2d_design/DesignDialogs.h"
 #include "diagram2d/frmQGraph2D.h"
 #include "engine/NumberFormat.h"
 #include "engine/UserInterface.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -31,15 +31,6 @@ constexpr std::array<int, 13> ShapeOfEntry{
     SymbolShape::OpenInvertedTriangle, SymbolShape::None};
 
 constexpr int FirstPointSize = 6;
-
-// The colour dialog started from the preset; nothing when the user closes it without a choice.
-std::optional<ChartColor> PickColor(ChartColor preset, QWidget* parent)
-{
-    QColorDialog dialog(ToQColor(preset), parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return FromQColor(dialog.selectedColor());
-}
 
 // The whole number a spinner's label shows ("" reads 0, halves go to the even neighbour).
 int LabelNumber(const QLabel* label)

@@ -19,6 +19,7 @@
 #include "engine/Substance.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,24 @@ inline CurvePointList PointsAt(const std::vector<float>& xs)
     for (std::size_t i = 0; i < xs.size(); ++i)
         list[i + 1] = {xs[i], 1, 0, 0};
     return list;
+}
+
+// The four range boxes (x min, x max, y min, y max) of a set, filled or read.
+inline void SetBoxes(const std::array<QLineEdit*, 5>& boxes, std::array<const char*, 4> texts)
+{
+    for (int i = 1; i <= 4; ++i)
+        boxes[i]->setText(QString::fromLatin1(texts[i - 1]));
+}
+
+inline std::array<std::string, 4> BoxTexts(const std::array<QLineEdit*, 5>& boxes)
+{
+    return {boxes[1]->text().toStdString(), boxes[2]->text().toStdString(), boxes[3]->text().toStdString(),
+            boxes[4]->text().toStdString()};
+}
+
+inline bool SameRange(const AxisLimits& a, const AxisLimits& b)
+{
+    return a.XMin == b.XMin && a.YMin == b.YMin && a.XMax == b.XMax && a.YMax == b.YMax;
 }
 
 class Graph2DTest : public ::testing::Test {

@@ -44,27 +44,10 @@ void Type(const std::string& keys)
     }
 }
 
-void SetBoxes(const std::array<QLineEdit*, 5>& boxes, std::array<const char*, 4> texts)
-{
-    for (int i = 1; i <= 4; ++i)
-        boxes[i]->setText(QString::fromLatin1(texts[i - 1]));
-}
-
-std::array<std::string, 4> BoxTexts(const std::array<QLineEdit*, 5>& boxes)
-{
-    return {boxes[1]->text().toStdString(), boxes[2]->text().toStdString(), boxes[3]->text().toStdString(),
-            boxes[4]->text().toStdString()};
-}
-
 // A pixel of a thin red line, smoothed against a light background.
 bool Reddish(const QColor& c)
 {
     return c.red() > 180 && c.red() - c.green() > 60 && c.red() - c.blue() > 60;
-}
-
-bool SameRange(const AxisLimits& a, const AxisLimits& b)
-{
-    return a.XMin == b.XMin && a.YMin == b.YMin && a.XMax == b.XMax && a.YMax == b.YMax;
 }
 
 } // namespace
@@ -643,15 +626,17 @@ TEST_F(Graph2DTest, MenusOfTheWindow)
     openMenu(w, "mnuHaupt");
     EXPECT_EQ(mainMenu, 1);
     // Commands whose windows come later stay disabled whatever the diagram offers.
-    for (const char* name : {"mnuManuXY", "mnuAddLegend", "mnuBild(1)", "mnuLoadOC2", "mnuTextDesign(1)",
-                             "mnuAddProcessLine(6)"})
+    for (const char* name : {"mnuManuXY", "mnuBild(1)", "mnuLoadOC2", "mnuAddProcessLine(6)"})
         EXPECT_FALSE(w.menuItem(name)->isEnabled()) << name;
     // The T-v diagram offers T and v markers, not p markers; no measured rows, no points.
     for (const char* name : {"mnuMarkT", "mnuMarkV"})
         EXPECT_TRUE(w.menuItem(name)->isEnabled()) << name;
     for (const char* name : {"mnuMarkP", "mnuAddPunkte"})
         EXPECT_FALSE(w.menuItem(name)->isEnabled()) << name;
-    for (const char* name : {"mnuDelLabels", "mnuDelLegend", "mnuDelMarkTP", "mnuDelKurv", "mnuDelPoints",
+    // The legend is shown: it can be deleted, not inserted.
+    EXPECT_TRUE(w.menuItem("mnuDelLegend")->isEnabled());
+    EXPECT_FALSE(w.menuItem("mnuAddLegend")->isEnabled());
+    for (const char* name : {"mnuDelLabels", "mnuDelMarkTP", "mnuDelKurv", "mnuDelPoints",
                              "mnuSubDelKurv(0)", "mnuSubDelKurv(24)", "mnuSubDelPointSet(12)"})
         EXPECT_FALSE(w.menuItem(name)->isEnabled()) << name;
     EXPECT_TRUE(w.menuItem("mnuDelTotal")->isEnabled());

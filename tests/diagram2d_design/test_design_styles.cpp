@@ -1,6 +1,7 @@
 // The curve and point-set pages of the design dialog: line styles, symbols, colours, widths
 // and sizes written into the diagram's chart, and the delete buttons of the selected tab.
 #include "diagram2d/graph2d_test_support.h"
+#include "design_test_support.h"
 
 #include "diagram2d/WidgetColor.h"
 
@@ -22,18 +23,6 @@ void Spin(QScrollBar* spinner, int count)
 {
     for (int i = 0; i < std::abs(count); ++i)
         spinner->triggerAction(count > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
-}
-
-// Answers the next colour dialog with the colour, after checking its preset.
-void ChooseColour(QColor preset, QColor chosen)
-{
-    AnswerNextModal([preset, chosen](QWidget* modal) {
-        auto* dialog = qobject_cast<QColorDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->currentColor(), preset);
-        dialog->setCurrentColor(chosen);
-        dialog->accept();
-    });
 }
 
 TEST_F(Graph2DTest, CurveStyleEntriesSetPatternAndSymbol)

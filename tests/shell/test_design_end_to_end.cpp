@@ -1,0 +1,89 @@
+// End to end on the sample project: a p-v isotherm drawn from the main window's 2D menu, then
+// styled through the diagram window's Design menu on three pages of the design dialog, as a
+// user does it, and seen in the chart.
+#include "MainProgramTestSupport.h"
+
+#include "UserInput.h"
+#include "diagram2d/Graph2DData.h"
+#include "diagram2d/frmQGraph2D.h"
+#include "diagram2d_design/frmQGraph2D_Gestaltung.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class DesignOnTheSampleProject : public MainProgram {
+protected:
+    void chooseMain(const char* item)
+    {
+        QAction* action = window->menuItem(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        settle();
+    }
+    // A menu of the diagram window opened, then one of its items chosen.
+    static void chooseIn(const char* menu, const char* item)
+    {
+        emit Graph2D->findChild<QMenu*>(QString::fromLatin1(menu))->aboutToShow();
+        QAction* action = Graph2D->menuItem(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        settle();
+    }
+    static frmQGraph2D_Gestaltung& design() { return *dynamic_cast<frmQGraph2D_Gestaltung*>(Graph2DDesign); }
+};
+
+TEST_F(DesignOnTheSampleProject, StylesSetOnThreePagesReachTheChart)
+{
+    start({programFile("Sample.QC6")});
+    chooseMain("mnuGraf_sub_cut(1)");
+    ASSERT_NE(Graph2D, nullptr);
+    Graph2D->cmdDraw->click();
+    settle();
+    ASSERT_EQ(CurveCount, 1) << (messages.empty() ? "" : messages.front());
+    const int n = NextCurve;
+    ChartModel& chart = Graph2D->Chart2D1->chart();
+
+    // Page 2: the curve's style list, entry 3 "curve dashed".
+    chooseIn("mnuDesign", "mnuKurvenDesign");
+    frmQGraph2D_Gestaltung& d = design();
+    ASSERT_TRUE(d.isVisible());
+    ASSERT_EQ(d.tabKurven->tabText(d.tabKurven->currentIndex()), QStringLiteral("C. %1").arg(n));
+    QApplication::setActiveWindow(&d);
+    d.cmbKStil[n]->setFocus(); // the keyboard's way into the list, without its pop-up
+    QApplication::processEvents();
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Down);
+    ASSERT_EQ(d.cmbKStil[n]->currentIndex(), 3);
+    Graph2D->Chart2D1->repaint();
+    EXPECT_EQ(chart.state().groups[0].series[n - 1].linePattern, 3);
+
+    // Page 4: the header, typed.
+    chooseIn("mnuDesign", "mnuTextDesign(1)");
+    ASSERT_EQ(d.shownPage(), 4);
+    QApplication::setActiveWindow(&d);
+    TypeInto(d.schrift, QStringLiteral("Propane"));
+    EXPECT_EQ(chart.state().header.text, "Propane");
+
+    // Page 1: the black pattern and a horizontal legend.
+    chooseIn("mnuDesign", "mnuDesignMore");
+    ASSERT_EQ(d.shownPage(), 1);
+    d.cmdFullBlack->click();
+    d.optLegOrient[0]->click();
+    settle();
+    EXPECT_EQ(chart.state().background, ColorBlack);
+    EXPECT_EQ(chart.state().legend.orientation, LegendOrientation::Horizontal);
+    EXPECT_EQ(chart.state().groups[0].series[n - 1].linePattern, 3);
+    EXPECT_EQ(chart.state().header.text, "Propane");
+    Graph2D->close();
+    settle();
+}
+
+} // namespace
