@@ -643,8 +643,7 @@ TEST_F(Graph2DTest, MenusOfTheWindow)
     openMenu(w, "mnuHaupt");
     EXPECT_EQ(mainMenu, 1);
     // Commands whose windows come later stay disabled whatever the diagram offers.
-    for (const char* name : {"mnuManuXY", "mnuAddLegend", "mnuBild(1)", "mnuLoadOC2", "mnuTextDesign(1)",
-                             "mnuAddProcessLine(6)"})
+    for (const char* name : {"mnuManuXY", "mnuAddLegend", "mnuTextDesign(1)", "mnuAddProcessLine(6)"})
         EXPECT_FALSE(w.menuItem(name)->isEnabled()) << name;
     // The T-v diagram offers T and v markers, not p markers; no measured rows, no points.
     for (const char* name : {"mnuMarkT", "mnuMarkV"})
