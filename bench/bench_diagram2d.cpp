@@ -1,11 +1,12 @@
-// The 2D chart: the nearest-point query that runs on every mouse move, a full offscreen
-// redraw of a busy diagram, the redraw after one curve is rewritten, and a diagram file
-// saved and loaded again. The 2D window: one 500-point curve through "Draw curve" (with a
+// The 2D chart: the nearest-point query and the whole read-out step that run on every mouse
+// move, a full offscreen redraw of a busy diagram, the redraw after one curve is rewritten,
+// and a diagram file saved and loaded again. The 2D window: one 500-point curve through "Draw curve" (with a
 // stand-in generator), and one load of the window with its design dialog.
 #include "diagram2d/Chart2DView.h"
 #include "diagram2d/DiagramFile.h"
 #include "diagram2d/Diagram.h"
 #include "diagram2d/Graph2DServices.h"
+#include "diagram2d/PointReadout.h"
 #include "diagram2d/frmQGraph2D.h"
 #include "diagram2d_design/frmQGraph2D_Gestaltung.h"
 
@@ -78,6 +79,20 @@ void BM_NearestPointOf24CurvesOf1200Points(benchmark::State& state)
         benchmark::DoNotOptimize(view->nearestPoint(1, at));
 }
 BENCHMARK(BM_NearestPointOf24CurvesOf1200Points)->Unit(benchmark::kMicrosecond);
+
+// What the mouse read-out asks on every move: the region, then the nearest curve point and
+// the nearest measured point.
+void BM_ReadoutStepOnAFullChart(benchmark::State& state)
+{
+    auto view = BusyView(24, 1200);
+    const QPoint at = view->plotAreaRect().center();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(view->regionAt(at));
+        benchmark::DoNotOptimize(IsPicked(view->nearestPoint(1, at), 1));
+        benchmark::DoNotOptimize(IsPicked(view->nearestPoint(2, at), 2));
+    }
+}
+BENCHMARK(BM_ReadoutStepOnAFullChart)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawOf24CurvesAnd12PointSets(benchmark::State& state)
 {

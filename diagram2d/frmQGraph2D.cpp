@@ -135,9 +135,11 @@ void frmQGraph2D::buildControls()
     cmdZInput = button("cmdZInput", "V =");
     cmdZInput->setToolTip(QStringLiteral("Input of diagram parameters"));
     cmdChangeXY = button("cmdChangeXY", "x <=> y");
-    // Zoom and the axis swap come with the window's interaction.
-    for (QPushButton* b : {cmdZoom, cmdZoomReset, cmdChangeXY})
-        b->setEnabled(false);
+    cmdZoom->setToolTip(QStringLiteral(" mark using the mouse "));
+    cmdZoomReset->setToolTip(QStringLiteral(" undo zoom "));
+    connect(cmdZoom, &QPushButton::clicked, this, [this] { cmdZoom_Click(); });
+    connect(cmdZoomReset, &QPushButton::clicked, this, [this] { cmdZoomReset_Click(); });
+    connect(cmdChangeXY, &QPushButton::clicked, this, [this] { cmdChangeXY_Click(); });
     cmdEscGraph = button("cmdEscGraph", "");
     cmdEscGraph->hide();
     connect(cmdDraw, &QPushButton::clicked, this, [this] { cmdDraw_Click(); });
@@ -163,6 +165,9 @@ void frmQGraph2D::buildControls()
 
     Chart2D1 = new Chart2DView(body_);
     Chart2D1->setObjectName(QStringLiteral("Chart2D1"));
+    connect(Chart2D1, &Chart2DView::chartMouseMove, this, &frmQGraph2D::Chart2D1_MouseMove);
+    connect(Chart2D1, &Chart2DView::chartMouseDown, this, &frmQGraph2D::Chart2D1_MouseDown);
+    connect(Chart2D1, &Chart2DView::chartMouseUp, this, &frmQGraph2D::Chart2D1_MouseUp);
 
     StatusBar2 = new QStatusBar(this);
     StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
@@ -192,11 +197,12 @@ void frmQGraph2D::buildMenus()
     auto* image = new QMenu(QStringLiteral("  &Image ..."), this);
     image->setObjectName(QStringLiteral("mnuBildSenden"));
     connect(image, &QMenu::aboutToShow, this, [this] { mnuBildSenden_Click(); });
-    addItem(image, QStringLiteral("mnuBild(1)"), QStringLiteral("... to the Clipboard"));
-    addItem(image, QStringLiteral("mnuBild(2)"), QStringLiteral("... Save as image file (.BMP, .WMF, .EMF)"));
-    addItem(image, QStringLiteral("mnuBild(3)"), QStringLiteral("... to the Printer"));
-    addItem(image, QStringLiteral("mnuSaveOC2"), QStringLiteral("... Save as *.OC2 file"));
-    addItem(image, QStringLiteral("mnuLoadOC2"), QStringLiteral("... Import (*.OC2)"));
+    addItem(image, QStringLiteral("mnuBild(1)"), QStringLiteral("... to the Clipboard"), [this] { mnuBild_Click(1); });
+    addItem(image, QStringLiteral("mnuBild(2)"), QStringLiteral("... Save as image file (.BMP, .PNG, .SVG, .PDF)"),
+            [this] { mnuBild_Click(2); });
+    addItem(image, QStringLiteral("mnuBild(3)"), QStringLiteral("... to the Printer"), [this] { mnuBild_Click(3); });
+    addItem(image, QStringLiteral("mnuSaveOC2"), QStringLiteral("... Save as *.OC2 file"), [this] { mnuSaveOC2_Click(); });
+    addItem(image, QStringLiteral("mnuLoadOC2"), QStringLiteral("... Import (*.OC2)"), [this] { mnuLoadOC2_Click(); });
 
     QMenu* coordinates = WorkingWindowCommand(QStringLiteral("mnuCoord"), QStringLiteral("Coordinate range"), this,
                                               [this] { mnuCoord_Click(); });
@@ -332,6 +338,8 @@ void frmQGraph2D::Form_Load()
     TieLineRequest = false;
     PointSetCount = 0;
     AxesSwapped = false;
+    zoomArmed_ = false;
+    Chart2D1->setZoomBoxArmed(false);
     enableItem(QStringLiteral("mnuDelPoints"), false);
     setWindowTitle(QStringLiteral(" 2D-Diagram, ") + Trimmed(CurSubstance.Name));
     StatusBar2->setFixedHeight(TwipsToPixels(ChartFrame::StatusBarHeight, this));
@@ -340,7 +348,7 @@ void frmQGraph2D::Form_Load()
     statusPanel1->setContentsMargins(TwipsToPixels(ColorBoxLeft + ColorBoxWidth, this), 0, 0, 0);
     const std::string key = Diagram.IsDataDiagram ? Graph2DFromDataKey : WindowName.toStdString();
     ShowWorkingWindow(WindowName, this, WindowPos[key]);
-    cmdDraw->setEnabled(Diagram.CurveKind != 7);
+    showSwapState();
 
     setUpChart(screenWidth);
 

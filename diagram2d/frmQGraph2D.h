@@ -144,6 +144,28 @@ public:
     // Shows the legend, or refuses when no legend text exists.
     void mnuAddLegend_Click();
 
+    // ---- Mouse on the chart (pixel positions are chart pixels) ----
+    // Names the curve or measured point under the pointer, or the hint of a right click there.
+    void Chart2D1_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pixel);
+    // Right: the design page of what was clicked. Left (not while the zoom is armed): deletes
+    // the picked curve point and measured point after a question each.
+    void Chart2D1_MouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pixel);
+    // A left-button release reads the shown axis bounds into Diagram.AxisRange and disarms the zoom.
+    void Chart2D1_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pixel);
+    void DeleteMeasuredPoint(int series, int point);
+    void DeleteCurvePoint(int series, int point);
+
+    // ---- Zoom and axis swap ----
+    void cmdZoom_Click();
+    void cmdZoomReset_Click();
+    void cmdChangeXY_Click();
+    bool zoomArmed() const { return zoomArmed_; }
+
+    // ---- Image menu: pictures and diagram files ----
+    void mnuBild_Click(int index); // 1 clipboard, 2 image file, 3 printer
+    void mnuSaveOC2_Click();
+    void mnuLoadOC2_Click();
+
     // ---- Controls ----
     Chart2DView* Chart2D1 = nullptr;
     QStatusBar* StatusBar2 = nullptr;
@@ -206,11 +228,18 @@ private:
     bool drawOneBranch();
     void clearStatus();
     int screenWidthPixels() const;
+    void showCurvePoint(int series, int point);
+    void showMeasuredPoint(int series, int point);
+    void showHint(const char* middle, const char* last, Qt::CursorShape pointer);
+    void setPointImage(bool curvePoint);
+    void showSwapState();
+    void rebuildFromChart();
 
     QWidget* body_ = nullptr;
     QList<QMenu*> menus_;
     bool loaded_ = false;
     bool inFittingHandOver_ = false;
+    bool zoomArmed_ = false;
 };
 
 // Shows the 2D window for the request as it stands (loading it); an open one is brought forward.

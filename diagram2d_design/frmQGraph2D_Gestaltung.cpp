@@ -182,6 +182,7 @@ frmQGraph2D_Gestaltung::frmQGraph2D_Gestaltung() : QDialog(nullptr, Qt::Tool | Q
     connectTextControls();
     connectLegendControls();
     connectColourControls();
+    connectOutputControls();
     connect(tabKurven, &QTabWidget::currentChanged, this, [this](int index) {
         TabKurven_Click(previousCurveTab_);
         previousCurveTab_ = index;

@@ -122,6 +122,15 @@ public:
     void cmdMsgDelPoint_Click();
     void cmdDelSinglePoint_Click();
 
+    // ---- Output page and curve export ----
+    void cmbGraphFormat_Click();
+    void optSM_Click(int index); // 4 width given, 3 height given
+    // "Execute": the picture to the target the Image menu chose last.
+    void cmdPrint_Click();
+    // The curve of the selected tab as a point file, or as text on the clipboard.
+    void cmdSaveCurveAsXY_Click();
+    void cmdClipboard_Click();
+
     // Place and size of the dialog as its pages set them (left, top, width, height in twips).
     const WindowPosition& rectTwips() const { return rect_; }
 
@@ -155,6 +164,8 @@ private:
     void legendColor(QPushButton* swatch, int member, bool text);
     void areaColor(QPushButton* button, int member);
     void applyColourPattern(const ColourPattern& pattern);
+    void connectOutputControls();
+    int selectedCurve() const;
 
     QGroupBox* fraOrigin_ = nullptr;
     QGroupBox* frRandBreite_ = nullptr;

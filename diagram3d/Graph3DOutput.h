@@ -1,9 +1,9 @@
-// The 3D window's output without widgets: the picture formats its output panel offers, the
-// save dialog of each, the painting of the chart into any rectangle, and the placement of a
-// print from the four centimetre fields.
+// The 3D window's output without widgets: the painting of the chart into any rectangle; the
+// formats, save dialogs and print placement its output panel shares with the 2D diagram are
+// in common/ChartOutputChoices.h.
 #pragma once
 
-#include "common/ChartPictures.h"
+#include "common/ChartOutputChoices.h"
 #include "diagram3d/SurfaceChart3DSettings.h"
 
 #include <QString>
@@ -11,52 +11,5 @@
 #include <string>
 #include <vector>
 
-// Picture-format codes of the output panel (ImageFormat).
-namespace ImageCode {
-constexpr int Bitmap = 1;
-constexpr int Png = 2;
-constexpr int Vector = 3; // SVG in a file, SVG beside the image on the clipboard
-constexpr int Pdf = 13;
-} // namespace ImageCode
-
-struct ImageChoice {
-    const char* entry; // the list entry
-    int code;
-};
-// The clipboard's entries ("Vector Image" preselected) and the image file's ("Scalable Vector
-// Graphics (.SVG)" preselected).
-const std::vector<ImageChoice>& ClipboardChoices();
-const std::vector<ImageChoice>& ImageFileChoices();
-inline constexpr int PreselectedClipboardEntry = 1;
-inline constexpr int PreselectedImageFileEntry = 2;
-
-// The save dialog of an image-file code: default extension ("BMP"), filter matching both
-// letter cases, and the file format.
-struct ImageFileDialog {
-    QString suffix;
-    QString filter;
-    PictureFormat format;
-};
-ImageFileDialog ImageFileDialogOf(int code);
-
 // Paints the chart, drawn for a chart of chartSize pixels, scaled into the target rectangle.
 ChartPainting SurfacePainting(const SurfaceChart3DSettings& settings, const QSize& chartSize);
-
-// The print's place on the page in printer pixels from the texts of the four fields (their
-// leading numbers in centimetres; a text without one counts 0): left and top less 0.5 cm,
-// at twipsPerPixel (1440 / the printer's resolution) in each direction. Each value is the
-// product in double precision, the quotient in single precision, rounded half to even.
-struct PrintFieldTexts {
-    std::string top, left, width, height;
-};
-struct PrintPlacement {
-    int top = 0, left = 0, width = 0, height = 0;
-};
-PrintPlacement PlacePrint(const PrintFieldTexts& fields, double twipsPerPixelX, double twipsPerPixelY);
-
-// Print-scaling codes (PrintScaling).
-namespace PrintScalingCode {
-constexpr int WidthGiven = 2;
-constexpr int HeightGiven = 3;
-constexpr int A4Portrait = 5;
-} // namespace PrintScalingCode

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr const char* OutputError = "Execution not possible";
-constexpr double TwipsPerInch = 1440;
 constexpr double PrinterMarginMillimetres = 5; // the 0.5 cm the print fields leave out
 
 // The last image file chosen in this run: the next image dialog starts there.
@@ -187,15 +186,12 @@ void frmGraph3D::performOutput()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const double twipsPerPixel = TwipsPerInch / printer.resolution();
-    const PrintPlacement place = PlacePrint({txtTop_in_cm->text().toStdString(), txtLeft_in_cm->text().toStdString(),
-                                             txtWidth_in_cm->text().toStdString(),
-                                             txtHeight_in_cm->text().toStdString()},
-                                            twipsPerPixel, twipsPerPixel);
-    QRect given(place.left, place.top, place.width, place.height);
+    QRect given = PrintFieldRect({txtTop_in_cm->text().toStdString(), txtLeft_in_cm->text().toStdString(),
+                                  txtWidth_in_cm->text().toStdString(), txtHeight_in_cm->text().toStdString()},
+                                 printer.resolution());
     int scaling = PrintScaling;
     if (PrintScaling == PrintScalingCode::A4Portrait) { // across the page, as wide as the borders leave
-        given.setWidth(std::max(printer.width() - 2 * place.left, printer.width() / 2));
+        given.setWidth(std::max(printer.width() - 2 * given.left(), printer.width() / 2));
         scaling = PrintScalingCode::WidthGiven;
     }
     const QRect target = PrintRectangle(scaling, given, chartSize);

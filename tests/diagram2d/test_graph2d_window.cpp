@@ -626,7 +626,7 @@ TEST_F(Graph2DTest, MenusOfTheWindow)
     openMenu(w, "mnuHaupt");
     EXPECT_EQ(mainMenu, 1);
     // Commands whose windows come later stay disabled whatever the diagram offers.
-    for (const char* name : {"mnuManuXY", "mnuBild(1)", "mnuLoadOC2", "mnuAddProcessLine(6)"})
+    for (const char* name : {"mnuManuXY", "mnuAddProcessLine(6)"})
         EXPECT_FALSE(w.menuItem(name)->isEnabled()) << name;
     // The T-v diagram offers T and v markers, not p markers; no measured rows, no points.
     for (const char* name : {"mnuMarkT", "mnuMarkV"})
