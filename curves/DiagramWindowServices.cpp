@@ -30,3 +30,15 @@ void SetGraph2DParameterCaption(const std::string& caption)
     if (DiagramWindowHooks.setParameterCaption)
         DiagramWindowHooks.setParameterCaption(caption);
 }
+
+void ShowGraph2DParameterButton()
+{
+    if (DiagramWindowHooks.showParameterButton)
+        DiagramWindowHooks.showParameterButton();
+}
+
+void PressGraph2DExternKurve()
+{
+    if (DiagramWindowHooks.pressExternKurve)
+        DiagramWindowHooks.pressExternKurve();
+}

@@ -1,6 +1,7 @@
-// What the diagram set-up and the curve-parameter box need of the 2D and 3D diagram windows,
-// which stand above this folder. The main program fills these hooks at start-up; an unset
-// hook does nothing (and a window it asks about counts as not loaded).
+// What the diagram set-up, the curve-parameter box and the process-line dialog need of the
+// 2D and 3D diagram windows, which stand above this folder. The main program fills these
+// hooks at start-up; an unset hook does nothing (and a window it asks about counts as not
+// loaded).
 #pragma once
 
 #include <functional>
@@ -25,6 +26,10 @@ struct DiagramWindowServices {
     std::function<void()> clearColourBox;
     // Caption of the parameter button (the parameter of the next iso-line) of the loaded window.
     std::function<void(const std::string& caption)> setParameterCaption;
+    // Shows the parameter button.
+    std::function<void()> showParameterButton;
+    // Presses the button that adds the curve handed over in XYPoints as a curve.
+    std::function<void()> pressExternKurve;
 
     // ---- The 3D diagram window frmGraph3D ----
     // Shows the window for the 3D request as it stands (curves/Diagram3DRequest.h), loading
@@ -39,3 +44,5 @@ void ShowGraph2DWindow();
 void UnloadGraph2DWindow();
 void PressGraph2DDraw();
 void SetGraph2DParameterCaption(const std::string& caption);
+void ShowGraph2DParameterButton();
+void PressGraph2DExternKurve();

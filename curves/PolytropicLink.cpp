@@ -415,7 +415,9 @@ bool ToXchText(std::string& text)
             r.real(value);
     }
     r.real(RefT);
-    r.real(RefP);
+    // An unset reference pressure is the normal pressure, as the engine reads it; the
+    // calculator takes its logarithm.
+    r.real(RefP > 0 ? RefP : NormalPressure);
     r.zero();
     r.real(specific ? RefH * EnergyFactor : RefH);
     r.real(specific ? RefS * EnergyFactor : RefS);

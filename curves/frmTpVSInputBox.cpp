@@ -4,6 +4,7 @@
 #include "common/WindowPlacement.h"
 #include "curves/CurveData.h"
 #include "curves/DiagramWindowServices.h"
+#include "curves/ToolWindowPlace.h"
 #include "diagram2d/Diagram.h"
 #include "engine/EosConstants.h"
 #include "engine/ModelNames.h"
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -95,18 +95,6 @@ double EnergyFactorAt(double T)
     case 3: return 1 / CurSubstance.M;
     default: return 1;
     }
-}
-
-// The top left of the main window's working area on the screen: the box's remembered place
-// is counted from there.
-QPoint WorkingAreaOrigin()
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* main = qobject_cast<QMainWindow*>(top);
-        if (main && main->isVisible() && main->centralWidget())
-            return main->centralWidget()->mapToGlobal(QPoint(0, 0));
-    }
-    return {};
 }
 
 } // namespace
@@ -380,10 +368,7 @@ void frmTpVSInputBox::keyPressEvent(QKeyEvent* event)
 
 void frmTpVSInputBox::closeEvent(QCloseEvent* event)
 {
-    const QPoint at = pos() - WorkingAreaOrigin();
-    WindowPosition& remembered = WindowPos[BoxName];
-    remembered.Left = PixelsToTwips(at.x(), this);
-    remembered.Top = PixelsToTwips(at.y(), this);
+    RememberToolWindowPosition(this, BoxName);
     applyOnly_ = false;
     if (Box == this)
         Box = nullptr; // the next opening makes a fresh box
@@ -394,9 +379,7 @@ frmTpVSInputBox& ShowTpVSInputBox()
 {
     if (!Box) {
         Box = new frmTpVSInputBox;
-        const WindowPosition& at = WindowPos[BoxName];
-        Box->adjustSize();
-        Box->move(WorkingAreaOrigin() + QPoint(TwipsToPixels(at.Left, Box.data()), TwipsToPixels(at.Top, Box.data())));
+        PlaceToolWindow(Box.data(), BoxName);
     }
     Box->show();
     Box->raise();

@@ -224,14 +224,17 @@ void frmQGraph2D::buildMenus()
             [this] { mnuMarkCritPointEx_Click(); });
     insert->addSeparator();
     addItem(insert, QStringLiteral("mnuMarkKoex"), QStringLiteral("V-L coexistence curve (projection)"));
+    const bool processLineDialog = static_cast<bool>(Graph2DHooks.showProcessLineDialog);
+    std::function<void()> isohygric;
+    if (processLineDialog)
+        isohygric = [this] { mnuMarkIsohygre_Click(); };
     addItem(insert, QStringLiteral("mnuMarkIsohygre"),
-            QStringLiteral("Line of constant vapor fraction \"Isohygric\" (= Projection L - V)"));
+            QStringLiteral("Line of constant vapor fraction \"Isohygric\" (= Projection L - V)"), isohygric);
     addItem(insert, QStringLiteral("mnuMarkInversion"), QStringLiteral("Inversion Curve (Joule-Thomson effect)"));
     addItem(insert, QStringLiteral("mnuMarkKonnode"), QStringLiteral("Tie line Vapor-Liquid"));
     addItem(insert, QStringLiteral("mnuMarkSKurve"), QStringLiteral("instable/metastable region"));
     addItem(insert, QStringLiteral("mnuMarkHalbierende"), QStringLiteral("rho-bisection line (CAILLETET/MATHIAS)"));
     insert->addSeparator();
-    const bool processLineDialog = static_cast<bool>(Graph2DHooks.showProcessLineDialog);
     for (int i = 0; i < 7; ++i) {
         std::function<void()> handler;
         if (processLineDialog)
@@ -963,6 +966,18 @@ void frmQGraph2D::mnuAddProcessLine_Click(int index)
     PolytropeAsCalc = false;
     ProcessLine.Active = true;
     ProcessLine.Kind = static_cast<uint8_t>(index);
+    if (Graph2DHooks.showProcessLineDialog)
+        Graph2DHooks.showProcessLineDialog();
+}
+
+// The line of constant vapour fraction is the process-line dialog's kind 8.
+void frmQGraph2D::mnuMarkIsohygre_Click()
+{
+    if (VirialMode) {
+        Ui().message("Isohygrics - possible only using cubic EOS", "Execution not possible", MsgIcon::Critical);
+        return;
+    }
+    ProcessLine.Kind = ProcessLineKind::ConstantVapourFraction;
     if (Graph2DHooks.showProcessLineDialog)
         Graph2DHooks.showProcessLineDialog();
 }

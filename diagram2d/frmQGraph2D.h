@@ -108,6 +108,7 @@ public:
     // ---- Insert menu and small commands ----
     void mnuInsert_Click();
     void mnuAddProcessLine_Click(int index);
+    void mnuMarkIsohygre_Click();
     void mnuAddLabels_Click();
     void cmdZInput_Click();
     void cmdFarbVorwahl_Click();

@@ -12,7 +12,8 @@ std::set<Feature>& Built()
                                       Feature::Options,         Feature::ProjectInfo,    Feature::EosReport,
                                       Feature::DataSituation,   Feature::SubstanceEditor, Feature::Joback,
                                       Feature::ExpDataEditor,   Feature::XYEditor,       Feature::Fitting,
-                                      Feature::Calculation,     Feature::Diagrams2D,     Feature::Diagrams3D};
+                                      Feature::Calculation,     Feature::Diagrams2D,     Feature::Diagrams3D,
+                                      Feature::ProcessLines};
     return built;
 }
 

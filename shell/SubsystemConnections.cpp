@@ -6,6 +6,7 @@
 #include "curves/DiagramWindowServices.h"
 #include "curves/StandardRanges.h"
 #include "curves/TargetStateSolver.h"
+#include "curves/frmInputProzessLinien.h"
 #include "curves/frmTpVSInputBox.h"
 #include "diagram2d/Graph2DServices.h"
 #include "diagram2d/WidgetColor.h"
@@ -97,8 +98,18 @@ void ConnectSubsystems(mdiORVA& mainWindow)
         if (Graph2D)
             Graph2D->cmdZInput->setText(QString::fromStdString(caption));
     };
+    DiagramWindowHooks.showParameterButton = [] {
+        if (Graph2D)
+            Graph2D->cmdZInput->setVisible(true);
+    };
+    DiagramWindowHooks.pressExternKurve = [] {
+        if (Graph2D)
+            Graph2D->cmdExternKurve_Click();
+    };
     Graph2DHooks.showParameterBox = [] { ShowTpVSInputBox(); };
     Graph2DHooks.unloadParameterBox = UnloadTpVSInputBox;
+    Graph2DHooks.showProcessLineDialog = [] { ShowInputProzessLinien(); };
+    Graph2DHooks.unloadProcessLineDialog = UnloadInputProzessLinien;
 
     DataEditorHooks.loadOrJoinExperData = LoadOrJoinExperData;
     DataEditorHooks.saveExperDataFile = [] {
@@ -146,6 +157,7 @@ void ConnectSubsystems(mdiORVA& mainWindow)
 
     CalculationHooks.showHelp = ShowHelpTopic;
     CalculationHooks.drawDiagram = [] { Graf2D_Zentrale(Diagram); };
+    CalculationHooks.showProcessLineDialog = [] { ShowInputProzessLinien(); };
     ConnectCalculationServices();
 }
 

@@ -389,6 +389,18 @@ TEST_F(PolytropicLinkTest, CalculatorWithoutResultFileIsAReadError)
     EXPECT_EQ(ui.messages[0].text, "File not found");
 }
 
+// The calculator takes the logarithm of the reference pressure: an unset one (0, as projects
+// keep it) goes as the normal pressure that the engine reads it as.
+TEST_F(PolytropicLinkTest, UnsetReferencePressureGoesAsNormalPressure)
+{
+    RefP = 0;
+    std::string text;
+    ASSERT_TRUE(ToXchText(text));
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_EQ(lines.size(), 50u);
+    EXPECT_EQ(lines[41], ".1013250E+03");
+}
+
 TEST_F(PolytropicLinkTest, OurCalculatorComputesTheIdealGasIsentrope)
 {
     InstallCalculator(VESTRAN_PATH);

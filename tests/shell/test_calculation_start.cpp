@@ -9,6 +9,8 @@
 #include "calculation/frmCalcIn.h"
 #include "calculation/frmParinput.h"
 #include "calculation/frmQCalcOut.h"
+#include "curves/CurveData.h"
+#include "curves/frmInputProzessLinien.h"
 #include "engine/ProgramData.h"
 #include "engine/SessionReset.h"
 #include "engine/Substance.h"
@@ -174,9 +176,20 @@ TEST_F(CalculationStart, TankButtonFollowsThePartialConcept)
     EXPECT_TRUE(loaded("frmCalcIn"));
 }
 
-TEST_F(CalculationStart, PolytropeWaitsForTheProcessLineDialog)
+TEST_F(CalculationStart, PolytropeOpensTheProcessLineDialog)
 {
-    EXPECT_FALSE(window->menuItem("mnuCalc(13)")->isEnabled());
+    QAction* item = window->menuItem("mnuCalc(13)");
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    frmInputProzessLinien* dialog = LoadedInputProzessLinien();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ProcessLine.Kind, 6);
+    EXPECT_TRUE(PolytropeAsCalc);
+    EXPECT_EQ(dialog->cmdDrawPL->text(), "Calculate");
+    EXPECT_FALSE(loaded("frmQCalcOut")); // the result window waits for the calculation
+    dialog->cmdClose->click();
+    EXPECT_EQ(LoadedInputProzessLinien(), nullptr);
+    PolytropeAsCalc = false;
 }
 
 } // namespace

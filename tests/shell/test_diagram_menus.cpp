@@ -141,9 +141,9 @@ TEST_F(DiagramMenus, EveryItemWritesItsRequest)
 
 TEST_F(DiagramMenus, EnthalpyEntropyItemsAskForProcessLines)
 {
-    // The h-s family waits for the process-line dialog.
+    // The h-s family takes the parameters of its lines in the process-line dialog.
     for (const char* name : {"mnuGraf(11)", "mnuGraf(12)", "mnuGraf(13)", "mnuGraf_sub_HS(1)", "mnuGraf_sub_EH(2)"})
-        EXPECT_FALSE(item(name)->isEnabled()) << name;
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
     MainMenu::mnuGraf_sub_HS_Click(2);
     ASSERT_EQ(setUps.size(), 1u);
     EXPECT_EQ(setUps[0], (Recorded{24, 2, "hs"}));
