@@ -93,3 +93,9 @@ int HighestPointBelow(const std::vector<ChartPoint>& points, double xMax)
             return i;
     return 0;
 }
+
+int ListedCount(double stated, double limit)
+{
+    const double rounded = RoundHalfEven(stated);
+    return std::isfinite(rounded) ? static_cast<int>(std::clamp(rounded, 0.0, limit)) : 0;
+}

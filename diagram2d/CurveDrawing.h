@@ -6,6 +6,7 @@
 #include "diagram2d/ChartState.h"
 #include "engine/UserInterface.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,3 +41,21 @@ std::string CurveLimitWarning();
 int CurveLabelPoint(int highestPointBelowXMax, int curveNo);
 // points holds points 1..n as elements 0..n-1.
 int HighestPointBelow(const std::vector<ChartPoint>& points, double xMax);
+
+// The count that element 0 of a point list states in its x, rounded (halves to even) and
+// clamped to 0..limit; 0 when it is not finite.
+int ListedCount(double stated, double limit);
+// Points 1..count of a list whose element 0 holds the count (at most what the list and a
+// series hold).
+template <class Point>
+std::vector<ChartPoint> ListedPoints(const std::vector<Point>& list)
+{
+    if (list.empty())
+        return {};
+    const int count = ListedCount(list[0].x, std::min<double>(static_cast<double>(list.size()) - 1, MaxSeriesPoints));
+    std::vector<ChartPoint> points;
+    points.reserve(count);
+    for (int i = 1; i <= count; ++i)
+        points.push_back({list[i].x, list[i].y});
+    return points;
+}

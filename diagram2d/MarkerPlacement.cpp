@@ -209,3 +209,74 @@ std::optional<ChartPoint> CriticalPointIn(int diagramType, const CriticalData& c
         return std::nullopt;
     return ChartPoint{*x, *y};
 }
+
+namespace {
+
+enum class Axes { OverT, OverP, OverV, EnthalpyOverEntropy, ExergyOverAmbientEntropy, ExergyOverEnthalpy };
+struct CaloricRule {
+    Axes axes;
+    double CriticalFunctions::*y;
+    bool cvBelowVolume;
+};
+
+std::optional<CaloricRule> CaloricRuleOf(int type)
+{
+    using F = CriticalFunctions;
+    const auto rule = [](Axes axes, double F::*y, bool cv = false) { return std::optional<CaloricRule>({axes, y, cv}); };
+    switch (type) {
+    case 14: case 183: return rule(Axes::OverT, &F::u);
+    case 15: case 90: return rule(Axes::OverT, &F::h);
+    case 16: case 91: case 184: return rule(Axes::OverT, &F::s);
+    case 17: case 93: return rule(Axes::OverT, &F::g);
+    case 18: case 94: case 180: return rule(Axes::OverT, &F::eH);
+    case 20: case 95: case 181: return rule(Axes::OverT, &F::eU);
+    case 97: case 182: return rule(Axes::OverT, &F::a);
+    case 185: return rule(Axes::OverT, &F::cv, true);
+    case 148: return rule(Axes::OverP, &F::a);
+    case 149: return rule(Axes::OverP, &F::u);
+    case 70: case 150: return rule(Axes::OverP, &F::h);
+    case 71: case 151: return rule(Axes::OverP, &F::s);
+    case 73: case 152: return rule(Axes::OverP, &F::g);
+    case 74: case 153: return rule(Axes::OverP, &F::eH);
+    case 75: case 155: return rule(Axes::OverP, &F::eU);
+    case 156: return rule(Axes::OverV, &F::a);
+    case 157: return rule(Axes::OverV, &F::u);
+    case 158: return rule(Axes::OverV, &F::s);
+    case 159: return rule(Axes::OverV, &F::cv, true);
+    case 160: return rule(Axes::OverV, &F::eU);
+    case 24: case 107: case 120: return rule(Axes::EnthalpyOverEntropy, &F::h);
+    case 23: case 109: case 121: return rule(Axes::ExergyOverAmbientEntropy, &F::eH);
+    case 21: case 22: case 96: return rule(Axes::ExergyOverEnthalpy, &F::eH);
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<ChartPoint> CaloricCriticalPointIn(int diagramType, const CaloricCriticalInput& in)
+{
+    const std::optional<CaloricRule> rule = CaloricRuleOf(diagramType);
+    if (!rule || (rule->axes != Axes::OverT && !(in.rhoCCalc > 0)) || !in.liquidVolume || !in.functionsAt)
+        return std::nullopt;
+    const std::optional<double> vLiquid = in.liquidVolume();
+    if (!vLiquid)
+        return std::nullopt;
+    const double v = (rule->axes == Axes::OverV ? in.vcCalc : *vLiquid) * (rule->cvBelowVolume ? 0.997 : 1);
+    const std::optional<CriticalFunctions> f = in.functionsAt(v);
+    if (!f)
+        return std::nullopt;
+    const double e = in.energyFactor;
+    double x = 0;
+    switch (rule->axes) {
+    case Axes::OverT: x = in.scaleT * in.Tc; break;
+    case Axes::OverP: x = in.scaleP * in.pc; break;
+    case Axes::OverV: x = in.volumeFactor * *vLiquid; break;
+    case Axes::EnthalpyOverEntropy: x = f->s * e; break;
+    case Axes::ExergyOverAmbientEntropy: x = in.ambientT * f->s * e; break;
+    case Axes::ExergyOverEnthalpy: x = f->h * e; break;
+    }
+    const double y = (*f).*(rule->y) * e;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return std::nullopt;
+    return ChartPoint{x, y};
+}

@@ -8,6 +8,7 @@
 #include "diagram2d/ChartState.h"
 #include "diagram2d/Diagram.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,3 +58,21 @@ struct CriticalData {
     double scaleT = 1, scaleP = 1, volumeFactor = 1;
 };
 std::optional<ChartPoint> CriticalPointIn(int diagramType, const CriticalData& c);
+
+// The calculated critical point in diagrams of caloric functions: the functions of the
+// liquid root of the equation at (Tc, pc), times the energy factor. Over T (x = Tc) always;
+// over p (x = pc), over v (x = vLiquid, the functions at vcCalc) and in the h-s family only
+// when the equation gives a critical density (rhoCCalc above 0). cv is taken 0.3 % below the
+// volume. None where the type has no rule (the cp diagrams among them) or the equation fails.
+struct CriticalFunctions {
+    double h = 0, u = 0, s = 0, g = 0, a = 0, cv = 0, eH = 0, eU = 0;
+};
+struct CaloricCriticalInput {
+    double Tc = 0, pc = 0, vcCalc = 0, rhoCCalc = 0;
+    double scaleT = 1, scaleP = 1, volumeFactor = 1, energyFactor = 1, ambientT = 0;
+    // The liquid volume of the equation at (Tc, pc), and the functions of the liquid at (Tc,
+    // pc) with volume v; none when the equation fails.
+    std::function<std::optional<double>()> liquidVolume;
+    std::function<std::optional<CriticalFunctions>(double v)> functionsAt;
+};
+std::optional<ChartPoint> CaloricCriticalPointIn(int diagramType, const CaloricCriticalInput& in);

@@ -223,17 +223,20 @@ void frmQGraph2D::buildMenus()
     addItem(insert, QStringLiteral("mnuMarkCritPointEx"), QStringLiteral("Critical point (experimental)"),
             [this] { mnuMarkCritPointEx_Click(); });
     insert->addSeparator();
-    addItem(insert, QStringLiteral("mnuMarkKoex"), QStringLiteral("V-L coexistence curve (projection)"));
     const bool processLineDialog = static_cast<bool>(Graph2DHooks.showProcessLineDialog);
-    std::function<void()> isohygric;
-    if (processLineDialog)
-        isohygric = [this] { mnuMarkIsohygre_Click(); };
+    addItem(insert, QStringLiteral("mnuMarkKoex"), QStringLiteral("V-L coexistence curve (projection)"),
+            [this] { mnuMarkKoex_Click(); });
     addItem(insert, QStringLiteral("mnuMarkIsohygre"),
-            QStringLiteral("Line of constant vapor fraction \"Isohygric\" (= Projection L - V)"), isohygric);
-    addItem(insert, QStringLiteral("mnuMarkInversion"), QStringLiteral("Inversion Curve (Joule-Thomson effect)"));
-    addItem(insert, QStringLiteral("mnuMarkKonnode"), QStringLiteral("Tie line Vapor-Liquid"));
-    addItem(insert, QStringLiteral("mnuMarkSKurve"), QStringLiteral("instable/metastable region"));
-    addItem(insert, QStringLiteral("mnuMarkHalbierende"), QStringLiteral("rho-bisection line (CAILLETET/MATHIAS)"));
+            QStringLiteral("Line of constant vapor fraction \"Isohygric\" (= Projection L - V)"),
+            processLineDialog ? std::function<void()>([this] { mnuMarkIsohygre_Click(); }) : std::function<void()>());
+    addItem(insert, QStringLiteral("mnuMarkInversion"), QStringLiteral("Inversion Curve (Joule-Thomson effect)"),
+            [this] { mnuMarkInversion_Click(); });
+    addItem(insert, QStringLiteral("mnuMarkKonnode"), QStringLiteral("Tie line Vapor-Liquid"),
+            [this] { mnuMarkKonnode_Click(); });
+    addItem(insert, QStringLiteral("mnuMarkSKurve"), QStringLiteral("instable/metastable region"),
+            [this] { mnuMarkSKurve_Click(); });
+    addItem(insert, QStringLiteral("mnuMarkHalbierende"), QStringLiteral("rho-bisection line (CAILLETET/MATHIAS)"),
+            [this] { mnuMarkHalbierende_Click(); });
     insert->addSeparator();
     for (int i = 0; i < 7; ++i) {
         std::function<void()> handler;
@@ -971,17 +974,6 @@ void frmQGraph2D::mnuAddProcessLine_Click(int index)
 }
 
 // The line of constant vapour fraction is the process-line dialog's kind 8.
-void frmQGraph2D::mnuMarkIsohygre_Click()
-{
-    if (VirialMode) {
-        Ui().message("Isohygrics - possible only using cubic EOS", "Execution not possible", MsgIcon::Critical);
-        return;
-    }
-    ProcessLine.Kind = ProcessLineKind::ConstantVapourFraction;
-    if (Graph2DHooks.showProcessLineDialog)
-        Graph2DHooks.showProcessLineDialog();
-}
-
 void frmQGraph2D::cmdZInput_Click()
 {
     ProcessLine.Active = false;

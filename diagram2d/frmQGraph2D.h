@@ -104,11 +104,18 @@ public:
     void mnuMarkCritPointEx_Click();
     void mnuMarkCritPointCalc_Click();
     void MarkCalculatedCriticalPoint();
+    // Reference curves of the equation of state, each drawn by "Draw curve" with the request
+    // changed for that press only; the isohygric line opens the process-line dialog.
+    void mnuMarkKoex_Click();
+    void mnuMarkIsohygre_Click();
+    void mnuMarkInversion_Click();
+    void mnuMarkSKurve_Click();
+    void mnuMarkKonnode_Click();
+    void mnuMarkHalbierende_Click();
 
     // ---- Insert menu and small commands ----
     void mnuInsert_Click();
     void mnuAddProcessLine_Click(int index);
-    void mnuMarkIsohygre_Click();
     void mnuAddLabels_Click();
     void cmdZInput_Click();
     void cmdFarbVorwahl_Click();
@@ -222,6 +229,9 @@ private:
     void applyRunColours();
     void applyInsertItems();
     void showPointSetEntries(int pointSetNo);
+    // Dashed marker lines of two points in series first..last with their labels shown.
+    void showMarkerLines(int first, int last, ChartColor colour);
+    // The same in NextCurveColor for the Insert menu's markers, with their Delete items.
     void setUpMarkerSlots(int first, int last);
     void placeCriticalPoint(int series, int shape, const std::optional<ChartPoint>& at);
     void applyMarkerSteps(const std::vector<MarkerStep>& steps);

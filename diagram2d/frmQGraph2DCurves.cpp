@@ -34,23 +34,6 @@ namespace {
 constexpr ChartColor Red = RgbColor(255, 0, 0);
 constexpr double FarAway = 1e10; // the other end of a marker line, clipped by the chart
 
-// Points 1..count of a list whose element 0 holds the count in x (rounded; at most what the
-// list and a series hold).
-template <class Point>
-std::vector<ChartPoint> SeriesPoints(const std::vector<Point>& list)
-{
-    if (list.empty())
-        return {};
-    const double stated = RoundHalfEven(list[0].x);
-    const double available = std::min<double>(static_cast<double>(list.size()) - 1, MaxSeriesPoints);
-    const int count = std::isfinite(stated) ? static_cast<int>(std::clamp(stated, 0.0, available)) : 0;
-    std::vector<ChartPoint> points;
-    points.reserve(count);
-    for (int i = 1; i <= count; ++i)
-        points.push_back({list[i].x, list[i].y});
-    return points;
-}
-
 // The name of a model table entry, trimmed; unset outside the table.
 template <std::size_t N>
 std::optional<std::string> TableName(const std::array<std::string, N>& table, int index)
@@ -126,7 +109,7 @@ void frmQGraph2D::addCurveSeries(int& curveNo, const std::vector<Point>& list, b
     CurveCount = std::min(CurveCount + 1, MaxCurves);
     curveNo = n;
     NextCurve = n;
-    const std::vector<ChartPoint> points = SeriesPoints(list);
+    const std::vector<ChartPoint> points = ListedPoints(list);
     ChartModel& c = Chart2D1->chart();
     ChartSeries series = c.series(1, n);
     series.setLegendText("C." + std::to_string(n));
@@ -151,7 +134,7 @@ void frmQGraph2D::addCurveSeries(int& curveNo, const std::vector<Point>& list, b
 template <class Point>
 void frmQGraph2D::setSeriesData(int curveNo, const std::vector<Point>& list, bool& allOutside)
 {
-    const std::vector<ChartPoint> points = SeriesPoints(list);
+    const std::vector<ChartPoint> points = ListedPoints(list);
     const AxisLimits& r = Diagram.AxisRange;
     allOutside = points.size() >= 3;
     for (const ChartPoint& p : points) {
@@ -260,8 +243,7 @@ bool frmQGraph2D::drawOneBranch()
         --CurveCount;
         return false;
     }
-    const double stated = points.empty() ? 0 : RoundHalfEven(points[0].x);
-    const int last = std::isfinite(stated) ? static_cast<int>(std::clamp<double>(stated, 0, CurveStoreLastPoint)) : 0;
+    const int last = ListedCount(points[0].x, CurveStoreLastPoint);
     for (int i = 0; i <= last && i < static_cast<int>(points.size()); ++i) {
         CurveStore.set(NextCurve, i, 0, points[i].Z1);
         CurveStore.set(NextCurve, i, 1, points[i].Z2);
@@ -300,15 +282,7 @@ bool frmQGraph2D::drawOneBranch()
 void frmQGraph2D::MarkTGrenzen(float tLow, float tHigh)
 {
     ChartModel& c = Chart2D1->chart();
-    for (int s = 29; s <= 30; ++s) {
-        ChartSeries series = c.series(1, s);
-        series.setPointCount(2);
-        series.setSymbolSize(0);
-        series.setLinePattern(LinePattern::ShortDash);
-        series.setLineColor(Red);
-        series.setDisplay(SeriesDisplay::Shown);
-        c.label(s).setShown(true);
-    }
+    showMarkerLines(29, 30, Red);
     const double low = static_cast<double>(ScaleT) * tLow, high = static_cast<double>(ScaleT) * tHigh;
     c.series(1, 29).setPoints({{low, -FarAway}, {low, FarAway}});
     c.series(1, 30).setPoints({{high, -FarAway}, {high, FarAway}});

@@ -4,6 +4,7 @@
 
 #include "common/ShellData.h"
 #include "curves/CurveGenerator.h"
+#include "diagram2d/CurveDrawing.h"
 #include "diagram2d/Diagram.h"
 #include "diagram2d/Graph2DData.h"
 #include "diagram2d/Graph2DDesignControls.h"
@@ -40,23 +41,6 @@ void SetBoxText(QLineEdit* box, const std::string& text)
         box->setText(QString::fromStdString(text));
 }
 
-// Points 1..count of the hand-over list; the count in element 0 is clamped to the elements
-// present, and one that is negative or not finite gives none.
-std::vector<ChartPoint> HandOverPoints()
-{
-    if (XYPoints.empty())
-        return {};
-    const double stated = RoundHalfEven(XYPoints[0].x);
-    if (!std::isfinite(stated))
-        return {};
-    const int count = static_cast<int>(std::clamp(stated, 0.0, static_cast<double>(XYPoints.size()) - 1));
-    std::vector<ChartPoint> points;
-    points.reserve(count);
-    for (int i = 1; i <= count; ++i)
-        points.push_back({XYPoints[i].x, XYPoints[i].y});
-    return points;
-}
-
 // The lowest free point-set number, taken; 0 when none is free.
 int TakePointSet()
 {
@@ -75,15 +59,14 @@ int TakePointSet()
 void frmQGraph2D::cmdExternKurve_Click()
 {
     Diagram.CurveKind = 0;
-    if (HandOverPoints().empty()) // nothing to draw takes no curve number
+    if (ListedPoints(XYPoints).empty()) // nothing to draw takes no curve number
         return;
     int n = 0;
     bool failed = false;
     AddCurveSeries(n, XYPoints, failed);
     if (failed)
         return;
-    const double stated = XYPoints.empty() ? 0 : RoundHalfEven(XYPoints[0].x);
-    const int last = std::isfinite(stated) ? static_cast<int>(std::clamp<double>(stated, 0, CurveStoreLastPoint)) : 0;
+    const int last = ListedCount(XYPoints[0].x, CurveStoreLastPoint);
     for (int i = 0; i <= last && i < static_cast<int>(XYPoints.size()); ++i) {
         CurveStore.set(n, i, 0, XYPoints[i].Off);
         CurveStore.set(n, i, 1, XYPoints[i].Spare);
@@ -129,7 +112,7 @@ bool frmQGraph2D::ZeigePunkte(int pointSetNo, bool fromHandOver, float T, float 
     std::vector<ChartPoint> points;
     bool found = false;
     if (fromHandOver) {
-        points = HandOverPoints();
+        points = ListedPoints(XYPoints);
         if (points.empty())
             return false;
     } else {
@@ -174,7 +157,7 @@ void frmQGraph2D::showPointSetEntries(int n)
 void frmQGraph2D::cmdExternPoints_Click()
 {
     Form_Resize();
-    if (HandOverPoints().empty()) // nothing to draw takes no set number
+    if (ListedPoints(XYPoints).empty()) // nothing to draw takes no set number
         return;
     if (++PointSetCount > MaxPointSets) {
         PointSetCount = MaxPointSets;

@@ -2,11 +2,14 @@
 // pressures and volumes, and the critical-point symbols.
 #include "diagram2d/frmQGraph2D.h"
 
+#include "curves/CurveGenerator.h"
 #include "diagram2d/Diagram.h"
 #include "diagram2d/Graph2DData.h"
 #include "diagram2d/MarkerPlacement.h"
 #include "engine/EosConstants.h"
 #include "engine/ProgramData.h"
+#include "engine/StateProperties.h"
+#include "engine/StateTp.h"
 #include "engine/Substance.h"
 #include "engine/VaporPressure.h"
 
@@ -31,23 +34,50 @@ MarkerInput CurrentMarkerInput()
     return in;
 }
 
+// The equation of state at the critical temperature and pressure of the data set.
+CaloricCriticalInput CaloricInputAtTheCriticalPoint()
+{
+    const double Tc = CurSubstance.Tc, pc = CurSubstance.Pc;
+    CaloricCriticalInput in{Tc, pc, VcCalc, RhoCCalc, ScaleT, ScaleP, VolumeFactor, EnergyFactor, AmbientT, {}, {}};
+    in.liquidVolume = [Tc, pc]() -> std::optional<double> {
+        int hasL = 0, hasV = 0, nRoots = 0, err = 0;
+        double rhoV = 0, rhoL = 0, vV = 0, vL = 0, balance = 0, area1 = 0, area2 = 0;
+        std::string msg;
+        CalcStateTp(Tc, pc, PhaseCode, hasL, hasV, rhoV, rhoL, vV, vL, nRoots, balance, area1, area2, msg, err);
+        return err == 0 && vL > 0 ? std::optional<double>(vL) : std::nullopt;
+    };
+    in.functionsAt = [Tc, pc](double v) -> std::optional<CriticalFunctions> {
+        CriticalFunctions f;
+        double cp = 0, cpIdeal = 0, w = 0;
+        int err = 0;
+        CalcFunctionsTp(Tc, pc, v, 0, f.h, f.u, f.s, f.g, f.a, cp, f.cv, cpIdeal, f.eH, f.eU, w, err);
+        return err == 0 ? std::optional<CriticalFunctions>(f) : std::nullopt;
+    };
+    return in;
+}
+
 } // namespace
 
-void frmQGraph2D::setUpMarkerSlots(int first, int last)
+void frmQGraph2D::showMarkerLines(int first, int last, ChartColor colour)
 {
-    enableItem(QStringLiteral("mnuDelMarkTP"), true);
-    enableItem(QStringLiteral("mnuDelMarkLabels"), true);
     ChartModel& c = Chart2D1->chart();
     for (int s = first; s <= last; ++s) {
         ChartSeries series = c.series(1, s);
         series.setPointCount(2);
         series.setSymbolSize(0);
         series.setLinePattern(LinePattern::ShortDash);
-        series.setLineColor(NextCurveColor);
+        series.setLineColor(colour);
         series.setDisplay(SeriesDisplay::Shown);
         c.label(s).setShown(true);
-        c.label(s).setTextColor(NextCurveColor);
+        c.label(s).setTextColor(colour);
     }
+}
+
+void frmQGraph2D::setUpMarkerSlots(int first, int last)
+{
+    enableItem(QStringLiteral("mnuDelMarkTP"), true);
+    enableItem(QStringLiteral("mnuDelMarkLabels"), true);
+    showMarkerLines(first, last, NextCurveColor);
 }
 
 void frmQGraph2D::applyMarkerSteps(const std::vector<MarkerStep>& steps)
@@ -159,6 +189,10 @@ void frmQGraph2D::mnuMarkCritPointCalc_Click()
 
 void frmQGraph2D::MarkCalculatedCriticalPoint()
 {
+    SetEnergyFactorFor(CurSubstance.Tc);
     CriticalData d{CurSubstance.Tc, CurSubstance.Pc, VcCalc, RhoCCalc, ScaleT, ScaleP, VolumeFactor};
-    placeCriticalPoint(34, 6, CriticalPointIn(Diagram.DiagramType, d));
+    std::optional<ChartPoint> at = CriticalPointIn(Diagram.DiagramType, d);
+    if (!at)
+        at = CaloricCriticalPointIn(Diagram.DiagramType, CaloricInputAtTheCriticalPoint());
+    placeCriticalPoint(34, 6, at);
 }

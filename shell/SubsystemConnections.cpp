@@ -25,7 +25,9 @@
 #include "shell/WorkingWindowFrame.h"
 #include "shell/ProjectDialogs.h"
 #include "shell/RecordFile.h"
+#include "shell/DiagramMenuHandlers.h"
 #include "shell/mdiORVA.h"
+#include "substance/EditorDrawButtons.h"
 #include "substance/ModelWindowServices.h"
 #include "substance/SubstanceDatabase.h"
 #include "substance/frmQBankEdit.h"
@@ -122,6 +124,15 @@ void ConnectSubsystems(mdiORVA& mainWindow)
         if (window)
             window->gridPopupMenu(editor)->popup(at);
     };
+    // The substance editor's draw buttons draw through the diagram menus.
+    EditorDrawHooks.graph2DLoaded = [] { return Graph2D != nullptr; };
+    EditorDrawHooks.unloadGraph2D = [] { Ui().unloadWindow("frmQGraph2D"); };
+    EditorDrawHooks.focusGraph2D = [] {
+        if (Graph2D)
+            ShowGraph2D().setFocus();
+    };
+    EditorDrawHooks.databaseFunction = MainMenu::mnuGraf_sub_database_Click;
+    EditorDrawHooks.databaseVaporPressure = MainMenu::mnuGraf_sub_sub_database_Click;
     Graph2DHooks.showMainMenu = ShowMainMenus;
     Graph2DHooks.calcCurve = CalcCurve;
     ConnectGraph2DDesign();

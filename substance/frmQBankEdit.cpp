@@ -8,6 +8,7 @@
 #include "common/FilePaths.h"
 #include "common/ShellData.h"
 #include "substance/ApplyEditedData.h"
+#include "substance/EditorDrawButtons.h"
 #include "substance/ModelWindowServices.h"
 #include "common/NumericBoxFilter.h"
 #include "substance/PrivateDatabaseFile.h"
@@ -316,7 +317,7 @@ void frmQBankEdit::buildControls()
     addCpLine(Label74);
     addCpLine(new QLabel(QStringLiteral("cp = C0+ C1*((C2/T)/sinh(C2/T))^2 + C3*((C4/T)/cosh(C4/T))^2  (DIPPR function)")));
 
-    // Draw buttons: the 2D diagram window is not part of the program yet.
+    // Draw buttons, in the order of EditorDraw; they draw through the main window's menus.
     const std::array<std::pair<const char*, int>, 7> draws = {{{"cmdDrawpLV", 1}, {"cmdDrawcpIdGas", 12},
                                                                {"cmdDrawRhoL", 14}, {"cmdDrawRhoS", 15},
                                                                {"cmdDrawHLV", 17}, {"cmdDrawcpL", 18},
@@ -324,7 +325,9 @@ void frmQBankEdit::buildControls()
     for (size_t k = 0; k < draws.size(); ++k) {
         const bool active = k < 2;
         drawButtons[k] = Button(this, draws[k].first, active ? "Draw active curve" : "Draw curve");
-        drawButtons[k]->setEnabled(false);
+        drawButtons[k]->setEnabled(static_cast<bool>(EditorDrawHooks.databaseFunction));
+        const auto button = static_cast<EditorDraw>(k);
+        connect(drawButtons[k], &QPushButton::clicked, this, [button] { PressEditorDraw(button); });
         if (draws[k].second == 1)
             pageGrids[1]->addWidget(drawButtons[k], 11, 0);
         else

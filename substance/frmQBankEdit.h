@@ -83,7 +83,9 @@ public:
     QPushButton* cmdApplyJOBACKcp = nullptr;
     QPushButton* cmdJOBACKBildung = nullptr;
     QPushButton* cmdJOBACKCrit = nullptr;
-    // Drawing needs the 2D diagram window; the buttons stay disabled until it exists.
+    // "Draw (active) curve" of the vapour pressure, ideal-gas cp, liquid and solid density,
+    // enthalpy of vaporisation, liquid and solid cp (the order of EditorDraw); enabled when
+    // the main program has connected them to its diagram menus.
     std::array<QPushButton*, 7> drawButtons{};
 
 protected:

@@ -155,3 +155,81 @@ TEST(MarkerPlacement, LnPMarkersSkipTheLogarithmOfZero)
     EXPECT_FALSE(m[29].textY.has_value());
     EXPECT_EQ(m.count(30), 0u);
 }
+
+// ---- The calculated critical point in caloric diagrams ----
+
+namespace {
+
+// Round critical data and functions that name themselves (h = 1, u = 2, ...), with a liquid
+// volume of 0.2 and the functions' volume recorded.
+struct CaloricFake {
+    std::vector<double> volumes;
+    bool stateFails = false, functionsFail = false;
+
+    CaloricCriticalInput input(double rhoCCalc = 220, double energyFactor = 1)
+    {
+        CaloricCriticalInput in{400, 5000, 0.25, rhoCCalc, 1, 1, 1, energyFactor, 300, {}, {}};
+        in.liquidVolume = [this]() -> std::optional<double> {
+            return stateFails ? std::nullopt : std::optional<double>(0.2);
+        };
+        in.functionsAt = [this](double v) -> std::optional<CriticalFunctions> {
+            volumes.push_back(v);
+            if (functionsFail)
+                return std::nullopt;
+            return CriticalFunctions{1, 2, 3, 4, 5, 6, 7, 8};
+        };
+        return in;
+    }
+};
+
+} // namespace
+
+TEST(CaloricCriticalPoint, EachGroupTakesItsAxesAndVolume)
+{
+    struct Case {
+        int type;
+        double x, y, volume;
+    };
+    const Case cases[] = {
+        {15, 400, 1, 0.2},      {183, 400, 2, 0.2},      {184, 400, 3, 0.2},  {93, 400, 4, 0.2},
+        {97, 400, 5, 0.2},      {185, 400, 6, 0.1994},   {180, 400, 7, 0.2},  {181, 400, 8, 0.2},
+        {148, 5000, 5, 0.2},    {70, 5000, 1, 0.2},      {155, 5000, 8, 0.2}, {156, 0.2, 5, 0.25},
+        {159, 0.2, 6, 0.24925}, {24, 3, 1, 0.2},         {109, 900, 7, 0.2},  {96, 1, 7, 0.2},
+    };
+    for (const Case& c : cases) {
+        CaloricFake fake;
+        const auto point = CaloricCriticalPointIn(c.type, fake.input());
+        ASSERT_TRUE(point.has_value()) << c.type;
+        EXPECT_DOUBLE_EQ(point->x, c.x) << c.type;
+        EXPECT_DOUBLE_EQ(point->y, c.y) << c.type;
+        ASSERT_EQ(fake.volumes.size(), 1u);
+        EXPECT_DOUBLE_EQ(fake.volumes[0], c.volume) << c.type;
+    }
+}
+
+TEST(CaloricCriticalPoint, EnergyFactorScalesEveryFunction)
+{
+    CaloricFake fake;
+    const auto hs = CaloricCriticalPointIn(24, fake.input(220, 1 / 44.0956));
+    ASSERT_TRUE(hs.has_value());
+    EXPECT_DOUBLE_EQ(hs->x, 3 / 44.0956);
+    EXPECT_DOUBLE_EQ(hs->y, 1 / 44.0956);
+    const auto overT = CaloricCriticalPointIn(15, fake.input(220, 0.5));
+    EXPECT_DOUBLE_EQ(overT->x, 400); // the temperature is not an energy
+    EXPECT_DOUBLE_EQ(overT->y, 0.5);
+}
+
+TEST(CaloricCriticalPoint, NoPlaceWithoutCriticalDensityFailureOrRule)
+{
+    CaloricFake fake;
+    for (int type : {148, 156, 24, 23, 21})
+        EXPECT_FALSE(CaloricCriticalPointIn(type, fake.input(0)).has_value()) << type;
+    EXPECT_TRUE(CaloricCriticalPointIn(15, fake.input(0)).has_value()); // over T needs none
+    for (int type : {19, 92, 154, 1, 302})
+        EXPECT_FALSE(CaloricCriticalPointIn(type, fake.input()).has_value()) << type;
+    fake.stateFails = true;
+    EXPECT_FALSE(CaloricCriticalPointIn(15, fake.input()).has_value());
+    fake.stateFails = false;
+    fake.functionsFail = true;
+    EXPECT_FALSE(CaloricCriticalPointIn(15, fake.input()).has_value());
+}
