@@ -16,6 +16,7 @@
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "fitting/DataEditorServices.h"
+#include "fitting/frmQFitting.h"
 #include "fitting/frmQXYEdit.h"
 #include "shell/HelpService.h"
 #include "shell/InfoServices.h"
@@ -24,6 +25,7 @@
 #include "shell/WorkingWindowFrame.h"
 #include "shell/ProjectDialogs.h"
 #include "shell/RecordFile.h"
+#include "shell/TextViewer.h"
 #include "shell/mdiORVA.h"
 #include "substance/ModelWindowServices.h"
 #include "substance/SubstanceDatabase.h"
@@ -107,12 +109,27 @@ void ConnectSubsystems(mdiORVA& mainWindow)
         return !cancelled;
     };
     DataEditorHooks.showHelp = ShowHelpTopic;
+    DataEditorHooks.showList = [](const ListView& list) {
+        TextViewContent content;
+        content.caption = list.caption;
+        content.info = list.info;
+        content.infoVisible = true;
+        content.text = list.text;
+        content.textTop = list.textTop;
+        content.windowHeight = list.windowHeight;
+        content.windowWidth = list.windowWidth;
+        ShowTextViewer(content);
+    };
     DataEditorHooks.showGridPopup = [window](int editor, const QPoint& at) {
         if (window)
             window->gridPopupMenu(editor)->popup(at);
     };
     Graph2DHooks.showMainMenu = ShowMainMenus;
     Graph2DHooks.calcCurve = CalcCurve;
+    Graph2DHooks.fittingGraphFunction = [] {
+        if (frmQFitting* fitting = LoadedFittingWindow())
+            fitting->GraphFunctionFromDiagram();
+    };
     ConnectGraph2DDesign();
 
     ConnectInformationServices();
