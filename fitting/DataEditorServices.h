@@ -9,8 +9,19 @@
 #include <QPoint>
 
 #include <functional>
+#include <string>
 
 class QWidget;
+
+// A list for the program's text viewer; sizes in twips.
+struct ListView {
+    std::string caption;
+    std::string info;  // the information box above the list
+    std::string text;  // lines separated by CR LF
+    int textTop = 0;
+    int windowHeight = 0;
+    int windowWidth = 0;
+};
 
 struct DataEditorServices {
     // The program's own file dialog for *.BAQ files, then the reader: replaces the rows of
@@ -19,6 +30,8 @@ struct DataEditorServices {
     std::function<void(bool join, bool& ok, bool& cancelled)> loadOrJoinExperData;
     // The save dialog for *.BAQ files, then the writer; true when the file was written.
     std::function<bool()> saveExperDataFile;
+    // Shows a list in the text viewer (an open viewer is closed first), not modal.
+    std::function<void(const ListView& list)> showList;
     // Opens the program's help at a context number.
     std::function<void(int context)> showHelp;
     // Opens the main window's grid pop-up menu of the experimental-data editor (1) or the

@@ -1,5 +1,6 @@
 #include "fitting/frmQFitting.h"
 
+#include "common/NumericBoxFilter.h"
 #include "common/ShellData.h"
 #include "common/WindowPlacement.h"
 #include "diagram2d/Diagram.h"
@@ -11,8 +12,12 @@
 #include "fitting/AkimaSpline.h"
 #include "fitting/ApplyFit.h"
 #include "fitting/FitCatalogue.h"
+#include "fitting/DataDiagram.h"
+#include "fitting/DataEditorServices.h"
 #include "fitting/FitModels.h"
 #include "fitting/LinearRegression.h"
+#include "fitting/frmQXYEdit.h"
+#include "fitting/frmTpRhoEdit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -36,6 +42,9 @@ namespace {
 const QString WindowName = QStringLiteral("frmQFitting");
 const char* const NotPossible = "Execution not possible";
 const char* const Crlf = "\r\n";
+constexpr double MaxSmoothing = 1000;
+constexpr int SplineHelpContext = 12355;
+constexpr int FittingHelpContext = 1050;
 const QString LightGreen = QStringLiteral("background-color: rgb(192, 255, 192);");
 
 QPointer<frmQFitting> Instance;
@@ -106,6 +115,7 @@ void frmQFitting::buildControls()
     main->addWidget(SSTab1);
     connect(fitGroup_, &QButtonGroup::idClicked, this, [this](int id) { optFit_Click(id); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { Form_Activate(); });
+    SSTab1->tabBar()->installEventFilter(this); // the tab handler runs on a mouse release only
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(buildParameterTable(), 3);
@@ -162,14 +172,11 @@ QWidget* frmQFitting::buildPage(int page)
         grid->addWidget(phase, row++, 0, 1, 3);
     }
     if (page == 0) {
-        fraSplineSmoothing = new QGroupBox(QStringLiteral("spline smoothing"));
-        auto* box = new QHBoxLayout(fraSplineSmoothing);
-        txtSplineWicht = new QLineEdit;
-        box->addWidget(txtSplineWicht);
-        connect(txtSplineWicht, &QLineEdit::textEdited, this, [](const QString& text) {
-            SplineSm = std::clamp(Val(text.toStdString()), 0.0, 1000.0);
-        });
-        grid->addWidget(fraSplineSmoothing, row++, 0, 1, 3);
+        grid->addWidget(buildSplineSmoothing(), row++, 0, 1, 3);
+        cmdSplineParAnzeigen = new QPushButton(QStringLiteral("Display spline parameters"));
+        cmdSplineParAnzeigen->hide();
+        connect(cmdSplineParAnzeigen, &QPushButton::clicked, this, [this] { cmdSplineParAnzeigen_Click(); });
+        grid->addWidget(cmdSplineParAnzeigen, row++, 0);
     }
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
@@ -247,8 +254,13 @@ QWidget* frmQFitting::buildRightColumn()
     auto* residualForm = new QHBoxLayout;
     optLogFit[0] = new QRadioButton(QStringLiteral("SQ using y difference"));
     optLogFit[1] = new QRadioButton(QStringLiteral("SQ using ln(y) difference "));
-    residualForm->addWidget(optLogFit[0]);
-    residualForm->addWidget(optLogFit[1]);
+    for (int i = 0; i < 2; ++i) {
+        residualForm->addWidget(optLogFit[i]);
+        connect(optLogFit[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                optLogFit_Click(i);
+        });
+    }
     column->addLayout(residualForm);
 
     fraGraph = new QGroupBox(QStringLiteral("Diagram"));
@@ -260,6 +272,7 @@ QWidget* frmQFitting::buildRightColumn()
     for (QPushButton* b : {cmdGraphResid, cmdGraphLnp, cmdGraphFunction})
         charts->addWidget(b);
     column->addWidget(fraGraph);
+    column->addWidget(buildSingleValues());
 
     auto* buttons = new QHBoxLayout;
     cmdStart = new QPushButton(QStringLiteral("Start Fitting"));
@@ -269,11 +282,118 @@ QWidget* frmQFitting::buildRightColumn()
     for (QPushButton* b : {cmdStart, cmdApply, cmdClose})
         buttons->addWidget(b);
     column->addLayout(buttons);
+
+    auto* Frame3 = new QGroupBox(QStringLiteral(" Data import from "));
+    auto* editors = new QHBoxLayout(Frame3);
+    cmdGotoTpRhoEditor = new QPushButton(QStringLiteral("T-p-rho Editor"));
+    cmdGotoTpRhoEditor->setToolTip(QStringLiteral("...data input (manually or from *.BAQ file) "));
+    cmdGotoXYEditor = new QPushButton(QStringLiteral("X-Y Editor"));
+    cmdGotoXYEditor->setToolTip(QStringLiteral("...data input (manually or from *.BAQ|*.LRG file) "));
+    cmdHelp = new QPushButton(QStringLiteral("Hilfe Fitting"));
+    for (QPushButton* b : {cmdGotoTpRhoEditor, cmdGotoXYEditor})
+        editors->addWidget(b);
+    column->addWidget(Frame3);
+    column->addWidget(cmdHelp);
     column->addStretch(1);
+    connect(cmdGotoTpRhoEditor, &QPushButton::clicked, this, [] { ShowExpDataEditor(); });
+    connect(cmdGotoXYEditor, &QPushButton::clicked, this, [] { ShowXYEditor(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [] {
+        if (DataEditorHooks.showHelp)
+            DataEditorHooks.showHelp(FittingHelpContext);
+    });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    connect(cmdGraphFunction, &QPushButton::clicked, this, [this] { cmdGraphFunction_Click(); });
+    connect(cmdGraphLnp, &QPushButton::clicked, this, [this] { cmdGraphLnp_Click(); });
+    connect(cmdGraphResid, &QPushButton::clicked, this, [this] { cmdGraphResid_Click(); });
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     return w;
+}
+
+QWidget* frmQFitting::buildSplineSmoothing()
+{
+    fraSplineSmoothing = new QGroupBox(QString::fromUtf8(" AKIMA-Spline-Glättung "));
+    auto* grid = new QGridLayout(fraSplineSmoothing);
+    grid->addWidget(new QLabel(QString::fromUtf8("Hier erfolgt die Eingabe des Glättungs-Faktors Sm.")), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(QString::fromUtf8("Eingabe-Bereich Sm = 0 ... 5000; Standard  ist Sm = 0")), 1, 0, 1, 3);
+    grid->addWidget(new QLabel(QString::fromUtf8("Glättungsfaktor Sm = 0 bedeutet KEINE GLÄTTUNG")), 2, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Sm =")), 3, 0);
+    txtSplineWicht = new QLineEdit;
+    txtSplineWicht->setObjectName(QStringLiteral("txtSplineWicht"));
+    grid->addWidget(txtSplineWicht, 3, 1);
+    lblEingabetest = new QLabel;
+    grid->addWidget(lblEingabetest, 4, 0, 1, 2);
+    cmdHelpSpline = new QPushButton(QStringLiteral("Hilfe Spline"));
+    grid->addWidget(cmdHelpSpline, 3, 2);
+    connect(txtSplineWicht, &QLineEdit::textChanged, this, [this] { txtSplineWicht_Change(); });
+    connect(cmdHelpSpline, &QPushButton::clicked, this, [] {
+        if (DataEditorHooks.showHelp)
+            DataEditorHooks.showHelp(SplineHelpContext);
+    });
+    return fraSplineSmoothing;
+}
+
+// The smoothing factor 0..1000 as typed; anything else puts the box back to "0".
+void frmQFitting::txtSplineWicht_Change()
+{
+    for (QPushButton* b : {cmdGraphLnp, cmdGraphFunction, cmdGraphResid})
+        b->setEnabled(false);
+    lblEingabetest->clear();
+    bool overflow = false;
+    const double v = Val(txtSplineWicht->text().toStdString(), overflow);
+    if (!overflow && v >= 0 && v <= MaxSmoothing) {
+        SplineSm = v;
+        lblEingabetest->setText(QString::fromUtf8(v != 0 ? "AKIMA-SPLINE MIT GLÄTTUNG" : "OHNE GLÄTTUNG"));
+        return;
+    }
+    SplineSm = 0;
+    lblEingabetest->setText(QString::fromUtf8("Eingabe außerhalb des zulässigen Bereichs"));
+    txtSplineWicht->setText(QStringLiteral("0")); // runs this handler again
+}
+
+// The coefficients of the last spline in the text viewer.
+void frmQFitting::cmdSplineParAnzeigen_Click()
+{
+    if (!DataEditorHooks.showList)
+        return;
+    const int n = SplineX.empty() ? 0 : static_cast<int>(std::nearbyint(SplineX[0]));
+    ListView list;
+    list.caption = "  AKIMA-Spline parameters";
+    list.info = SplineParameterInfo;
+    list.text = SplineParameterTable(n, SplineCoef);
+    int lines = 1;
+    for (size_t at = list.text.find("\r\n"); at != std::string::npos; at = list.text.find("\r\n", at + 2))
+        ++lines;
+    list.textTop = 1040;
+    list.windowHeight = std::min(lines * 240, 9500) + 2400; // 240 twips a line, at most 9500
+
+    list.windowWidth = 8100;
+    DataEditorHooks.showList(list);
+}
+
+QWidget* frmQFitting::buildSingleValues()
+{
+    fraCalc = new QGroupBox(QStringLiteral("Single values"));
+    auto* grid = new QGridLayout(fraCalc);
+    Label13 = new QLabel(QStringLiteral("interpolate and extrapol."));
+    grid->addWidget(Label13, 0, 0, 1, 3);
+    const std::array<const char*, 2> directions{"y from x", "x from y"};
+    const std::array<const char*, 2> names{"x = ", "y = "};
+    for (int i = 0; i < 2; ++i) {
+        optCalc[i] = new QRadioButton(QString::fromUtf8(directions[i]));
+        lblXY[i] = new QLabel(QString::fromUtf8(names[i]));
+        txtXY[i] = new QLineEdit;
+        txtXY[i]->setObjectName(QStringLiteral("txtXY%1").arg(i));
+        new NumericBoxFilter(txtXY[i], [this] { cmdCalc->click(); });
+        grid->addWidget(optCalc[i], 1, i);
+        grid->addWidget(lblXY[i], 2 + i, 0);
+        grid->addWidget(txtXY[i], 2 + i, 1);
+        connect(optCalc[i], &QRadioButton::clicked, this, [this, i] { optCalc_Click(i); });
+    }
+    cmdCalc = new QPushButton(QStringLiteral("Calculate <Enter>"));
+    grid->addWidget(cmdCalc, 2, 2, 2, 1);
+    connect(cmdCalc, &QPushButton::clicked, this, [this] { cmdCalc_Click(); });
+    return fraCalc;
 }
 
 // ---- Life cycle ----
@@ -284,6 +404,8 @@ void frmQFitting::Form_Load()
     fraSplineSmoothing->hide();
     SplineSm = 0;
     txtSplineWicht->setText(Q(Str(SplineSm)));
+    lblEingabetest->setText(QString::fromUtf8("OHNE GLÄTTUNG"));
+    cmdGotoTpRhoEditor->setEnabled(ExpDataCount >= 1);
     Diagram.IsDataDiagram = true;
     cmdStart->setStyleSheet(QString());
     cmdGraphFunction->setStyleSheet(QString());
@@ -296,6 +418,8 @@ void frmQFitting::Form_Load()
     selectModel(s.Fit.FitModel);
     for (int model : {4, 5, 6})
         chkLg[model]->setChecked(true);
+    optCalc[0]->setChecked(true);
+    optCalc_Click(0);
     optLogFit[0]->setChecked(true);
     cmdApply->setToolTip(Q("... writing the parameters in the presently loaded data set of  " + CurSubstance.Name +
                            " (cf. editor \"Data / Database Editor\")"));
@@ -311,6 +435,44 @@ void frmQFitting::closeEvent(QCloseEvent* event)
 {
     StoreWindowPosition(this, WindowName.toStdString());
     event->accept();
+}
+
+bool frmQFitting::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == SSTab1->tabBar() && e->type() == QEvent::MouseButtonRelease)
+        SSTab1_MouseUp();
+    return QWidget::eventFilter(watched, e);
+}
+
+// A click on a page: its first model, with the residual form and chart buttons that suit it.
+void frmQFitting::SSTab1_MouseUp()
+{
+    struct PageModel {
+        int Model;
+        const char* Caption;
+    };
+    static const std::array<PageModel, 5> pages{
+        {{0, "y = f(x)"}, {3, "p = f(T)"}, {9, "y = f(T)"}, {14, "y = f(T)"}, {16, "y = f(T)"}}};
+    const int page = std::clamp(SSTab1->currentIndex(), 0, 4);
+    for (QRadioButton* option : optLogFit)
+        option->setEnabled(true);
+    optLogFit[page == 1 ? 1 : 0]->setChecked(true);
+    optLogFit[1]->setEnabled(page != 0); // no logarithmic residuals for the general models
+    Headings[3]->setVisible(page != 0);
+    selectModel(pages[page].Model);
+    cmdGraphFunction->setText(QString::fromUtf8(pages[page].Caption));
+    cmdGraphLnp->setEnabled(page == 1);
+}
+
+void frmQFitting::optLogFit_Click(int index)
+{
+    for (int i = 0; i < 2; ++i) {
+        QFont f = optLogFit[i]->font();
+        f.setBold(i == index);
+        optLogFit[i]->setFont(f);
+    }
+    Label9->setText(index == 0 ? QStringLiteral("sum of squares SQ = sum[(p(i),calc - p(i),exp)^2]")
+                               : QStringLiteral("sum of squares SQ = sum[ln((p(i),calc) - ln(p(i),exp))^2]"));
 }
 
 bool frmQFitting::event(QEvent* e)
@@ -391,8 +553,9 @@ void frmQFitting::clearResults()
 {
     FittingState().Fitted = false;
     for (QWidget* w : std::initializer_list<QWidget*>{cmdGraphResid, cmdGraphFunction, cmdGraphLnp, fraGraph, cmdApply,
-                                                       lblFQS1, lblFQS2, lblsr1, lblsr2})
+                                                       lblFQS1, lblFQS2, lblsr1, lblsr2, fraCalc})
         w->setEnabled(false);
+    txtXY[CalcDirection != 0 ? 0 : 1]->setText(QStringLiteral(" 0"));
     lblFQS2->clear();
     lblsr2->clear();
     for (int r = 0; r < MaxFitPar; ++r) {
@@ -407,6 +570,7 @@ void frmQFitting::optFit_Click(int index)
     FitSetup& fit = s.Fit;
     const FitModelEntry& e = FitCatalogue(index);
     fraSplineSmoothing->setVisible(index == 19); // else Sm could never be set
+    cmdSplineParAnzeigen->hide();
     for (QWidget* w : Headings)
         w->show();
     cmdLeftAll->show();
@@ -417,7 +581,7 @@ void frmQFitting::optFit_Click(int index)
         optFit[m]->setFont(f);
     }
     clearResults();
-    Ui().unloadWindow("frmQGraph2D");
+    CloseDiagramWindow();
     if (e.Reserved)
         return;
     // The 2D window and the spline count read the points as they stand now.
@@ -629,7 +793,10 @@ void frmQFitting::cmdStart_Click()
                "from the XY editor (from there \"send data to fitting\")");
         return;
     }
-    Ui().unloadWindow("frmQGraph2D");
+    CloseDiagramWindow();
+    lblXY[1]->setText(QStringLiteral("y = "));
+    optCalc[1]->setEnabled(true);
+    cmdSplineParAnzeigen->setVisible(fit.FitModel == 19);
     if (!readCriticalValues())
         return;
     const int active = fit.NPts - FitInactiveCount;
@@ -667,8 +834,11 @@ void frmQFitting::showResults(double SQ, bool limitReached)
     const FitSetup& fit = s.Fit;
     const int model = fit.FitModel;
     s.Fitted = true;
-    for (QWidget* w : std::initializer_list<QWidget*>{fraFQS, lblFQS1, lblFQS2, lblsr1, lblsr2})
+    for (QWidget* w : std::initializer_list<QWidget*>{fraFQS, lblFQS1, lblFQS2, lblsr1, lblsr2, fraGraph,
+                                                       cmdGraphResid, cmdGraphFunction, fraCalc})
         w->setEnabled(true);
+    // ln p belongs to the vapour-pressure page; for the spline the button draws the derivative.
+    cmdGraphLnp->setEnabled(SSTab1->currentIndex() == 1 || model == 19);
     lblFQS2->setText(Q(Str(static_cast<float>(SQ))));
     const int freedom = fit.NPts - FitInactiveCount - fit.NPar;
     const double sr = model == 19 || freedom <= 0 ? 0.0 : std::sqrt(SQ / freedom);

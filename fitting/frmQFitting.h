@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+struct FitChartData;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -44,6 +45,22 @@ public:
     void cmdApply_Click();
     void cmdClose_Click();
     void chkFix_Click(int row);
+    // The charts in the 2D window; cmdGraphLnp draws the spline's derivative for model 19.
+    void cmdGraphFunction_Click();
+    void cmdGraphLnp_Click();
+    void cmdGraphResid_Click();
+    // The function chart as the 2D window's "Draw curve" presses it from inside its own
+    // handler: that window is loaded again in place, not closed.
+    void GraphFunctionFromDiagram();
+    // Single values: y from x (CalcDirection 0) or x from y (1).
+    void optCalc_Click(int index);
+    void cmdCalc_Click();
+    // A mouse release on the page tabs; the residual form.
+    void SSTab1_MouseUp();
+    void optLogFit_Click(int index);
+    // Spline smoothing factor, the coefficient listing.
+    void txtSplineWicht_Change();
+    void cmdSplineParAnzeigen_Click();
 
     // Makes optFit(model) the selected option, which runs the model selection.
     void selectModel(int model);
@@ -78,18 +95,36 @@ public:
     QPushButton* cmdApply = nullptr;
     QPushButton* cmdStart = nullptr;
     QPushButton* cmdClose = nullptr;
+    QGroupBox* fraCalc = nullptr;
+    QLabel* Label13 = nullptr;
+    std::array<QRadioButton*, 2> optCalc{};
+    std::array<QLabel*, 2> lblXY{};
+    std::array<QLineEdit*, 2> txtXY{};
+    QPushButton* cmdCalc = nullptr;
     QGroupBox* fraSplineSmoothing = nullptr;
     QLineEdit* txtSplineWicht = nullptr;
+    QLabel* lblEingabetest = nullptr;
+    QPushButton* cmdHelpSpline = nullptr;
+    QPushButton* cmdSplineParAnzeigen = nullptr;
+    QPushButton* cmdGotoTpRhoEditor = nullptr;
+    QPushButton* cmdGotoXYEditor = nullptr;
+    QPushButton* cmdHelp = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     QWidget* buildPage(int page);
     QWidget* buildParameterTable();
     QWidget* buildRightColumn();
+    QWidget* buildSingleValues();
+    QWidget* buildSplineSmoothing();
+    void functionChart(bool inPlace);
+    // Shows a chart's refusal; true when there is one.
+    bool refused(const FitChartData& chart);
     void Form_Load();
     void clearResults();
     void showResults(double SQ, bool limitReached);

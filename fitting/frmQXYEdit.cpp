@@ -200,7 +200,6 @@ QWidget* frmQXYEdit::buildInputArea()
     input->addWidget(OKinput, 3, 0, 1, 3);
     row->addWidget(R1, 1);
 
-    // Drawing and fitting need the 2D diagram and fitting windows.
     auto* handOver = new QVBoxLayout;
     auto* Frame3 = new QGroupBox(area);
     Frame3->setObjectName(QStringLiteral("Frame3"));
@@ -221,7 +220,7 @@ QWidget* frmQXYEdit::buildInputArea()
     fitting->addWidget(cmdFitting);
     fitting->addWidget(Picture2);
     handOver->addLayout(fitting);
-    cmdDrawXY->setEnabled(false);
+    connect(cmdDrawXY, &QPushButton::clicked, this, [this] { cmdDrawXY_Click(); });
     row->addLayout(handOver);
     return area;
 }

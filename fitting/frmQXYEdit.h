@@ -54,6 +54,9 @@ public:
     void cmdChangeXY_Click();
     // Sends the points, sorted by x, to the fitting window and opens it on model 0.
     void cmdFitting_Click();
+    // Hands the active points to the 2D window as a curve or a point set; a closed window is
+    // opened on a data diagram fitted to them.
+    void cmdDrawXY_Click();
     void cmdAus_Click();
     void cmdManip_Click();
     void cmdCloseManip_Click();

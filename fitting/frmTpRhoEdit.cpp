@@ -191,7 +191,6 @@ QWidget* frmTpRhoEdit::buildInputArea()
                     "...excluding that line from graph and fitting ");
     connect(cmdAus, &QPushButton::clicked, this, [this] { cmdAus_Click(); });
     send->addWidget(cmdAus);
-    // The charts and the hand-over to fitting need the 2D diagram and fitting windows.
     cmdGraphFunction = EditorButton(area, "cmdGraphFunction", QStringLiteral("Kontroll-Grafik   y=f(T)"),
                               " draw T-y points from the selected column pair - also into an existing chart "
                               "(without data vaildation) ");
@@ -205,6 +204,8 @@ QWidget* frmTpRhoEdit::buildInputArea()
         send->addWidget(handOver);
     }
     connect(cmdFitting, &QPushButton::clicked, this, [this] { cmdFitting_Click(); });
+    connect(cmdGraphFunction, &QPushButton::clicked, this, [this] { cmdGraphFunction_Click(); });
+    connect(cmdlogGraf, &QPushButton::clicked, this, [this] { cmdlogGraf_Click(); });
     send->addStretch(1);
     row->addLayout(send);
     return area;
@@ -601,6 +602,7 @@ void frmTpRhoEdit::optFitFunction_Click(int k)
         return;
     }
     FitYColumn = k;
+    cmdlogGraf->setEnabled(ExpDataCount >= 2 && k == 1);
     for (int column = 3; column < ExpGridColumns; ++column)
         greenColumns_[column] = false;
     const std::array<double, ExpQuantityCount> sums = SumValues();
@@ -644,6 +646,8 @@ void frmTpRhoEdit::EnableExpButtons()
     TSort->setEnabled(n >= 2);
     pSort->setEnabled(n >= 2);
     cmdFitting->setEnabled(n >= 3);
+    cmdGraphFunction->setEnabled(n >= 2);
+    cmdlogGraf->setEnabled(n >= 2 && FitYColumn == 1);
 }
 
 void frmTpRhoEdit::selectFirstCell()

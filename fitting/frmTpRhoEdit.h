@@ -56,6 +56,10 @@ public:
     void TSort_Click();
     // Sorts the rows by T and opens the fitting window on the model of the chosen column.
     void cmdFitting_Click();
+    // Charts of the active rows in a fresh 2D window: the chosen quantity over T, and ln p
+    // over 1/T (added to an open diagram).
+    void cmdGraphFunction_Click();
+    void cmdlogGraf_Click();
     void pSort_Click();
 
     void FillExpGrid();

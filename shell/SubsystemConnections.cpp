@@ -17,6 +17,7 @@
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "fitting/DataEditorServices.h"
+#include "fitting/frmQFitting.h"
 #include "fitting/frmQXYEdit.h"
 #include "shell/HelpService.h"
 #include "shell/InfoServices.h"
@@ -26,6 +27,7 @@
 #include "shell/ProjectDialogs.h"
 #include "shell/RecordFile.h"
 #include "shell/DiagramMenuHandlers.h"
+#include "shell/TextViewer.h"
 #include "shell/mdiORVA.h"
 #include "substance/EditorDrawButtons.h"
 #include "substance/ModelWindowServices.h"
@@ -120,6 +122,17 @@ void ConnectSubsystems(mdiORVA& mainWindow)
         return !cancelled;
     };
     DataEditorHooks.showHelp = ShowHelpTopic;
+    DataEditorHooks.showList = [](const ListView& list) {
+        TextViewContent content;
+        content.caption = list.caption;
+        content.info = list.info;
+        content.infoVisible = true;
+        content.text = list.text;
+        content.textTop = list.textTop;
+        content.windowHeight = list.windowHeight;
+        content.windowWidth = list.windowWidth;
+        ShowTextViewer(content);
+    };
     DataEditorHooks.showGridPopup = [window](int editor, const QPoint& at) {
         if (window)
             window->gridPopupMenu(editor)->popup(at);
@@ -135,6 +148,10 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     EditorDrawHooks.databaseVaporPressure = MainMenu::mnuGraf_sub_sub_database_Click;
     Graph2DHooks.showMainMenu = ShowMainMenus;
     Graph2DHooks.calcCurve = CalcCurve;
+    Graph2DHooks.fittingGraphFunction = [] {
+        if (frmQFitting* fitting = LoadedFittingWindow())
+            fitting->GraphFunctionFromDiagram();
+    };
     ConnectGraph2DDesign();
 
     ConnectInformationServices();

@@ -5,6 +5,8 @@
 
 #include "common/ShellData.h"
 #include "diagram2d/Diagram.h"
+#include "diagram2d/Graph2DData.h"
+#include "diagram2d/frmQGraph2D.h"
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
 #include "fitting/FitData.h"
@@ -22,6 +24,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -44,9 +47,14 @@ protected:
         CurSubstance.Tc = 369.83;
         CurSubstance.Pc = 4248;
         Diagram = {};
+        PointsPerCurve = 500;
+        XYCount = 0;
+        SplineEvalMode = 0;
     }
     void TearDown() override
     {
+        if (Graph2D)
+            Graph2D->close();
         if (frmQFitting* w = LoadedFittingWindow())
             w->close();
         if (frmTpRhoEdit* e = LoadedExpDataEditor()) {
@@ -369,6 +377,245 @@ TEST_F(FittingWindowTest, FieldsSurviveClosing)
     Settle();
     EXPECT_EQ(FittingState().Fit.NPts, 11);
     EXPECT_NE(again->cmdStart->styleSheet().indexOf("192, 255, 192"), -1);
+}
+
+frmQGraph2D& OpenChart()
+{
+    Settle();
+    if (!Graph2D)
+        throw std::runtime_error("no 2D window");
+    return *Graph2D;
+}
+
+int SeriesPoints(frmQGraph2D& g, int group, int n)
+{
+    return g.Chart2D1->chart().series(group, n).pointCount();
+}
+
+TEST_F(FittingWindowTest, FunctionChartShowsCurveAndPointsAlone)
+{
+    sendXY({{1, 3}, {2, 5}, {3, 7}, {4, 9}, {5, 11}, {6, 13}, {7, 15}, {8, 17}}, {8});
+    frmQFitting& w = open(0, 0);
+    w.cmdStart->click();
+    ASSERT_TRUE(w.cmdGraphFunction->isEnabled());
+    w.cmdGraphFunction->click();
+    frmQGraph2D& first = OpenChart();
+    first.cmdExternKurve_Click(); // something the user added; the next chart starts afresh
+    w.cmdGraphFunction->click();
+    frmQGraph2D& g = OpenChart();
+    EXPECT_EQ(g.Chart2D1->chart().header().get().text, "fitted function y(T)");
+    EXPECT_NEAR(SeriesPoints(g, 1, 1), 456, 1);
+    EXPECT_EQ(SeriesPoints(g, 1, 2), 0);
+    EXPECT_EQ(SeriesPoints(g, 2, 1), 7); // the active points
+    EXPECT_EQ(g.Chart2D1->chart().series(1, 1).get().legendText, "C.1   from Fitting");
+    EXPECT_TRUE(g.cmdDraw->isHidden());
+    EXPECT_EQ(g.statusPanel1->text(), "General, y(x) = polynomial");
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.XMin, 0.7f);
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.XMax, 7.3f);
+}
+
+TEST_F(FittingWindowTest, ResidualChartDrawsZeroLinePointsAndCurve)
+{
+    sendXY({{1, 3}, {2, 5}, {3, 7}, {4, 9}, {5, 11}, {6, 13}, {7, 15}, {8, 17}});
+    frmQFitting& w = open(0, 0);
+    w.cmdStart->click();
+    w.cmdGraphResid->click();
+    frmQGraph2D& g = OpenChart();
+    EXPECT_EQ(g.Chart2D1->chart().header().get().text, "residuals of the fitting, absolute");
+    EXPECT_EQ(SeriesPoints(g, 2, 1), 8);
+    EXPECT_EQ(SeriesPoints(g, 1, 1), 8);
+    EXPECT_EQ(SeriesPoints(g, 1, 28), 2); // y = 0
+    EXPECT_NEAR(Diagram.AxisRange.YMax, 1.05, 1e-3);
+    EXPECT_EQ(CurveLegendText, w.lblFittingEq[0]->text().toStdString());
+}
+
+TEST_F(FittingWindowTest, LnpChartRefusesNegativePressureAndLeavesTheDiagramClosed)
+{
+    SetExpRows(PropaneRows());
+    ExpData[4].P = -5;
+    frmQFitting& w = open(1, 4);
+    w.cmdStart->click();
+    ui.messages.clear();
+    ASSERT_TRUE(w.cmdGraphLnp->isEnabled());
+    w.cmdGraphFunction->click();
+    ASSERT_NE(OpenChart().windowTitle(), QString());
+    w.cmdGraphLnp->click();
+    Settle();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "T- and p-column may not contain zero values!");
+    EXPECT_EQ(ui.messages[0].title, NotPossible);
+    EXPECT_EQ(Graph2D, nullptr);
+}
+
+TEST_F(FittingWindowTest, LnpChartOfTheAntoineFit)
+{
+    SetExpRows(PropaneRows());
+    frmQFitting& w = open(1, 4);
+    w.cmdStart->click();
+    w.cmdGraphLnp->click();
+    frmQGraph2D& g = OpenChart();
+    EXPECT_EQ(g.Chart2D1->chart().header().get().text, "fitted function ln{p} = f(1/T))");
+    EXPECT_NEAR(SeriesPoints(g, 1, 1), 456, 1);
+    ASSERT_EQ(SeriesPoints(g, 2, 1), 11);
+    // The point at 170 K: 1/T and ln p of the measured value.
+    const double u = g.Chart2D1->chart().series(2, 1).x(1), v = g.Chart2D1->chart().series(2, 1).y(1);
+    EXPECT_NEAR(u, 1.0 / 170, 1e-9);
+    EXPECT_NEAR(v, std::log(PropaneAntoine(170)), 1e-5);
+    EXPECT_EQ(CurveMessage, " Dampfdruck p(LV), y(T) = ANTOINE-Gleichung");
+}
+
+TEST_F(FittingWindowTest, DerivativeChartSwitchesSingleValuesToTheSlope)
+{
+    std::vector<std::pair<double, double>> points;
+    for (int i = 1; i <= 8; ++i)
+        points.push_back({double(i), double(i * i)});
+    sendXY(points);
+    frmQFitting& w = open(0, 19);
+    w.cmdStart->click();
+    ASSERT_TRUE(w.cmdGraphLnp->isEnabled());
+    w.cmdGraphLnp->click();
+    frmQGraph2D& g = OpenChart();
+    EXPECT_EQ(g.Chart2D1->chart().header().get().text, "spline curve, 1st derivative y'=(dy/dx)");
+    EXPECT_EQ(SeriesPoints(g, 2, 1), 0);
+    EXPECT_EQ(w.lblXY[1]->text(), "y' =");
+    EXPECT_FALSE(w.optCalc[1]->isEnabled());
+    // Single value at x = 4: the slope of x^2 there, about 8.
+    FocusOn(w.txtXY[0]);
+    w.txtXY[0]->selectAll();
+    Type(QStringLiteral("4"));
+    PressEnter();
+    EXPECT_NEAR(w.txtXY[1]->text().toDouble(), 8, 0.5);
+}
+
+TEST_F(FittingWindowTest, SingleValuesBothWays)
+{
+    sendXY({{1, 3}, {2, 5}, {3, 7}, {4, 9}, {5, 11}, {6, 13}, {7, 15}, {8, 17}});
+    frmQFitting& w = open(0, 0);
+    EXPECT_FALSE(w.fraCalc->isEnabled());
+    w.cmdStart->click();
+    ASSERT_TRUE(w.fraCalc->isEnabled());
+    FocusOn(w.txtXY[0]);
+    w.txtXY[0]->selectAll();
+    Type(QStringLiteral("2,5")); // the comma becomes a point
+    PressEnter();
+    EXPECT_EQ(w.txtXY[1]->text(), " 6");
+    w.optCalc[1]->click();
+    EXPECT_TRUE(w.txtXY[0]->isReadOnly());
+    EXPECT_EQ(w.txtXY[0]->text(), " 0");
+    FocusOn(w.txtXY[1]);
+    w.txtXY[1]->selectAll();
+    Type(QStringLiteral("21"));
+    PressEnter();
+    EXPECT_NEAR(w.txtXY[0]->text().toDouble(), 10, 1e-4);
+}
+
+// ---- The editors' charts ----
+
+frmTpRhoEdit& DataEditorWith(const std::vector<std::pair<double, double>>& rows, int column)
+{
+    SetExpRows(rows);
+    FitYColumn = column;
+    ShowExpDataEditor();
+    Settle();
+    return *LoadedExpDataEditor();
+}
+
+TEST_F(FittingWindowTest, DataEditorChartsOnlyTheActiveRows)
+{
+    // Five rows, two off: three points from 300 to 400 K, all at 50.
+    frmTpRhoEdit& e = DataEditorWith({{300, 50}, {320, 50}, {350, 50}, {380, 50}, {400, 50}}, 1);
+    ExpData[2].Off = ExpData[4].Off = true;
+    ASSERT_TRUE(e.cmdGraphFunction->isEnabled());
+    e.cmdGraphFunction->click();
+    frmQGraph2D& g = OpenChart();
+    EXPECT_EQ(SeriesPoints(g, 2, 1), 3);
+    EXPECT_EQ(XYPoints[0].x, 3.0f);
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.XMin, 295);
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.XMax, 405);
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.YMin, 47.5f);
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.YMax, 52.5f);
+    EXPECT_EQ(g.Chart2D1->chart().header().get().text, "experimental points y(T)");
+    EXPECT_EQ(g.Chart2D1->chart().series(2, 1).get().legendText.rfind("P.1", 0), 0u);
+    EXPECT_TRUE(g.cmdDraw->isHidden());
+}
+
+TEST_F(FittingWindowTest, DataEditorLnpChart)
+{
+    frmTpRhoEdit& e = DataEditorWith({{400, 100}, {300, 10}}, 1);
+    ASSERT_TRUE(e.cmdlogGraf->isEnabled());
+    e.cmdlogGraf->click();
+    frmQGraph2D& g = OpenChart();
+    ASSERT_EQ(SeriesPoints(g, 2, 1), 2);
+    EXPECT_FLOAT_EQ(static_cast<float>(g.Chart2D1->chart().series(2, 1).x(1)), 0.0025f);
+    EXPECT_NEAR(g.Chart2D1->chart().series(2, 1).y(1), 4.605170, 1e-6);
+    EXPECT_EQ(g.Chart2D1->chart().header().get().text, "Experimental points ln{p} = f(1/T)");
+}
+
+TEST_F(FittingWindowTest, DataEditorLnpChartRefusesNegativePressure)
+{
+    frmTpRhoEdit& e = DataEditorWith({{400, 100}, {300, -10}}, 1);
+    e.cmdlogGraf->click();
+    Settle();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "T and p columns cannot contain zero values!");
+    EXPECT_EQ(Graph2D, nullptr);
+}
+
+frmQXYEdit& XYEditorWith(const std::vector<std::pair<float, float>>& points)
+{
+    ShowXYEditor();
+    Settle();
+    frmQXYEdit& e = *LoadedXYEditor();
+    e.XYList.assign(points.size() + 1, XYPoint{});
+    for (size_t i = 0; i < points.size(); ++i)
+        e.XYList[i + 1] = {points[i].first, points[i].second, 0, 0};
+    XYCount = static_cast<int>(points.size());
+    return e;
+}
+
+TEST_F(FittingWindowTest, XYEditorDrawsAFreshDataDiagram)
+{
+    frmQXYEdit& e = XYEditorWith({{0, 100}, {5, 150}, {10, 200}});
+    ASSERT_TRUE(e.cmdDrawXY->isEnabled());
+    e.cmdDrawXY->click();
+    frmQGraph2D& g = OpenChart();
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.XMin, -0.5f);
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.XMax, 10.5f);
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.YMin, 95);
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.YMax, 205);
+    EXPECT_EQ(g.Chart2D1->chart().header().get().text, "Points x - y");
+    EXPECT_EQ(SeriesPoints(g, 2, 1), 3);
+    // Drawn again into the open window: a second set, the ranges kept.
+    e.cmdDrawXY->click();
+    Settle();
+    EXPECT_EQ(SeriesPoints(g, 2, 2), 3);
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.XMax, 10.5f);
+}
+
+TEST_F(FittingWindowTest, XYEditorDrawsOnePointAsAPointSet)
+{
+    frmQXYEdit& e = XYEditorWith({{0, 100}, {5, 150}});
+    e.XYList[2].Off = -1;
+    e.optIsPoints[0]->setChecked(true);
+    e.cmdDrawXY->click();
+    frmQGraph2D& g = OpenChart();
+    EXPECT_TRUE(e.optIsPoints[1]->isChecked());
+    EXPECT_EQ(SeriesPoints(g, 2, 1), 1);
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.XMin, -1);
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.XMax, 1);
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.YMin, 95);
+    EXPECT_FLOAT_EQ(Diagram.AxisRange.YMax, 105);
+}
+
+TEST_F(FittingWindowTest, XYEditorWithoutActivePointDrawsNothing)
+{
+    frmQXYEdit& e = XYEditorWith({{0, 100}, {5, 150}});
+    e.XYList[1].Off = e.XYList[2].Off = -1;
+    e.cmdDrawXY->click();
+    Settle();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "at least one active point required!");
+    EXPECT_EQ(Graph2D, nullptr);
 }
 
 } // namespace

@@ -39,17 +39,6 @@ FunctionProblem Misra1a()
     });
 }
 
-// Straight line y = b1 + b2 x through (1, 1), (2, 3), (3, 2): least squares b1 = 1, b2 = 0.5,
-// SQ = 1.5 (normal equations by hand).
-FunctionProblem Line(std::function<double(const ParVector&)> third = nullptr)
-{
-    return FunctionProblem(3, [third](int i, const ParVector& b, double& r) {
-        static const double x[] = {1, 2, 3}, y[] = {1, 3, 2};
-        r = b[1] + b[2] * x[i - 1] - y[i - 1] + (third ? third(b) : 0.0);
-        return true;
-    });
-}
-
 } // namespace
 
 TEST(MarquardtNash, MisraFromBothCertifiedStarts)
