@@ -7,11 +7,11 @@
 #include "common/ShellData.h"
 #include "diagram2d/ChartPicture.h"
 #include "diagram2d/Graph2DOutputState.h"
+#include "diagram2d/XYFileText.h"
 #include "diagram2d/frmQGraph2D.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
-#include "fitting/XYFile.h"
 
 #include <QApplication>
 #include <QClipboard>

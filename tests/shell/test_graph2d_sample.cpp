@@ -39,15 +39,18 @@ protected:
         settle();
         return Graph2D;
     }
+    // The file dialog; the note before the first load of a session is closed by the fixture.
     static void answerFile(const QString& path)
     {
-        AnswerNextModal([path](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            dialog->setOption(QFileDialog::DontConfirmOverwrite);
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        AnswerNextModal(
+            [path](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+                dialog->setOption(QFileDialog::DontConfirmOverwrite);
+                dialog->selectFile(path);
+                static_cast<QDialog*>(dialog)->accept();
+            },
+            [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; });
     }
 };
 

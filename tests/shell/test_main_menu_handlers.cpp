@@ -3,6 +3,7 @@
 
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
+#include "fitting/ExpDataRows.h"
 #include "shell/HelpService.h"
 #include "shell/MainMenuHandlers.h"
 #include "shell/MainWindowDependencies.h"
@@ -25,7 +26,7 @@ protected:
         ui.folder = folder.path();
         CurSubstance = SubstanceRecord{};
         CurSubstIndex = 0;
-        ExpDataCount = 0;
+        SetExpDataCount(0);
         ExpDataDirty = false;
         UseDataSetInput = false;
         GlobalConcept = true;
@@ -41,6 +42,7 @@ protected:
         for (QWidget* window : QApplication::topLevelWidgets())
             window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetExpDataCount(0);
     }
     RecordingUi ui;
     TempFolder folder;
@@ -142,7 +144,7 @@ TEST_F(MenuHandlers, CalculationMenuInDataSetModeWithoutRows)
               "Enter experimental data\r\n(per file or new entry)=> Icon 7or menu item \"Data/Editor for exp. data\"");
     EXPECT_EQ(ui.loadedWindows, std::set<std::string>{"frmQModell"});
 
-    ExpDataCount = 3;
+    SetExpDataCount(3);
     mnuCalcMain_Click();
     EXPECT_EQ(ui.messages.size(), 1u);
 }
@@ -166,7 +168,7 @@ TEST_F(MenuHandlers, NewExperimentalDataNeedsASubstance)
 TEST_F(MenuHandlers, NewExperimentalDataAsksBeforeDroppingRows)
 {
     CurSubstIndex = 4;
-    ExpDataCount = 5;
+    SetExpDataCount(5);
     BatchInputMode = false;
     ui.loadedWindows = {"frmTpRhoEdit"};
     ui.answers = {MsgAnswer::No};
@@ -190,7 +192,7 @@ TEST_F(MenuHandlers, NewExperimentalDataAsksBeforeDroppingRows)
 
 TEST_F(MenuHandlers, FittingToolAsksBeforeDroppingUnsavedRows)
 {
-    ExpDataCount = 7;
+    SetExpDataCount(7);
     ExpDataDirty = true;
     ui.answers = {MsgAnswer::No};
     mnuData_Fitting_Click();
@@ -205,12 +207,12 @@ TEST_F(MenuHandlers, FittingToolAsksBeforeDroppingUnsavedRows)
 
 TEST_F(MenuHandlers, FittingToolDropsSavedRowsWithoutAsking)
 {
-    ExpDataCount = 7;
+    SetExpDataCount(7);
     mnuData_Fitting_Click();
     EXPECT_EQ(ExpDataCount, 0);
     EXPECT_TRUE(ui.messages.empty());
 
-    ExpDataCount = 7; // the fitting item of the menu bar keeps them
+    SetExpDataCount(7); // the fitting item of the menu bar keeps them
     mnuFitting_Click();
     EXPECT_EQ(ExpDataCount, 7);
 }
