@@ -295,7 +295,12 @@ QWidget* frmQFitting::buildRightColumn()
     column->addWidget(Frame3);
     column->addWidget(cmdHelp);
     column->addStretch(1);
-    connect(cmdGotoTpRhoEditor, &QPushButton::clicked, this, [] { ShowExpDataEditor(); });
+    // The editor opens on the rows there are, as the Data menu's edit item opens it: left in
+    // new-entry mode it would drop them.
+    connect(cmdGotoTpRhoEditor, &QPushButton::clicked, this, [] {
+        BatchInputMode = false;
+        ShowExpDataEditor();
+    });
     connect(cmdGotoXYEditor, &QPushButton::clicked, this, [] { ShowXYEditor(); });
     connect(cmdHelp, &QPushButton::clicked, this, [] {
         if (DataEditorHooks.showHelp)

@@ -40,6 +40,7 @@ protected:
         FitDataSource = 0;
         FitModel = 0;
         FitYColumn = 1;
+        BatchInputMode = false;
         ExpDataCount = 0;
         ExpData.assign(1, ExpDataRec{});
         CurSubstance = {};
@@ -210,6 +211,22 @@ TEST_F(FittingWindowTest, SplineCountsItsCoefficients)
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(w.lblsr2->text(), " 0");
     EXPECT_FALSE(w.cmdApply->isEnabled());
+}
+
+// Rows typed after "new experimental data" leave the editor in new-entry mode; the fitting
+// window's way back to the editor must open it on those rows, not drop them.
+TEST_F(FittingWindowTest, GoingBackToTheEditorKeepsRowsTypedAsNewData)
+{
+    SetExpRows(PropaneRows());
+    BatchInputMode = true;
+    frmQFitting* w = ShowFittingWindowAt(1, 3);
+    Settle();
+    ASSERT_TRUE(w->cmdGotoTpRhoEditor->isEnabled());
+    w->cmdGotoTpRhoEditor->click();
+    Settle();
+    ASSERT_NE(LoadedExpDataEditor(), nullptr);
+    EXPECT_EQ(ExpDataCount, 11);
+    EXPECT_EQ(ExpData[11].T, PropaneRows().back().first);
 }
 
 TEST_F(FittingWindowTest, PropaneAntoineFittedAndApplied)
