@@ -48,12 +48,13 @@ int SwappedAnchor(int code)
     }
 }
 
-void SwapSeriesData(ChartModel& c, int group, int lastSeries)
+// Exchanges x and y of every series of the group but `alreadySwapped`.
+void SwapSeriesData(ChartModel& c, int group, int lastSeries, int alreadySwapped = 0)
 {
     c.group(group).setHold(true);
     for (int s = 1; s <= lastSeries; ++s) {
         ChartSeries series = c.series(group, s);
-        if (series.pointCount() < 1)
+        if (s == alreadySwapped || series.pointCount() < 1)
             continue;
         std::vector<ChartPoint> points = series.get().points;
         for (ChartPoint& p : points)
@@ -137,7 +138,8 @@ void frmQGraph2D::cmdChangeXY_Click()
         for (int index : {1, 0, 1, 0})
             Graph2DDesign->optScaling_Click(index);
     c.setBatchUpdate(true);
-    SwapSeriesData(c, 1, Group1SeriesMax);
+    // The range frame has been written from the exchanged ranges above.
+    SwapSeriesData(c, 1, Group1SeriesMax, RangeSeries);
     for (int n = RangeSeries + 1; n <= ChartLabelCount; ++n) {
         const LabelState label = c.state().labels[n - 1];
         double x = label.y, y = label.x;

@@ -346,9 +346,7 @@ TEST_F(Graph2DMouseTest, SwappingTwiceRestoresTheDiagram)
     EXPECT_EQ(Diagram.TypedRange.YMin, typed.YMin);
     for (int g = 1; g <= 2; ++g)
         for (int n = 1; n <= (g == 1 ? 39 : 12); ++n)
-            if (g == 2 || n != RangeSeries) { // the hidden range frame is rewritten from the ranges
-                EXPECT_EQ(c.state().groups[g - 1].series[n - 1].points, before.groups[g - 1].series[n - 1].points) << g << n;
-            }
+            EXPECT_EQ(c.state().groups[g - 1].series[n - 1].points, before.groups[g - 1].series[n - 1].points) << g << n;
     EXPECT_EQ(c.state().axes[0].title, before.axes[0].title);
     EXPECT_EQ(c.state().axes[0].logarithmic, true);
     EXPECT_EQ(c.state().axes[1].logarithmic, false);
