@@ -151,6 +151,8 @@ QWidget* frmQFitting::buildPage(int page)
             chkLg[model] = new QCheckBox(QStringLiteral("lg"));
             connect(chkLg[model], &QCheckBox::toggled, this, [this, model](bool on) {
                 FittingState().Fit.Lg[model] = on;
+                if (model == FittingState().Fit.FitModel) // the results were of the other form
+                    clearResults();
                 lblFittingEq[model]->setText(Q(FormulaText(model, on)));
             });
             grid->addWidget(chkLg[model], row, 2);
@@ -656,14 +658,24 @@ void frmQFitting::optFit_Click(int index)
     Form_Activate();
 }
 
+// A fixed parameter is held at zero until another value is typed; freed, it starts again
+// from the model's start value.
 void frmQFitting::chkFix_Click(int row)
 {
-    clearResults();
-    if (IsLinear(FittingState().Fit.FitModel)) {
-        txtStart[row]->setVisible(chkFix[row]->isChecked());
-        txtStart[row]->setEnabled(!chkFix[row]->isChecked());
-        txtStart[row]->setText(QStringLiteral(" 0"));
+    const FitSetup& fit = FittingState().Fit;
+    const bool fixed = chkFix[row]->isChecked();
+    if (IsLinear(fit.FitModel)) {
+        txtStart[row]->setVisible(fixed);
+        txtStart[row]->setEnabled(!fixed);
     }
+    if (fixed) {
+        txtStart[row]->setText(QStringLiteral(" 0."));
+    } else {
+        const auto texts = StartTexts(fit.FitModel, fit.lgForm(fit.FitModel), CurSubstance.Tc, fit.Crit.TcFKT);
+        if (row < static_cast<int>(texts.size()))
+            txtStart[row]->setText(Q(texts[row]));
+    }
+    clearResults();
 }
 
 // ---- Fit start ----

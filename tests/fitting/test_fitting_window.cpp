@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <cmath>
@@ -332,6 +333,23 @@ TEST_F(FittingWindowTest, ResidualThatCannotBeComputedAtTheStartIsRefused)
     EXPECT_FALSE(w.cmdApply->isEnabled());
 }
 
+TEST_F(FittingWindowTest, IterationLimitShowsParametersWithoutDeviations)
+{
+    // Vapour pressures are no liquid densities: Rackett's equation cannot follow them and the
+    // search ends at its evaluation limit.
+    SetExpRows(PropaneRows());
+    frmQFitting& w = open(2, 9);
+    w.cmdStart->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "The fitting stopped at the iteration limit without converging.");
+    EXPECT_EQ(ui.messages[0].title, "Note");
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_TRUE(std::isfinite(shown(w.txtPar[r]))) << r;
+        EXPECT_FALSE(w.txtPar[r]->text().isEmpty()) << r;
+        EXPECT_TRUE(w.txtStDev[r]->text().isEmpty()) << r;
+    }
+}
+
 TEST_F(FittingWindowTest, ThodosDShownInTheFormOfTheFit)
 {
     // Frost-Kalkwarf-Thodos, ln form: D = 1.8 B / (ln 10 Tc) + 2.67 from the fitted B, as
@@ -346,6 +364,90 @@ TEST_F(FittingWindowTest, ThodosDShownInTheFormOfTheFit)
     const double D = 1.8 * B / (2.302585093 * Tc) + 2.67;
     EXPECT_NEAR(shown(w.txtPar[3]), D, 1e-4 * std::abs(D));
     EXPECT_TRUE(w.txtStDev[3]->text().isEmpty());
+}
+
+// A press and release of the left button over a page's tab, as a click on it.
+void ClickTab(QTabWidget* tabs, int index)
+{
+    QTabBar* bar = tabs->tabBar();
+    const QPointF at = bar->tabRect(index).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, bar->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    }
+}
+
+TEST_F(FittingWindowTest, FixedBoxHoldsTheParameterAtZeroAndFreesItToItsStartValue)
+{
+    SetExpRows(PropaneRows());
+    frmQFitting& w = open(1, 4);
+    w.cmdStart->click();
+    ASSERT_FALSE(w.txtPar[2]->text().isEmpty());
+    w.chkFix[2]->click();
+    EXPECT_EQ(w.txtStart[2]->text(), " 0.");
+    EXPECT_TRUE(w.txtPar[2]->text().isEmpty()); // the results were of the free parameter
+    EXPECT_FALSE(w.cmdApply->isEnabled());
+    w.chkFix[2]->click();
+    EXPECT_EQ(w.txtStart[2]->text(), " 200");
+
+    // The polynomial's start boxes are hidden; a fixed term shows its value, greyed.
+    w.optFit[0]->click();
+    ASSERT_FALSE(w.txtStart[1]->isVisible());
+    w.chkFix[1]->click();
+    EXPECT_TRUE(w.txtStart[1]->isVisible());
+    EXPECT_FALSE(w.txtStart[1]->isEnabled());
+    EXPECT_EQ(w.txtStart[1]->text(), " 0.");
+    w.chkFix[1]->click();
+    EXPECT_FALSE(w.txtStart[1]->isVisible());
+    EXPECT_EQ(w.txtStart[1]->text(), " 0");
+}
+
+TEST_F(FittingWindowTest, LgBoxClearsOnlyTheResultsOfItsOwnModel)
+{
+    SetExpRows(PropaneRows());
+    frmQFitting& w = open(1, 5);
+    w.cmdStart->click();
+    ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    const QString A = w.txtPar[0]->text();
+    ASSERT_FALSE(A.isEmpty());
+    w.chkLg[4]->click();
+    EXPECT_EQ(w.lblFittingEq[4]->text(), QString::fromUtf8("ln(p/kPa) = A - B / (C + t/°C)"));
+    EXPECT_EQ(w.txtPar[0]->text(), A);
+    EXPECT_TRUE(w.cmdApply->isEnabled());
+
+    w.chkLg[5]->click();
+    EXPECT_EQ(w.lblFittingEq[5]->text(), "ln(p/kPa) = A + B/(C+T/K-273.15) + D ln(T/K) + E (p/kPa)/(T/K)^2");
+    EXPECT_TRUE(w.txtPar[0]->text().isEmpty());
+    EXPECT_TRUE(w.lblFQS2->text().isEmpty());
+    EXPECT_FALSE(w.cmdApply->isEnabled());
+}
+
+TEST_F(FittingWindowTest, ClickingAPageSelectsItsFirstModelButKeysDoNot)
+{
+    SetExpRows(PropaneRows());
+    frmQFitting& w = open(0, 1);
+    ClickTab(w.SSTab1, 1);
+    EXPECT_TRUE(w.optFit[3]->isChecked());
+    EXPECT_TRUE(w.optLogFit[1]->isChecked());
+    EXPECT_EQ(w.cmdGraphFunction->text(), "p = f(T)");
+    w.cmdStart->click();
+    EXPECT_TRUE(w.cmdGraphLnp->isEnabled());
+
+    ClickTab(w.SSTab1, 0);
+    EXPECT_TRUE(w.optFit[0]->isChecked());
+    EXPECT_TRUE(w.optLogFit[0]->isChecked());
+    EXPECT_FALSE(w.optLogFit[1]->isEnabled());
+    EXPECT_EQ(w.cmdGraphFunction->text(), "y = f(x)");
+    w.cmdStart->click();
+    EXPECT_TRUE(w.cmdGraphFunction->isEnabled());
+    EXPECT_FALSE(w.cmdGraphLnp->isEnabled());
+    EXPECT_TRUE(ui.messages.empty());
+
+    FocusOn(w.SSTab1->tabBar());
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+    EXPECT_TRUE(w.optFit[0]->isChecked());
 }
 
 TEST_F(FittingWindowTest, PointsTypedInTheXYEditorAndSentReachTheWindow)

@@ -11,11 +11,15 @@
 #include "fitting/FitData.h"
 #include "fitting/frmQFitting.h"
 #include "fitting/frmTpRhoEdit.h"
+#include "shell/frmQTextEdit.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <cmath>
@@ -52,6 +56,22 @@ protected:
     {
         return Graph2D ? Graph2D->Chart2D1->chart().series(group, series).pointCount() : -1;
     }
+    // Six vapour pressures of propane typed into a new data editor and sent to fitting.
+    void sendTypedRows()
+    {
+        window->findChild<QAction*>(QStringLiteral("Toolbar1.Button20"))->trigger(); // new data rows
+        settle();
+        frmTpRhoEdit* editor = LoadedExpDataEditor();
+        ASSERT_NE(editor, nullptr);
+        for (double T = 170; T <= 245.1; T += 15) {
+            TypeInto(editor->y[0], QString::number(T));
+            TypeInto(editor->y[1], QString::number(PropaneAntoine(T), 'g', 9) + "+");
+        }
+        ASSERT_EQ(ExpDataCount, 6);
+        ASSERT_TRUE(editor->cmdFitting->isEnabled());
+        editor->cmdFitting->click();
+        settle();
+    }
 };
 
 TEST_F(FittingOnTheSampleProject, TypedRowsAreFittedChartedAndRedrawn)
@@ -66,18 +86,7 @@ TEST_F(FittingOnTheSampleProject, TypedRowsAreFittedChartedAndRedrawn)
     EXPECT_EQ(fitting->SSTab1->currentIndex(), 0);
     EXPECT_TRUE(fitting->optFit[0]->isChecked());
 
-    window->findChild<QAction*>(QStringLiteral("Toolbar1.Button20"))->trigger(); // new data rows
-    settle();
-    frmTpRhoEdit* editor = LoadedExpDataEditor();
-    ASSERT_NE(editor, nullptr);
-    for (double T = 170; T <= 245.1; T += 15) {
-        TypeInto(editor->y[0], QString::number(T));
-        TypeInto(editor->y[1], QString::number(PropaneAntoine(T), 'g', 9) + "+");
-    }
-    ASSERT_EQ(ExpDataCount, 6);
-    ASSERT_TRUE(editor->cmdFitting->isEnabled());
-    editor->cmdFitting->click();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(sendTypedRows());
     ASSERT_EQ(LoadedFittingWindow(), fitting);
     EXPECT_EQ(fitting->windowTitle(), " Fitting y = f(T) (6 (active) sets of data loaded from T-p-V editor");
     EXPECT_EQ(fitting->SSTab1->currentIndex(), 1);
@@ -109,6 +118,42 @@ TEST_F(FittingOnTheSampleProject, TypedRowsAreFittedChartedAndRedrawn)
     EXPECT_NEAR(points(1, 1), PointsPerCurve / 1.1 + 2, 2);
     EXPECT_EQ(points(2, 1), 6);
     EXPECT_EQ(points(2, 2), 0); // the chart stands alone: one point set
+}
+
+TEST_F(FittingOnTheSampleProject, SplineCoefficientsAreListedInTheTextViewer)
+{
+    start({programFile("Sample.QC6")});
+    window->menuItem(QStringLiteral("mnuData_Fitting"))->trigger();
+    settle();
+    ASSERT_NO_FATAL_FAILURE(sendTypedRows());
+    frmQFitting* fitting = LoadedFittingWindow();
+    ASSERT_NE(fitting, nullptr);
+    QTabBar* pages = fitting->SSTab1->tabBar();
+    const QPointF general = pages->tabRect(0).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, general, pages->mapToGlobal(general), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(pages, &click);
+    }
+    fitting->optFit[19]->click();
+    fitting->cmdStart->click();
+    settle();
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(fitting->cmdSplineParAnzeigen->isVisible());
+    fitting->cmdSplineParAnzeigen->click();
+    settle();
+    auto* viewer = window->findChild<frmQTextEdit*>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), "  AKIMA-Spline parameters");
+    // Six points, five intervals: a rule, the heading, a rule, five rows and a closing rule.
+    const QStringList lines = viewer->txtEditText->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_TRUE(lines[1].startsWith("No.      Par.A"));
+    EXPECT_TRUE(lines[3].startsWith("1 "));
+    EXPECT_TRUE(lines[7].startsWith("5 "));
+    // Par.A of an interval is the value at its start: the first point's pressure.
+    EXPECT_NEAR(lines[3].split(' ', Qt::SkipEmptyParts)[1].toDouble(), PropaneAntoine(170), 1e-4);
 }
 
 } // namespace
