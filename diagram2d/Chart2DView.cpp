@@ -2,6 +2,7 @@
 
 #include "diagram2d/ChartLayout.h"
 #include "diagram2d/ChartPainting.h"
+#include "diagram2d/WidgetColor.h"
 
 #include <qcustomplot.h>
 

@@ -1,4 +1,5 @@
 #include "diagram2d/ChartPainting.h"
+#include "diagram2d/WidgetColor.h"
 
 #include <QFontMetricsF>
 
@@ -227,13 +228,6 @@ void paintLabels(QPainter& painter, const ChartModel& chart, const ChartLayout& 
 }
 
 } // namespace
-
-QColor ToQColor(ChartColor color)
-{
-    if (color == ColorTransparent)
-        return QColor(Qt::transparent);
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
 
 QPen LinePen(int linePattern, ChartColor color, int width)
 {

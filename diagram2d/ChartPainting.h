@@ -10,7 +10,6 @@
 #include <QColor>
 #include <QPen>
 
-QColor ToQColor(ChartColor color); // -1 gives a transparent colour
 QPen LinePen(int linePattern, ChartColor color, int width); // pattern 1: no pen
 QCPScatterStyle SeriesScatter(const SeriesState& series);   // symbol size 0: no symbols
 

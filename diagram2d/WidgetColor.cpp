@@ -9,6 +9,13 @@ const char* const BackColorProperty = "backColor";
 
 } // namespace
 
+QColor ToQColor(ChartColor color)
+{
+    if (color == ColorTransparent)
+        return QColor(Qt::transparent);
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
 ChartColor FromQColor(const QColor& color)
 {
     return RgbColor(color.red(), color.green(), color.blue());

@@ -1,15 +1,15 @@
-// Background colours of the diagram window's and the design dialog's controls as RGB numbers
-// (red in the lowest byte): a colour button or swatch shows its colour as its background.
+// Chart colours as RGB numbers (red in the lowest byte) and as Qt colours; background colours
+// of the diagram window's and the design dialog's controls: a colour button or swatch shows
+// its colour as its background.
 #pragma once
 
-#include "diagram2d/ChartPainting.h"
 #include "diagram2d/ChartState.h"
 
 #include <QColor>
 
 class QWidget;
 
-// The RGB number of a colour (ToQColor, diagram2d/ChartPainting.h, goes the other way).
+QColor ToQColor(ChartColor color); // -1 gives a transparent colour
 ChartColor FromQColor(const QColor& color);
 
 // Paints the widget's background in the colour and remembers it; -1 returns the widget to the
