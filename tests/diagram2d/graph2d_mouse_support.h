@@ -5,7 +5,6 @@
 #include "graph2d_test_support.h"
 
 #include <QMouseEvent>
-#include <qcustomplot.h>
 
 #include <utility>
 #include <vector>
@@ -15,8 +14,11 @@ namespace graph2d_test {
 // The widget that receives the chart's mouse events.
 inline QWidget* ChartSurface(frmQGraph2D& w)
 {
-    QWidget* surface = w.Chart2D1->findChild<QCustomPlot*>();
-    return surface ? surface : static_cast<QWidget*>(w.Chart2D1);
+    // By class name: QCustomPlot's header is large and this is all the tests need of it.
+    for (QWidget* child : w.Chart2D1->findChildren<QWidget*>())
+        if (child->inherits("QCustomPlot"))
+            return child;
+    return w.Chart2D1;
 }
 
 inline void SendMouse(frmQGraph2D& w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
