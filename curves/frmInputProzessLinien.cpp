@@ -537,12 +537,14 @@ void frmInputProzessLinien::chkEndToBegin_Click()
     setBold(chkEndToBegin, chkEndToBegin->isChecked());
 }
 
-// Enter moves on to the next input shown; a disabled one keeps the focus where it is.
+// Enter moves on to the next input shown; a disabled one keeps the focus where it is. The end
+// input the range option locks takes no typing: Enter passes it by, or the next value typed
+// would go nowhere.
 void frmInputProzessLinien::par_Enter(int index)
 {
     for (int step = 1; step < 5; ++step) {
         QLineEdit* next = par[(index + step) % 5];
-        if (!next->isVisibleTo(this))
+        if (!next->isVisibleTo(this) || (next->isEnabled() && next->isReadOnly()))
             continue;
         if (next->isEnabled())
             next->setFocus(Qt::TabFocusReason);

@@ -185,6 +185,11 @@ TEST_F(ProcessLineDialog, RangeOptionsLockTheOtherEnd)
     EXPECT_TRUE(d.par[2]->isReadOnly());
     EXPECT_FALSE(d.par[3]->isReadOnly());
     EXPECT_FALSE(d.lblPar[2]->isEnabled());
+
+    // Enter in p1 passes the locked T2 by: the next value typed lands in p2.
+    type(d, 1, QStringLiteral("100"));
+    PressKey(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(QApplication::focusWidget(), d.par[3]);
 }
 
 TEST_F(ProcessLineDialog, ConstantVapourFractionAsksOnlyTheFraction)
