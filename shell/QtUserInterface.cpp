@@ -150,6 +150,10 @@ QWidget* QtUserInterface::dialogParent() const
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
+    // A message asked for in a window of its own (a dialog kept on top) goes over that window,
+    // which would otherwise cover it.
+    if (QWidget* active = QApplication::activeWindow(); active && active != mainWindow_ && active->isVisible())
+        return active;
     return mainWindow_.data();
 }
 

@@ -176,6 +176,28 @@ TEST_F(QtUi, MessageBoxShowsTitleTextIconAndButtons)
               MsgAnswer::Retry);
 }
 
+TEST_F(QtUi, MessageFromAWindowKeptOnTopShowsOverIt)
+{
+    QMainWindow main;
+    ui.setMainWindow(&main);
+    main.show();
+    QWidget tool(&main, Qt::Tool | Qt::WindowStaysOnTopHint);
+    tool.show();
+    tool.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &tool);
+    QWidget* parent = nullptr;
+    OnNextModal([&parent](QWidget* w) { parent = w->parentWidget(); });
+    Ui().message("kappa not applicable", "Table", MsgIcon::Critical);
+    EXPECT_EQ(parent, &tool);
+
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    OnNextModal([&parent](QWidget* w) { parent = w->parentWidget(); });
+    Ui().message("Input incomplete or not valid", "", MsgIcon::Critical);
+    EXPECT_EQ(parent, &main);
+}
+
 TEST_F(QtUi, InputBoxReturnsTheTextOrCancel)
 {
     OnNextModal([](QWidget* w) {
