@@ -5,6 +5,9 @@
 #include "engine/Substance.h"
 
 #include <cmath>
+#include <bit>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -169,35 +172,131 @@ bool CubicPvt(int ph, double T, double v, double aT, double aTT, double bT, doub
            && Put(d2[4], -(Vt * v1 + Pt) / d1[1]) && Put(d2[5], -(Pt / v1 + Vt) / d1[2] / v1);
 }
 
+// First and second temperature derivatives of a, b, c, d and g = a / (R T) at T.
+struct ParamDerivatives {
+    double aT = 0, aTT = 0, bT = 0, bTT = 0, cT = 0, cTT = 0, dT = 0, dTT = 0, gT = 0, gTT = 0;
+};
+
+// The derivatives of the equation as it stands; false when one is not finite.
+bool ParamDerivativesNow(double T, ParamDerivatives& x)
+{
+    const double a = EosA;
+    const double invT = 1 / T;
+    if (EosNo == 7 || EosNo == 8) {
+        x = ParamDerivatives{};   // b, c, d of equation 7 do not depend on T
+        QeAlphaDerivatives(T, x.aT, x.aTT);
+        if (EosNo == 8)
+            QeCovolumeDerivatives(T, x.bT, x.bTT, x.cT, x.cTT, x.dT, x.dTT);
+    } else {
+        PowerLawDerivatives(a, EosConst[EosPos::AExp], T, x.aT, x.aTT);
+        PowerLawDerivatives(EosB, EosConst[EosPos::BExp], T, x.bT, x.bTT);
+        PowerLawDerivatives(EosC, EosConst[EosPos::CExp], T, x.cT, x.cTT);
+        PowerLawDerivatives(EosD, EosConst[EosPos::DExp], T, x.dT, x.dTT);
+        if (AlphaType == 2) {   // Soave: a = a0 f^2, f = 1 + m (1 - sqrt(Tr)), f' = -m / (2 sqrt(T Tc))
+            const double a0 = EosConst[EosPos::A0], m = EosConst[EosPos::AExp];
+            const double Tc = CurSubstance.Tc;
+            const double rootTr = std::sqrt(T / Tc);
+            const double f = 1 + m * (1 - rootTr);
+            const double f1 = -m / (2 * Tc * rootTr);
+            x.aT = 2 * a0 * f * f1;
+            x.aTT = 2 * a0 * (f1 * f1 - 0.5 * f * f1 * invT);
+        }
+    }
+    // g = a / (R T): g' = (T a' - a) / (R T^2), g'' = (T^2 a'' - 2 (T a' - a)) / (R T^3)
+    const double invRT2 = invT * invT * (1 / R_GAS);
+    const double Ta1 = T * x.aT - a;
+    x.gT = Ta1 * invRT2;
+    x.gTT = (T * x.aTT - 2 * Ta1 * invT) * invRT2;
+    return AllFinite({x.aT, x.aTT, x.bT, x.bTT, x.cT, x.cTT, x.dT, x.dTT, x.gT, x.gTT});
+}
+
+// What the derivatives of the parameters at T are formed from: T, EosA..EosD, the equation
+// and its alpha form, the factors and exponents of EosConst, and Tc. The windows
+// write EosConst and the critical data directly, so what is kept for T is checked against
+// these values, bit for bit, at every use rather than cleared by the writers. Dorak / Qe
+// (EosNo 7 and 8) read QeParams as well and are never kept.
+class EosParamsKey {
+public:
+    static bool Keepable() { return EosNo != 7 && EosNo != 8; }
+
+    // Becomes the key of the selected equation as it stands, at T (in place: a copy of a key
+    // written element by element would be read back in wider pieces than it was written).
+    void Take(double T)
+    {
+        T_ = Bits(T);
+        Tc_ = Bits(CurSubstance.Tc);
+        eosNo_ = EosNo;
+        alphaType_ = AlphaType;
+        const auto inputs = Inputs();
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            inputs_[i] = Bits(*inputs[i]);
+    }
+
+    // True when the selected equation as it stands, at T, has this key. T is compared first:
+    // it is what differs from one call to the next.
+    bool Holds(double T) const
+    {
+        if (Bits(T) != T_ || Bits(CurSubstance.Tc) != Tc_ || EosNo != eosNo_ || AlphaType != alphaType_)
+            return false;
+        const auto inputs = Inputs();
+        std::uint64_t differ = 0;
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            differ |= Bits(*inputs[i]) ^ inputs_[i];
+        return differ == 0;
+    }
+
+private:
+    static std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+    // the registers and the factors and exponents EosPos::A0 .. EosPos::DExp
+    static std::array<const double*, 12> Inputs()
+    {
+        return {&EosA, &EosB, &EosC, &EosD, &EosConst[0], &EosConst[1], &EosConst[2], &EosConst[3],
+                &EosConst[4], &EosConst[5], &EosConst[6], &EosConst[7]};
+    }
+    std::uint64_t T_ = Bits(std::numeric_limits<double>::quiet_NaN()), Tc_ = 0;
+    int eosNo_ = -1, alphaType_ = 0;
+    std::array<std::uint64_t, 12> inputs_{};
+};
+
+// The derivatives at the temperature of the last call: the properties of every state on an
+// isotherm, and those of a state right after its solution, need the same ones.
+struct KeptDerivatives {
+    bool formed = false;
+    EosParamsKey key;
+    ParamDerivatives values;
+};
+KeptDerivatives DerivativesAtLastT;
+
 } // namespace
 
 bool EosParamDerivativesT(double T, double& aT, double& aTT, double& bT, double& bTT, double& cT,
                           double& cTT, double& dT, double& dTT, double& gT, double& gTT)
 {
-    bT = bTT = cT = cTT = dT = dTT = 0;
-    const double a = EosA;
-    if (EosNo == 7 || EosNo == 8) {
-        QeAlphaDerivatives(T, aT, aTT);
-        if (EosNo == 8)
-            QeCovolumeDerivatives(T, bT, bTT, cT, cTT, dT, dTT);
-    } else {
-        PowerLawDerivatives(a, EosConst[EosPos::AExp], T, aT, aTT);
-        PowerLawDerivatives(EosB, EosConst[EosPos::BExp], T, bT, bTT);
-        PowerLawDerivatives(EosC, EosConst[EosPos::CExp], T, cT, cTT);
-        PowerLawDerivatives(EosD, EosConst[EosPos::DExp], T, dT, dTT);
-        if (AlphaType == 2) {   // Soave: a = a0 f^2, f = 1 + m (1 - sqrt(Tr))
-            const double a0 = EosConst[EosPos::A0], m = EosConst[EosPos::AExp];
-            const double Tc = CurSubstance.Tc;
-            const double f = 1 + m * (1 - std::sqrt(T / Tc));
-            const double f1 = -m / (2 * std::sqrt(T * Tc));
-            aT = 2 * a0 * f * f1;
-            aTT = 2 * a0 * (f1 * f1 + f * f1 * (-0.5 / T));
-        }
+    const auto handOut = [&](const ParamDerivatives& x) {
+        aT = x.aT;
+        aTT = x.aTT;
+        bT = x.bT;
+        bTT = x.bTT;
+        cT = x.cT;
+        cTT = x.cTT;
+        dT = x.dT;
+        dTT = x.dTT;
+        gT = x.gT;
+        gTT = x.gTT;
+    };
+    if (!EosParamsKey::Keepable()) {
+        ParamDerivatives now;
+        const bool formed = ParamDerivativesNow(T, now);
+        handOut(now);
+        return formed;
     }
-    // g = a / (R T)
-    gT = (T * aT - a) / (R_GAS * T * T);
-    gTT = (T * T * aTT - 2 * (T * aT - a)) / (R_GAS * T * T * T);
-    return AllFinite({aT, aTT, bT, bTT, cT, cTT, dT, dTT, gT, gTT});
+    KeptDerivatives& kept = DerivativesAtLastT;
+    if (!kept.key.Holds(T)) {
+        kept.formed = ParamDerivativesNow(T, kept.values);
+        kept.key.Take(T);
+    }
+    handOut(kept.values);
+    return kept.formed;
 }
 
 bool PvtDerivatives(int ph, double T, double p, double v, Deriv1Array& deriv1, Deriv2Array& deriv2,

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -118,14 +119,27 @@ PhaseEnergies Energies(int ph, double T, double p, double v, double hIdG, double
 constexpr double MinCachedT = 1e-3;   // K
 constexpr int NotWritten = std::numeric_limits<int>::min();
 
-// What the equation of state reads at a given temperature and pressure.
+// x and y bit for bit: a changed sign of zero counts as a change.
+template <typename Number, std::size_t N>
+bool SameBits(const std::array<Number, N>& x, const std::array<Number, N>& y)
+{
+    return std::memcmp(x.data(), y.data(), sizeof(x)) == 0;
+}
+
+// What the equation of state reads at a given temperature and pressure. Holds() compares it
+// with the values as they stand, in place: most calls find them unchanged.
 struct EosInputs {
     int eosNo = 0, alphaType = 0;
     bool virial = false;
     std::array<double, EosConstCount> constants{};
     double Tc = 0, pc = 0, omega = 0, vcCalc = 0, rhoCCalc = 0;
     float M = 0;
-    bool operator==(const EosInputs&) const = default;
+    bool Holds() const
+    {
+        return eosNo == EosNo && alphaType == AlphaType && virial == VirialMode && Tc == CurSubstance.Tc
+               && pc == CurSubstance.Pc && omega == CurSubstance.Omega && vcCalc == VcCalc && rhoCCalc == RhoCCalc
+               && M == CurSubstance.M && SameBits(constants, EosConst);
+    }
 };
 EosInputs EosInputsNow()
 {
@@ -146,7 +160,13 @@ struct AmbientInputs {
     std::array<float, 5> poly{}, sinh{};
     float refT = 0, refP = 0, dhf = 0, dgf = 0, s0 = 0;
     double refH = 0, refS = 0;
-    bool operator==(const AmbientInputs&) const = default;
+    bool Holds() const
+    {
+        return T == AmbientT && p == AmbientP && cpForm == CpIdForm && refMode == RefMode && refT == RefT
+               && refP == RefP && dhf == CurSubstance.DHf && dgf == CurSubstance.DGf && s0 == CurSubstance.S0
+               && refH == RefH && refS == RefS && SameBits(poly, CurSubstance.CpIdPoly.C)
+               && SameBits(sinh, CurSubstance.CpIdSinh.C) && eos.Holds();
+    }
 };
 AmbientInputs AmbientInputsNow()
 {
@@ -228,14 +248,12 @@ AmbientCache LastAmbient;
 std::optional<AmbientState> AmbientStateNow(double T)
 {
     const bool cachable = CachableEquation() && AmbientT >= MinCachedT && T >= MinCachedT;
-    AmbientInputs inputs;
-    if (cachable) {
-        inputs = AmbientInputsNow();
-        if (LastAmbient.valid && LastAmbient.inputs == inputs) {
-            Replay(LastAmbient.state);
-            return LastAmbient.state;
-        }
+    if (cachable && LastAmbient.valid && LastAmbient.inputs.Holds()) {
+        Replay(LastAmbient.state);
+        return LastAmbient.state;
     }
+    // read before the computation, which may set RefT and RefP
+    const AmbientInputs inputs = AmbientInputsNow();
     const std::optional<AmbientState> amb = ComputeAmbientState();
     LastAmbient.valid = cachable && amb.has_value();
     if (LastAmbient.valid) {
@@ -252,6 +270,7 @@ struct SaturationRoots {
     std::array<double, 4> roots{};
 };
 constexpr std::size_t SaturationSlots = 64;   // 2^6: the top six bits of the hash
+constexpr double NoCorrelationStart = -1;     // no start pressure is negative
 struct SaturationCache {
     EosInputs eos;
     std::array<SaturationRoots, SaturationSlots> slots;
@@ -286,13 +305,14 @@ void SaturationRegistersAt(double T)
         CalcPsatEos(T, balance, area1, area2, err);
         return;
     }
-    const EosInputs eos = EosInputsNow();
-    if (!(LastSaturation.eos == eos)) {
-        LastSaturation.eos = eos;
+    if (!LastSaturation.eos.Holds()) {
+        LastSaturation.eos = EosInputsNow();
         LastSaturation.slots.fill(SaturationRoots{});
     }
     SaturationRoots& slot = LastSaturation.slots[SlotOf(T)];
-    const double start = PsatStartPressure(T);
+    // without a vapour-pressure equation the start is pc^(T / Tc), fixed by T and the
+    // critical data the slot is kept for
+    const double start = VpEqNo > 0 ? PsatStartPressure(T) : NoCorrelationStart;
     if (slot.T == T && slot.start == start) {
         for (int i = 1; i <= 3; ++i)
             if (!std::isnan(slot.roots[i]))
@@ -324,16 +344,18 @@ void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deri
     if (!EosParamDerivativesT(T, aT, aTT, bT, bTT, cT, cTT, dT, dTT, gT, gTT))
         return;
 
-    // Working rows: NaN marks what PvtDerivatives could not form.
-    Deriv1Array d1;
-    Deriv2Array d2;
-    d1[ph].fill(NotFormed);
-    d2[ph].fill(NotFormed);
+    // PvtDerivatives writes only what it forms, in the order of the arrays' columns, so v' and
+    // v'' marked NaN tell what it formed: with v' it formed (dp/dv)_T and (dp/dT)_v as well.
+    auto& d1 = deriv1[ph];
+    auto& d2 = deriv2[ph];
+    d1[4] = d2[4] = NotFormed;
     double BT = NotFormed, BTT = NotFormed;
-    PvtDerivatives(ph, T, p, v, d1, d2, BT, BTT, aT, aTT, bT, bTT, cT, cTT, dT, dTT);
-    CopyFormed(d1[ph], deriv1[ph]);
-    CopyFormed(d2[ph], deriv2[ph]);
-    const double v1 = d1[ph][4], v2 = d2[ph][4];
+    PvtDerivatives(ph, T, p, v, deriv1, deriv2, BT, BTT, aT, aTT, bT, bTT, cT, cTT, dT, dTT);
+    const double v1 = d1[4], v2 = d2[4];
+    if (std::isnan(v1))
+        d1[4] = 0;
+    if (std::isnan(v2))
+        d2[4] = 0;
 
     LnPhi lnPhi;
     if (VirialMode) {
@@ -358,13 +380,13 @@ void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deri
     const double cpIdG = CpIdealGasDb(T, CpIdForm, cpErr);
     if (!cpErr && cpIdG > 0) {
         const double cp = R * row[6] + cpIdG;
-        const double cv = cp - T * d1[ph][2] * v1;
+        const double cv = cp - T * d1[2] * v1;
         row[7] = (T * v1 - v) / cp;                   // Joule-Thomson coefficient
         row[8] = cv;
         row[9] = cp;
         // w = (v / M) sqrt(-(cp / cv) (dp/dv)_T 1000 M): kPa to Pa, molar to specific volume
         const double M = CurSubstance.M;
-        const double radicand = -(cp / cv) * d1[ph][1] * KiloPascal * M;
+        const double radicand = -(cp / cv) * d1[1] * KiloPascal * M;
         if (radicand >= 0)
             row[10] = v / M * std::sqrt(radicand);
     }
