@@ -148,14 +148,15 @@ bool CubicPvt(int ph, double T, double v, double aT, double aTT, double bT, doub
     const double D = (v + c) * (v + d);       // denominator of the attraction term
     const double S = 2 * v + c + d;           // dD/dv
     const double N = (v + d) * cT + (v + c) * dT;   // dD/dT at constant v
-    // divisions are the costly operations: the reciprocals of v - b and D serve them all
+    // divisions are the costly operations: the reciprocals of v - b and D, and those of the
+    // first derivatives, which the arrays hold anyway, serve them all
     const double invVb = 1 / vb, invD = 1 / D;
     const double invVb2 = invVb * invVb, invVb3 = invVb2 * invVb;
     const double invD2 = invD * invD, invD3 = invD2 * invD;
 
     if (!(Put(d1[1], -R * T * invVb2 + a * S * invD2)
           && Put(d1[2], R * (T * bT + v - b) * invVb2 - aT * invD + a * N * invD2) && Put(d1[3], 1 / d1[1])
-          && Put(d1[4], -d1[2] / d1[1]) && Put(d1[5], 1 / d1[4]) && Put(d1[6], 1 / d1[2])))
+          && Put(d1[4], -d1[2] * d1[3]) && Put(d1[5], 1 / d1[4]) && Put(d1[6], 1 / d1[2])))
         return false;
 
     // Total temperature derivatives along the isobar, v = v(T) with dv/dT = v'.
@@ -169,7 +170,7 @@ bool CubicPvt(int ph, double T, double v, double aT, double aTT, double bT, doub
     const double Vt = -R * (vb - 2 * T * (v1 - bT)) * invVb3 + (a * St + aT * S) * invD2 - 2 * a * S * Dt * invD3;
 
     return Put(d2[1], 2 * (R * T * invVb3 - a * (3 * v * (v + c + d) - c * d + (c + d) * (c + d)) * invD3))
-           && Put(d2[4], -(Vt * v1 + Pt) / d1[1]) && Put(d2[5], -(Pt / v1 + Vt) / d1[2] / v1);
+           && Put(d2[4], -(Vt * v1 + Pt) * d1[3]) && Put(d2[5], -(Pt * d1[5] + Vt) * d1[6] * d1[5]);
 }
 
 // First and second temperature derivatives of a, b, c, d and g = a / (R T) at T.
@@ -210,8 +211,8 @@ bool ParamDerivativesNow(double T, ParamDerivatives& x)
     return AllFinite({x.aT, x.aTT, x.bT, x.bTT, x.cT, x.cTT, x.dT, x.dTT, x.gT, x.gTT});
 }
 
-// What the derivatives of the parameters at T are formed from: T, EosA..EosD, the equation
-// and its alpha form, the factors and exponents of EosConst, and Tc. The windows
+// What the derivatives of the parameters at T are formed from: T, EosA..EosD, the alpha
+// form, the factors and exponents of EosConst, and Tc. The windows
 // write EosConst and the critical data directly, so what is kept for T is checked against
 // these values, bit for bit, at every use rather than cleared by the writers. Dorak / Qe
 // (EosNo 7 and 8) read QeParams as well and are never kept.
@@ -225,7 +226,6 @@ public:
     {
         T_ = Bits(T);
         Tc_ = Bits(CurSubstance.Tc);
-        eosNo_ = EosNo;
         alphaType_ = AlphaType;
         const auto inputs = Inputs();
         for (std::size_t i = 0; i < inputs.size(); ++i)
@@ -236,7 +236,7 @@ public:
     // it is what differs from one call to the next.
     bool Holds(double T) const
     {
-        if (Bits(T) != T_ || Bits(CurSubstance.Tc) != Tc_ || EosNo != eosNo_ || AlphaType != alphaType_)
+        if (Bits(T) != T_ || Bits(CurSubstance.Tc) != Tc_ || AlphaType != alphaType_)
             return false;
         const auto inputs = Inputs();
         std::uint64_t differ = 0;
@@ -254,7 +254,7 @@ private:
                 &EosConst[4], &EosConst[5], &EosConst[6], &EosConst[7]};
     }
     std::uint64_t T_ = Bits(std::numeric_limits<double>::quiet_NaN()), Tc_ = 0;
-    int eosNo_ = -1, alphaType_ = 0;
+    int alphaType_ = 0;
     std::array<std::uint64_t, 12> inputs_{};
 };
 
