@@ -101,9 +101,9 @@ struct PhaseEnergies {
 };
 PhaseEnergies Energies(int ph, double T, double p, double v, double hIdG, double sIdG)
 {
-    Deriv1Array d1{};
-    Deriv2Array d2{};
-    PropsArray props{};
+    Deriv1Array d1;   // CalcStateProperties forms row ph, the only one read
+    Deriv2Array d2;
+    PropsArray props;
     CalcStateProperties(ph, T, p, v, d1, d2, props);
     return {hIdG + R_GAS * props[ph][4], sIdG + R_GAS * props[ph][3]};
 }
@@ -244,12 +244,14 @@ struct AmbientCache {
 };
 AmbientCache LastAmbient;
 
-// The ambient state for a state at T, replayed when nothing it reads has changed; nullopt when the ideal-gas
-// parts or the state there fail (not kept).
-std::optional<AmbientState> AmbientStateNow(double T)
+// The ambient state for a state at T, replayed when nothing it reads has changed (replayed
+// true: EosA..EosD are left as they were); nullopt when the ideal-gas parts or the state
+// there fail (not kept).
+std::optional<AmbientState> AmbientStateNow(double T, bool& replayed)
 {
     const bool cachable = CachableEquation() && AmbientT >= MinCachedT && T >= MinCachedT;
-    if (cachable && LastAmbient.valid && LastAmbient.inputs.Holds()) {
+    replayed = cachable && LastAmbient.valid && LastAmbient.inputs.Holds();
+    if (replayed) {
         Replay(LastAmbient.state);
         return LastAmbient.state;
     }
@@ -407,9 +409,10 @@ void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u,
         return;
     }
 
-    Deriv1Array d1{};
-    Deriv2Array d2{};
-    PropsArray props{};
+    // CalcStateProperties forms row ph, the only one read
+    Deriv1Array d1;
+    Deriv2Array d2;
+    PropsArray props;
     CalcStateProperties(ph, T, p, v, d1, d2, props);
     h = hIdG + R_GAS * props[ph][4];
     u = h - p * v;
@@ -420,7 +423,8 @@ void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u,
     cv = props[ph][8];
     w = props[ph][10];
 
-    const std::optional<AmbientState> amb = AmbientStateNow(T);
+    bool ambientReplayed = false;
+    const std::optional<AmbientState> amb = AmbientStateNow(T, ambientReplayed);
     if (!amb) {
         err = FlagTrue;
         return;
@@ -429,7 +433,9 @@ void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u,
     eH = (h - amb->h) - TAmb * (s - amb->s);
     eU = (u - amb->u) - TAmb * (s - amb->s) + pAmb * (v - amb->v);
 
-    // Callers read the saturated roots at T from the registers.
-    CalcEosParamsT(T);
+    // Callers read the saturated roots at T from the registers. A replayed ambient state
+    // leaves the parameters at T where CalcStateProperties set them.
+    if (!ambientReplayed)
+        CalcEosParamsT(T);
     SaturationRegistersAt(T);
 }
