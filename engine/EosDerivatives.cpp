@@ -227,9 +227,9 @@ public:
         T_ = Bits(T);
         Tc_ = Bits(CurSubstance.Tc);
         alphaType_ = AlphaType;
-        const auto inputs = Inputs();
-        for (std::size_t i = 0; i < inputs.size(); ++i)
-            inputs_[i] = Bits(*inputs[i]);
+        registers_ = {Bits(EosA), Bits(EosB), Bits(EosC), Bits(EosD)};
+        for (std::size_t i = 0; i < constants_.size(); ++i)
+            constants_[i] = Bits(EosConst[i]);
     }
 
     // True when the selected equation as it stands, at T, has this key. T is compared first:
@@ -238,24 +238,19 @@ public:
     {
         if (Bits(T) != T_ || Bits(CurSubstance.Tc) != Tc_ || AlphaType != alphaType_)
             return false;
-        const auto inputs = Inputs();
-        std::uint64_t differ = 0;
-        for (std::size_t i = 0; i < inputs.size(); ++i)
-            differ |= Bits(*inputs[i]) ^ inputs_[i];
+        std::uint64_t differ = (Bits(EosA) ^ registers_[0]) | (Bits(EosB) ^ registers_[1])
+                               | (Bits(EosC) ^ registers_[2]) | (Bits(EosD) ^ registers_[3]);
+        for (std::size_t i = 0; i < constants_.size(); ++i)
+            differ |= Bits(EosConst[i]) ^ constants_[i];
         return differ == 0;
     }
 
 private:
     static std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
-    // the registers and the factors and exponents EosPos::A0 .. EosPos::DExp
-    static std::array<const double*, 12> Inputs()
-    {
-        return {&EosA, &EosB, &EosC, &EosD, &EosConst[0], &EosConst[1], &EosConst[2], &EosConst[3],
-                &EosConst[4], &EosConst[5], &EosConst[6], &EosConst[7]};
-    }
     std::uint64_t T_ = Bits(std::numeric_limits<double>::quiet_NaN()), Tc_ = 0;
     int alphaType_ = 0;
-    std::array<std::uint64_t, 12> inputs_{};
+    std::array<std::uint64_t, 4> registers_{};    // EosA..EosD
+    std::array<std::uint64_t, 8> constants_{};    // EosPos::A0 .. EosPos::DExp
 };
 
 // The derivatives at the temperature of the last call: the properties of every state on an
