@@ -4,8 +4,9 @@
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
 
-#include <cmath>
+#include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -212,10 +213,11 @@ bool ParamDerivativesNow(double T, ParamDerivatives& x)
 }
 
 // What the derivatives of the parameters at T are formed from: T, EosA..EosD, the alpha
-// form, the factors and exponents of EosConst, and Tc. The windows
-// write EosConst and the critical data directly, so what is kept for T is checked against
-// these values, bit for bit, at every use rather than cleared by the writers. Dorak / Qe
-// (EosNo 7 and 8) read QeParams as well and are never kept.
+// form, the factors and exponents of EosConst, and Tc. The model windows, the virial input
+// and the calculations that borrow another model write EosConst, the critical data and the
+// registers directly, so what is kept for T is checked against these values, bit for bit, at
+// every use rather than cleared by each writer. Dorak / Qe (EosNo 7 and 8) read QeParams as
+// well and are never kept.
 class EosParamsKey {
 public:
     static bool Keepable() { return EosNo != 7 && EosNo != 8; }
