@@ -190,11 +190,12 @@ bool ParamDerivativesNow(double T, ParamDerivatives& x)
         if (EosNo == 8)
             QeCovolumeDerivatives(T, x.bT, x.bTT, x.cT, x.cTT, x.dT, x.dTT);
     } else {
-        PowerLawDerivatives(a, EosConst[EosPos::AExp], T, x.aT, x.aTT);
         PowerLawDerivatives(EosB, EosConst[EosPos::BExp], T, x.bT, x.bTT);
         PowerLawDerivatives(EosC, EosConst[EosPos::CExp], T, x.cT, x.cTT);
         PowerLawDerivatives(EosD, EosConst[EosPos::DExp], T, x.dT, x.dTT);
-        if (AlphaType == 2) {   // Soave: a = a0 f^2, f = 1 + m (1 - sqrt(Tr)), f' = -m / (2 sqrt(T Tc))
+        if (AlphaType != 2) {
+            PowerLawDerivatives(a, EosConst[EosPos::AExp], T, x.aT, x.aTT);
+        } else {   // Soave: a = a0 f^2, f = 1 + m (1 - sqrt(Tr)), f' = -m / (2 sqrt(T Tc))
             const double a0 = EosConst[EosPos::A0], m = EosConst[EosPos::AExp];
             const double Tc = CurSubstance.Tc;
             const double rootTr = std::sqrt(T / Tc);

@@ -86,13 +86,10 @@ LnPhi VirialLnPhi(double T, double p, double B, double BT, double BTT)
     return {B * p / (R * T), p / (R * T) * (BT - B / T), p / (R * T * T) * (T * BTT - 2 * (BT - B / T))};
 }
 
-// Writes the finite values of the working row into the caller's row.
-template <std::size_t N>
-void CopyFormed(const std::array<double, N>& from, std::array<double, N>& to)
+// x where it is a number; 0, as the row was cleared, where it cannot be formed.
+double Formed(double x)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        if (std::isfinite(from[i]))
-            to[i] = from[i];
+    return std::isfinite(x) ? x : 0;
 }
 
 // h and s of row ph at (T, p, v): ideal-gas parts plus the residual columns.
@@ -369,31 +366,30 @@ void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deri
         lnPhi = CubicLnPhi(T, p, v, v1, v2, g, gT, gTT, bT, bTT, cT, cTT, dT, dTT);
     }
 
-    std::array<double, 11> row;
-    row.fill(NotFormed);
-    row[0] = lnPhi.value;
-    row[1] = lnPhi.dT;
-    row[2] = lnPhi.dTT;
-    row[3] = -lnPhi.value - T * lnPhi.dT;             // (s - s_idG) / R
-    row[4] = -T * T * lnPhi.dT;                       // (h - h_idG) / R
-    row[5] = T * lnPhi.value;                         // (g - g_idG) / R
-    row[6] = -T * (2 * lnPhi.dT + T * lnPhi.dTT);     // (cp - cp_idG) / R
+    auto& row = props[ph];
+    const double cpResidual = -T * (2 * lnPhi.dT + T * lnPhi.dTT);   // (cp - cp_idG) / R
+    row[0] = Formed(lnPhi.value);
+    row[1] = Formed(lnPhi.dT);
+    row[2] = Formed(lnPhi.dTT);
+    row[3] = Formed(-lnPhi.value - T * lnPhi.dT);     // (s - s_idG) / R
+    row[4] = Formed(-T * T * lnPhi.dT);               // (h - h_idG) / R
+    row[5] = Formed(T * lnPhi.value);                 // (g - g_idG) / R
+    row[6] = Formed(cpResidual);
 
     bool cpErr = false;
     const double cpIdG = CpIdealGasDb(T, CpIdForm, cpErr);
     if (!cpErr && cpIdG > 0) {
-        const double cp = R * row[6] + cpIdG;
+        const double cp = R * cpResidual + cpIdG;
         const double cv = cp - T * d1[2] * v1;
-        row[7] = (T * v1 - v) / cp;                   // Joule-Thomson coefficient
-        row[8] = cv;
-        row[9] = cp;
+        row[7] = Formed((T * v1 - v) / cp);           // Joule-Thomson coefficient
+        row[8] = Formed(cv);
+        row[9] = Formed(cp);
         // w = (v / M) sqrt(-(cp / cv) (dp/dv)_T 1000 M): kPa to Pa, molar to specific volume
         const double M = CurSubstance.M;
         const double radicand = -(cp / cv) * d1[1] * KiloPascal * M;
         if (radicand >= 0)
-            row[10] = v / M * std::sqrt(radicand);
+            row[10] = Formed(v / M * std::sqrt(radicand));
     }
-    CopyFormed(row, props[ph]);
 }
 
 void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u, double& s, double& g,
