@@ -345,21 +345,29 @@ BENCHMARK(BM_DensityEnthalpyTextbook)->Arg(0)->Arg(1)->Arg(2);
 // surfaces and tables.
 //
 // Two runs, medians of 5 repetitions each, Release, one pinned core of a machine shared with
-// other builds (load about 25: single figures vary by up to 30 % between runs, the ratios to
-// the baseline of the same run less). Engine ns / textbook density and enthalpy ns of the
+// other builds (load about 1 to 2: single figures vary by up to 15 % between runs, the ratios
+// to the baseline of the same run less). Engine ns / textbook density and enthalpy ns of the
 // same class = ratio, first run; the second run's ratio after it:
 //
 //     class          density + enthalpy    full caloric, recurring T   full caloric, new T
-//     vapour         368 / 169 = 2.2, 2.3  579 / 169 = 3.4, 2.5        1620 / 169 =  9.6, 8.3
-//     liquid         338 / 118 = 2.9, 3.8  550 / 118 = 4.7, 4.1        1392 / 118 = 11.8, 12.3
-//     supercritical  348 / 134 = 2.6, 3.3  518 / 134 = 3.9, 3.4         496 / 134 =  3.7, 3.4
+//     vapour         294 / 132 = 2.2, 2.0  345 / 132 = 2.6, 2.3        1149 / 132 =  8.7, 8.1
+//     liquid         250 /  91 = 2.7, 2.7  307 /  91 = 3.4, 3.2         913 /  91 = 10.0, 9.8
+//     supercritical  256 /  92 = 2.8, 2.9  296 /  92 = 3.2, 3.2         298 /  92 =  3.2, 3.4
+//
+// Density and enthalpy stay above 1.5 times the baseline: the three calls form everything
+// CalcStateProperties promises (both derivative arrays, ln phi and its two temperature
+// derivatives, cp, cv, w, the Joule-Thomson coefficient) and the ideal-gas entropy, about
+// 2100 instructions against the baseline's 530 (callgrind), of which the state solve alone
+// is 470. The parameter derivatives kept for the last T save about 10 ns when the next state
+// has the same T (isotherms, BM_CalcStateProperties) and cost about 10 ns when it has not, as
+// in these cases.
 //
 // At a new temperature below Tc two thirds of the instructions of the full state are the
 // saturation search at T that CalcFunctionsTp leaves in the registers (EosRoots: v' and v''
 // for callers that read them); its result is the last iterate of a search that stops at a
 // balance of 1e-5, so another start moves it by about 1e-6 and it is run as it is. Above Tc
 // there is none. CalcStateTp beside the plain textbook state (BM_Textbook_PR_Vapour of
-// bench_engine_eos.cpp) in the same runs: 89 ns against 99 ns, 60 ns against 56 ns.
+// bench_engine_eos.cpp) in the same runs: 61 ns against 54 ns, 65 ns against 57 ns.
 void BM_FullCaloricStateEngine(benchmark::State& state)
 {
     LoadPropanePengRobinson();

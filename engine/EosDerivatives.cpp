@@ -105,7 +105,7 @@ void VirialDerivatives(double T, double aT, double aTT, double bT, double bTT, d
     if (EosNo == 16) {   // Pitzer / Curl: P = Tr dB/dTr, Q = -Tr^2 d2B/dTr2 of the two terms
         const double Tr = T / CurSubstance.Tc;
         const double pc = CurSubstance.Pc, omega = CurSubstance.Omega;
-        const double Tr2 = Tr * Tr, Tr3 = Tr2 * Tr, Tr8 = std::pow(Tr, 8);
+        const double Tr2 = Tr * Tr, Tr3 = Tr2 * Tr, Tr4 = Tr2 * Tr2, Tr8 = Tr4 * Tr4;
         const double P0 = 0.33 / Tr + 0.277 / Tr2 + 0.0363 / Tr3;
         const double P1 = -0.46 / Tr + 1.0 / Tr2 + 0.291 / Tr3 + 0.0584 / Tr8;
         const double Q0 = 0.66 / Tr + 0.831 / Tr2 + 0.1452 / Tr3;
@@ -131,10 +131,11 @@ bool VirialPvt(int ph, double T, double p, double v, double B, double BT, double
     auto& d1 = deriv1[ph];
     auto& d2 = deriv2[ph];
     const double vB = v - B;
+    const double pBR = p * BT + R;   // p B' + R
     return Put(d1[1], -p * p / (R * T)) && Put(d1[2], R * (T * BT + v - B) / (vB * vB))
-           && Put(d1[3], 1 / d1[1]) && Put(d1[4], R / p + BT) && Put(d1[5], p / (p * BT + R))
+           && Put(d1[3], 1 / d1[1]) && Put(d1[4], R / p + BT) && Put(d1[5], p / pBR)
            && Put(d1[6], 1 / d1[2]) && Put(d2[1], 2 * R * T / (vB * vB * vB)) && Put(d2[4], BTT)
-           && Put(d2[5], -p * p * p * BTT / std::pow(p * BT + R, 3));
+           && Put(d2[5], -p * p * p * BTT / (pBR * pBR * pBR));
 }
 
 // Generalised cubic p = R T / (v - b) - a / ((v + c)(v + d)).
