@@ -150,15 +150,14 @@ bool CubicPvt(int ph, double T, double v, double aT, double aTT, double bT, doub
     const double D = (v + c) * (v + d);       // denominator of the attraction term
     const double S = 2 * v + c + d;           // dD/dv
     const double N = (v + d) * cT + (v + c) * dT;   // dD/dT at constant v
-    // divisions are the costly operations: the reciprocals of v - b and D, and those of the
-    // first derivatives, which the arrays hold anyway, serve them all
+    // divisions are the costly operations: the reciprocals of v - b and D serve them all
     const double invVb = 1 / vb, invD = 1 / D;
     const double invVb2 = invVb * invVb, invVb3 = invVb2 * invVb;
     const double invD2 = invD * invD, invD3 = invD2 * invD;
 
     if (!(Put(d1[1], -R * T * invVb2 + a * S * invD2)
           && Put(d1[2], R * (T * bT + v - b) * invVb2 - aT * invD + a * N * invD2) && Put(d1[3], 1 / d1[1])
-          && Put(d1[4], -d1[2] * d1[3]) && Put(d1[5], 1 / d1[4]) && Put(d1[6], 1 / d1[2])))
+          && Put(d1[4], -d1[2] / d1[1]) && Put(d1[5], 1 / d1[4]) && Put(d1[6], 1 / d1[2])))
         return false;
 
     // Total temperature derivatives along the isobar, v = v(T) with dv/dT = v'.
@@ -172,7 +171,7 @@ bool CubicPvt(int ph, double T, double v, double aT, double aTT, double bT, doub
     const double Vt = -R * (vb - 2 * T * (v1 - bT)) * invVb3 + (a * St + aT * S) * invD2 - 2 * a * S * Dt * invD3;
 
     return Put(d2[1], 2 * (R * T * invVb3 - a * (3 * v * (v + c + d) - c * d + (c + d) * (c + d)) * invD3))
-           && Put(d2[4], -(Vt * v1 + Pt) * d1[3]) && Put(d2[5], -(Pt * d1[5] + Vt) * d1[6] * d1[5]);
+           && Put(d2[4], -(Vt * v1 + Pt) / d1[1]) && Put(d2[5], -(Pt / v1 + Vt) / d1[2] / v1);
 }
 
 // First and second temperature derivatives of a, b, c, d and g = a / (R T) at T.
@@ -184,7 +183,6 @@ struct ParamDerivatives {
 bool ParamDerivativesNow(double T, ParamDerivatives& x)
 {
     const double a = EosA;
-    const double invT = 1 / T;
     if (EosNo == 7 || EosNo == 8) {
         x = ParamDerivatives{};   // b, c, d of equation 7 do not depend on T
         QeAlphaDerivatives(T, x.aT, x.aTT);
@@ -196,21 +194,18 @@ bool ParamDerivativesNow(double T, ParamDerivatives& x)
         PowerLawDerivatives(EosD, EosConst[EosPos::DExp], T, x.dT, x.dTT);
         if (AlphaType != 2) {
             PowerLawDerivatives(a, EosConst[EosPos::AExp], T, x.aT, x.aTT);
-        } else {   // Soave: a = a0 f^2, f = 1 + m (1 - sqrt(Tr)), f' = -m / (2 sqrt(T Tc))
+        } else {   // Soave: a = a0 f^2, f = 1 + m (1 - sqrt(Tr))
             const double a0 = EosConst[EosPos::A0], m = EosConst[EosPos::AExp];
             const double Tc = CurSubstance.Tc;
-            const double rootTr = std::sqrt(T / Tc);
-            const double f = 1 + m * (1 - rootTr);
-            const double f1 = -m / (2 * Tc * rootTr);
+            const double f = 1 + m * (1 - std::sqrt(T / Tc));
+            const double f1 = -m / (2 * std::sqrt(T * Tc));
             x.aT = 2 * a0 * f * f1;
-            x.aTT = 2 * a0 * (f1 * f1 - 0.5 * f * f1 * invT);
+            x.aTT = 2 * a0 * (f1 * f1 + f * f1 * (-0.5 / T));
         }
     }
-    // g = a / (R T): g' = (T a' - a) / (R T^2), g'' = (T^2 a'' - 2 (T a' - a)) / (R T^3)
-    const double invRT2 = invT * invT * (1 / R_GAS);
-    const double Ta1 = T * x.aT - a;
-    x.gT = Ta1 * invRT2;
-    x.gTT = (T * x.aTT - 2 * Ta1 * invT) * invRT2;
+    // g = a / (R T)
+    x.gT = (T * x.aT - a) / (R_GAS * T * T);
+    x.gTT = (T * T * x.aTT - 2 * (T * x.aT - a)) / (R_GAS * T * T * T);
     return AllFinite({x.aT, x.aTT, x.bT, x.bTT, x.cT, x.cTT, x.dT, x.dTT, x.gT, x.gTT});
 }
 

@@ -49,8 +49,7 @@ LnPhi CubicLnPhi(double T, double p, double v, double v1, double v2, double g, d
     if (c != d) {
         // attraction part K L with K = g / (c - d), L = ln((v + d)/(v + c)) - c/(v + c) + d/(v + d)
         const double cd = c - d, cdT = cT - dT;
-        const double invCd = 1 / cd, invW = 1 / ((v + c) * (v + d));
-        const double invVd = (v + c) * invW, invVc = (v + d) * invW;
+        const double invCd = 1 / cd, invVd = 1 / (v + d), invVc = 1 / (v + c);
         const double L = std::log((v + d) * invVc) - c * invVc + d * invVd;
         const double K = g * invCd;
         const double K1 = (gT * cd - g * cdT) * invCd * invCd;
