@@ -1,5 +1,5 @@
-// The caloric functions keep the ambient state, the saturation search at T and the
-// ideal-gas reference terms between calls. Whatever changes between two calls (reference
+// The caloric functions keep the ambient state, the saturation search at T, the ideal-gas
+// reference terms and the parameter derivatives at the last T between calls. Whatever changes between two calls (reference
 // state, heat-capacity form and coefficients, ambient state, substance, equation, its
 // vapour-pressure start), every output and every working register must be those of the
 // procedures run one after another without anything kept, and the ideal-gas parts those of
