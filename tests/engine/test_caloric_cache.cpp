@@ -1,9 +1,10 @@
 // The caloric functions keep the ambient state, the saturation search at T, the ideal-gas
-// reference terms and the parameter derivatives at the last T between calls. Whatever changes between two calls (reference
-// state, heat-capacity form and coefficients, ambient state, substance, equation, its
-// vapour-pressure start), every output and every working register must be those of the
-// procedures run one after another without anything kept, and the ideal-gas parts those of
-// their closed-form integrals written out here term by term.
+// reference terms and the parameter derivatives at the last T between calls. Whatever changes
+// between two calls (reference state, heat-capacity form and coefficients, ambient state,
+// substance, equation and its constants, the registers, the vapour-pressure start), every
+// output and every working register must be those of the procedures run one after another
+// without anything kept, and the ideal-gas parts those of their closed-form integrals written
+// out here term by term.
 #include "engine/CubicEos.h"
 #include "engine/EosDerivatives.h"
 #include "engine/EosFlags.h"
