@@ -345,21 +345,32 @@ BENCHMARK(BM_DensityEnthalpyTextbook)->Arg(0)->Arg(1)->Arg(2);
 // surfaces and tables.
 //
 // Two runs, medians of 5 repetitions each, Release, one pinned core of a machine shared with
-// other builds (load about 25: single figures vary by up to 30 % between runs, the ratios to
-// the baseline of the same run less). Engine ns / textbook density and enthalpy ns of the
-// same class = ratio, first run; the second run's ratio after it:
+// other builds (load about 1: single figures vary by up to 15 % between runs, and the
+// supercritical baseline reads either about 90 or about 118 ns). Engine ns / textbook density
+// and enthalpy ns of the same class = ratio, first run; the second run's ratio after it:
 //
 //     class          density + enthalpy    full caloric, recurring T   full caloric, new T
-//     vapour         368 / 169 = 2.2, 2.3  579 / 169 = 3.4, 2.5        1620 / 169 =  9.6, 8.3
-//     liquid         338 / 118 = 2.9, 3.8  550 / 118 = 4.7, 4.1        1392 / 118 = 11.8, 12.3
-//     supercritical  348 / 134 = 2.6, 3.3  518 / 134 = 3.9, 3.4         496 / 134 =  3.7, 3.4
+//     vapour         315 / 146 = 2.2, 2.1  332 / 146 = 2.3, 2.5        1177 / 146 = 8.1, 8.2
+//     liquid         280 /  98 = 2.9, 2.8  302 /  98 = 3.1, 3.0         900 /  98 = 9.2, 9.5
+//     supercritical  310 /  89 = 3.5, 2.6  308 /  89 = 3.4, 2.6         309 /  89 = 3.5, 2.8
+//
+// Density and enthalpy stay above 1.5 times the baseline: the three calls form everything
+// CalcStateProperties promises (both derivative arrays, ln phi and its two temperature
+// derivatives, cp, cv, w, the Joule-Thomson coefficient) and the ideal-gas entropy, about
+// 2130 instructions a state against the baseline's 530 (callgrind), of which the state solve
+// alone is 470. The parameter derivatives kept for the last T save about 10 ns when the next
+// state has the same T (isotherms, BM_CalcStateProperties) and cost about 10 ns when it has
+// not, as in these cases. The full caloric state at recurring temperatures: 2610
+// instructions a state, 3020 before the kept inputs were compared in place, the start
+// pressure was left out where no vapour-pressure equation gives one and a replayed ambient
+// state stopped setting the parameters at T a second time.
 //
 // At a new temperature below Tc two thirds of the instructions of the full state are the
 // saturation search at T that CalcFunctionsTp leaves in the registers (EosRoots: v' and v''
 // for callers that read them); its result is the last iterate of a search that stops at a
 // balance of 1e-5, so another start moves it by about 1e-6 and it is run as it is. Above Tc
 // there is none. CalcStateTp beside the plain textbook state (BM_Textbook_PR_Vapour of
-// bench_engine_eos.cpp) in the same runs: 89 ns against 99 ns, 60 ns against 56 ns.
+// bench_engine_eos.cpp) in the same runs: 62 ns against 56 ns, 67 ns against 56 ns.
 void BM_FullCaloricStateEngine(benchmark::State& state)
 {
     LoadPropanePengRobinson();

@@ -155,8 +155,9 @@ void OrderAscending(double& x, double& y)
 double PitzerCurlB(double T)
 {
     const double Tr = T / CurSubstance.Tc;
-    const double B0 = 0.1445 - 0.33 / Tr - 0.1385 / (Tr * Tr) - 0.0121 / (Tr * Tr * Tr);
-    const double B1 = 0.073 + 0.46 / Tr - 0.5 / (Tr * Tr) - 0.097 / (Tr * Tr * Tr) - 0.0073 / std::pow(Tr, 8);
+    const double Tr2 = Tr * Tr, Tr3 = Tr2 * Tr, Tr4 = Tr2 * Tr2;
+    const double B0 = 0.1445 - 0.33 / Tr - 0.1385 / Tr2 - 0.0121 / Tr3;
+    const double B1 = 0.073 + 0.46 / Tr - 0.5 / Tr2 - 0.097 / Tr3 - 0.0073 / (Tr4 * Tr4);
     return (B0 + CurSubstance.Omega * B1) * R_GAS * CurSubstance.Tc / CurSubstance.Pc;
 }
 

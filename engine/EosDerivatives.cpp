@@ -4,7 +4,11 @@
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -101,7 +105,7 @@ void VirialDerivatives(double T, double aT, double aTT, double bT, double bTT, d
     if (EosNo == 16) {   // Pitzer / Curl: P = Tr dB/dTr, Q = -Tr^2 d2B/dTr2 of the two terms
         const double Tr = T / CurSubstance.Tc;
         const double pc = CurSubstance.Pc, omega = CurSubstance.Omega;
-        const double Tr2 = Tr * Tr, Tr3 = Tr2 * Tr, Tr8 = std::pow(Tr, 8);
+        const double Tr2 = Tr * Tr, Tr3 = Tr2 * Tr, Tr4 = Tr2 * Tr2, Tr8 = Tr4 * Tr4;
         const double P0 = 0.33 / Tr + 0.277 / Tr2 + 0.0363 / Tr3;
         const double P1 = -0.46 / Tr + 1.0 / Tr2 + 0.291 / Tr3 + 0.0584 / Tr8;
         const double Q0 = 0.66 / Tr + 0.831 / Tr2 + 0.1452 / Tr3;
@@ -127,10 +131,11 @@ bool VirialPvt(int ph, double T, double p, double v, double B, double BT, double
     auto& d1 = deriv1[ph];
     auto& d2 = deriv2[ph];
     const double vB = v - B;
+    const double pBR = p * BT + R;   // p B' + R
     return Put(d1[1], -p * p / (R * T)) && Put(d1[2], R * (T * BT + v - B) / (vB * vB))
-           && Put(d1[3], 1 / d1[1]) && Put(d1[4], R / p + BT) && Put(d1[5], p / (p * BT + R))
+           && Put(d1[3], 1 / d1[1]) && Put(d1[4], R / p + BT) && Put(d1[5], p / pBR)
            && Put(d1[6], 1 / d1[2]) && Put(d2[1], 2 * R * T / (vB * vB * vB)) && Put(d2[4], BTT)
-           && Put(d2[5], -p * p * p * BTT / std::pow(p * BT + R, 3));
+           && Put(d2[5], -p * p * p * BTT / (pBR * pBR * pBR));
 }
 
 // Generalised cubic p = R T / (v - b) - a / ((v + c)(v + d)).
@@ -169,35 +174,123 @@ bool CubicPvt(int ph, double T, double v, double aT, double aTT, double bT, doub
            && Put(d2[4], -(Vt * v1 + Pt) / d1[1]) && Put(d2[5], -(Pt / v1 + Vt) / d1[2] / v1);
 }
 
+// First and second temperature derivatives of a, b, c, d and g = a / (R T) at T.
+struct ParamDerivatives {
+    double aT = 0, aTT = 0, bT = 0, bTT = 0, cT = 0, cTT = 0, dT = 0, dTT = 0, gT = 0, gTT = 0;
+};
+
+// The derivatives of the equation as it stands; false when one is not finite.
+bool ParamDerivativesNow(double T, ParamDerivatives& x)
+{
+    const double a = EosA;
+    if (EosNo == 7 || EosNo == 8) {
+        x = ParamDerivatives{};   // b, c, d of equation 7 do not depend on T
+        QeAlphaDerivatives(T, x.aT, x.aTT);
+        if (EosNo == 8)
+            QeCovolumeDerivatives(T, x.bT, x.bTT, x.cT, x.cTT, x.dT, x.dTT);
+    } else {
+        PowerLawDerivatives(EosB, EosConst[EosPos::BExp], T, x.bT, x.bTT);
+        PowerLawDerivatives(EosC, EosConst[EosPos::CExp], T, x.cT, x.cTT);
+        PowerLawDerivatives(EosD, EosConst[EosPos::DExp], T, x.dT, x.dTT);
+        if (AlphaType != 2) {
+            PowerLawDerivatives(a, EosConst[EosPos::AExp], T, x.aT, x.aTT);
+        } else {   // Soave: a = a0 f^2, f = 1 + m (1 - sqrt(Tr))
+            const double a0 = EosConst[EosPos::A0], m = EosConst[EosPos::AExp];
+            const double Tc = CurSubstance.Tc;
+            const double f = 1 + m * (1 - std::sqrt(T / Tc));
+            const double f1 = -m / (2 * std::sqrt(T * Tc));
+            x.aT = 2 * a0 * f * f1;
+            x.aTT = 2 * a0 * (f1 * f1 + f * f1 * (-0.5 / T));
+        }
+    }
+    // g = a / (R T)
+    x.gT = (T * x.aT - a) / (R_GAS * T * T);
+    x.gTT = (T * T * x.aTT - 2 * (T * x.aT - a)) / (R_GAS * T * T * T);
+    return AllFinite({x.aT, x.aTT, x.bT, x.bTT, x.cT, x.cTT, x.dT, x.dTT, x.gT, x.gTT});
+}
+
+// What the derivatives of the parameters at T are formed from: T, EosA..EosD, the alpha
+// form, the factors and exponents of EosConst, and Tc. The model windows, the virial input
+// and the calculations that borrow another model write EosConst, the critical data and the
+// registers directly, so what is kept for T is checked against these values, bit for bit, at
+// every use rather than cleared by each writer. Dorak / Qe (EosNo 7 and 8) read QeParams as
+// well and are never kept.
+class EosParamsKey {
+public:
+    static bool Keepable() { return EosNo != 7 && EosNo != 8; }
+
+    // Becomes the key of the selected equation as it stands, at T (in place: a copy of a key
+    // written element by element would be read back in wider pieces than it was written).
+    void Take(double T)
+    {
+        T_ = Bits(T);
+        Tc_ = Bits(CurSubstance.Tc);
+        alphaType_ = AlphaType;
+        registers_ = {Bits(EosA), Bits(EosB), Bits(EosC), Bits(EosD)};
+        for (std::size_t i = 0; i < constants_.size(); ++i)
+            constants_[i] = Bits(EosConst[i]);
+    }
+
+    // True when the selected equation as it stands, at T, has this key. T is compared first:
+    // it is what differs from one call to the next.
+    bool Holds(double T) const
+    {
+        if (Bits(T) != T_ || Bits(CurSubstance.Tc) != Tc_ || AlphaType != alphaType_)
+            return false;
+        std::uint64_t differ = (Bits(EosA) ^ registers_[0]) | (Bits(EosB) ^ registers_[1])
+                               | (Bits(EosC) ^ registers_[2]) | (Bits(EosD) ^ registers_[3]);
+        for (std::size_t i = 0; i < constants_.size(); ++i)
+            differ |= Bits(EosConst[i]) ^ constants_[i];
+        return differ == 0;
+    }
+
+private:
+    static std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+    std::uint64_t T_ = Bits(std::numeric_limits<double>::quiet_NaN()), Tc_ = 0;
+    int alphaType_ = 0;
+    std::array<std::uint64_t, 4> registers_{};    // EosA..EosD
+    std::array<std::uint64_t, 8> constants_{};    // EosPos::A0 .. EosPos::DExp
+};
+
+// The derivatives at the temperature of the last call: the properties of every state on an
+// isotherm, and those of a state right after its solution, need the same ones.
+struct KeptDerivatives {
+    bool formed = false;
+    EosParamsKey key;
+    ParamDerivatives values;
+};
+KeptDerivatives DerivativesAtLastT;
+
 } // namespace
 
 bool EosParamDerivativesT(double T, double& aT, double& aTT, double& bT, double& bTT, double& cT,
                           double& cTT, double& dT, double& dTT, double& gT, double& gTT)
 {
-    bT = bTT = cT = cTT = dT = dTT = 0;
-    const double a = EosA;
-    if (EosNo == 7 || EosNo == 8) {
-        QeAlphaDerivatives(T, aT, aTT);
-        if (EosNo == 8)
-            QeCovolumeDerivatives(T, bT, bTT, cT, cTT, dT, dTT);
-    } else {
-        PowerLawDerivatives(a, EosConst[EosPos::AExp], T, aT, aTT);
-        PowerLawDerivatives(EosB, EosConst[EosPos::BExp], T, bT, bTT);
-        PowerLawDerivatives(EosC, EosConst[EosPos::CExp], T, cT, cTT);
-        PowerLawDerivatives(EosD, EosConst[EosPos::DExp], T, dT, dTT);
-        if (AlphaType == 2) {   // Soave: a = a0 f^2, f = 1 + m (1 - sqrt(Tr))
-            const double a0 = EosConst[EosPos::A0], m = EosConst[EosPos::AExp];
-            const double Tc = CurSubstance.Tc;
-            const double f = 1 + m * (1 - std::sqrt(T / Tc));
-            const double f1 = -m / (2 * std::sqrt(T * Tc));
-            aT = 2 * a0 * f * f1;
-            aTT = 2 * a0 * (f1 * f1 + f * f1 * (-0.5 / T));
-        }
+    const auto handOut = [&](const ParamDerivatives& x) {
+        aT = x.aT;
+        aTT = x.aTT;
+        bT = x.bT;
+        bTT = x.bTT;
+        cT = x.cT;
+        cTT = x.cTT;
+        dT = x.dT;
+        dTT = x.dTT;
+        gT = x.gT;
+        gTT = x.gTT;
+    };
+    if (!EosParamsKey::Keepable()) {
+        ParamDerivatives now;
+        const bool formed = ParamDerivativesNow(T, now);
+        handOut(now);
+        return formed;
     }
-    // g = a / (R T)
-    gT = (T * aT - a) / (R_GAS * T * T);
-    gTT = (T * T * aTT - 2 * (T * aT - a)) / (R_GAS * T * T * T);
-    return AllFinite({aT, aTT, bT, bTT, cT, cTT, dT, dTT, gT, gTT});
+    KeptDerivatives& kept = DerivativesAtLastT;
+    if (!kept.key.Holds(T)) {
+        kept.formed = ParamDerivativesNow(T, kept.values);
+        kept.key.Take(T);
+    }
+    handOut(kept.values);
+    return kept.formed;
 }
 
 bool PvtDerivatives(int ph, double T, double p, double v, Deriv1Array& deriv1, Deriv2Array& deriv2,

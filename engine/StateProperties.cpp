@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -84,13 +85,10 @@ LnPhi VirialLnPhi(double T, double p, double B, double BT, double BTT)
     return {B * p / (R * T), p / (R * T) * (BT - B / T), p / (R * T * T) * (T * BTT - 2 * (BT - B / T))};
 }
 
-// Writes the finite values of the working row into the caller's row.
-template <std::size_t N>
-void CopyFormed(const std::array<double, N>& from, std::array<double, N>& to)
+// x where it is a number; 0, as the row was cleared, where it cannot be formed.
+double Formed(double x)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        if (std::isfinite(from[i]))
-            to[i] = from[i];
+    return std::isfinite(x) ? x : 0;
 }
 
 // h and s of row ph at (T, p, v): ideal-gas parts plus the residual columns.
@@ -99,9 +97,9 @@ struct PhaseEnergies {
 };
 PhaseEnergies Energies(int ph, double T, double p, double v, double hIdG, double sIdG)
 {
-    Deriv1Array d1{};
-    Deriv2Array d2{};
-    PropsArray props{};
+    Deriv1Array d1;   // CalcStateProperties forms row ph, the only one read
+    Deriv2Array d2;
+    PropsArray props;
     CalcStateProperties(ph, T, p, v, d1, d2, props);
     return {hIdG + R_GAS * props[ph][4], sIdG + R_GAS * props[ph][3]};
 }
@@ -118,14 +116,27 @@ PhaseEnergies Energies(int ph, double T, double p, double v, double hIdG, double
 constexpr double MinCachedT = 1e-3;   // K
 constexpr int NotWritten = std::numeric_limits<int>::min();
 
-// What the equation of state reads at a given temperature and pressure.
+// x and y bit for bit: a changed sign of zero counts as a change.
+template <typename Number, std::size_t N>
+bool SameBits(const std::array<Number, N>& x, const std::array<Number, N>& y)
+{
+    return std::memcmp(x.data(), y.data(), sizeof(x)) == 0;
+}
+
+// What the equation of state reads at a given temperature and pressure. Holds() compares it
+// with the values as they stand, in place: most calls find them unchanged.
 struct EosInputs {
     int eosNo = 0, alphaType = 0;
     bool virial = false;
     std::array<double, EosConstCount> constants{};
     double Tc = 0, pc = 0, omega = 0, vcCalc = 0, rhoCCalc = 0;
     float M = 0;
-    bool operator==(const EosInputs&) const = default;
+    bool Holds() const
+    {
+        return eosNo == EosNo && alphaType == AlphaType && virial == VirialMode && Tc == CurSubstance.Tc
+               && pc == CurSubstance.Pc && omega == CurSubstance.Omega && vcCalc == VcCalc && rhoCCalc == RhoCCalc
+               && M == CurSubstance.M && SameBits(constants, EosConst);
+    }
 };
 EosInputs EosInputsNow()
 {
@@ -146,7 +157,13 @@ struct AmbientInputs {
     std::array<float, 5> poly{}, sinh{};
     float refT = 0, refP = 0, dhf = 0, dgf = 0, s0 = 0;
     double refH = 0, refS = 0;
-    bool operator==(const AmbientInputs&) const = default;
+    bool Holds() const
+    {
+        return T == AmbientT && p == AmbientP && cpForm == CpIdForm && refMode == RefMode && refT == RefT
+               && refP == RefP && dhf == CurSubstance.DHf && dgf == CurSubstance.DGf && s0 == CurSubstance.S0
+               && refH == RefH && refS == RefS && SameBits(poly, CurSubstance.CpIdPoly.C)
+               && SameBits(sinh, CurSubstance.CpIdSinh.C) && eos.Holds();
+    }
 };
 AmbientInputs AmbientInputsNow()
 {
@@ -223,19 +240,19 @@ struct AmbientCache {
 };
 AmbientCache LastAmbient;
 
-// The ambient state for a state at T, replayed when nothing it reads has changed; nullopt when the ideal-gas
-// parts or the state there fail (not kept).
-std::optional<AmbientState> AmbientStateNow(double T)
+// The ambient state for a state at T, replayed when nothing it reads has changed (replayed
+// true: EosA..EosD are left as they were); nullopt when the ideal-gas parts or the state
+// there fail (not kept).
+std::optional<AmbientState> AmbientStateNow(double T, bool& replayed)
 {
     const bool cachable = CachableEquation() && AmbientT >= MinCachedT && T >= MinCachedT;
-    AmbientInputs inputs;
-    if (cachable) {
-        inputs = AmbientInputsNow();
-        if (LastAmbient.valid && LastAmbient.inputs == inputs) {
-            Replay(LastAmbient.state);
-            return LastAmbient.state;
-        }
+    replayed = cachable && LastAmbient.valid && LastAmbient.inputs.Holds();
+    if (replayed) {
+        Replay(LastAmbient.state);
+        return LastAmbient.state;
     }
+    // read before the computation, which may set RefT and RefP
+    const AmbientInputs inputs = AmbientInputsNow();
     const std::optional<AmbientState> amb = ComputeAmbientState();
     LastAmbient.valid = cachable && amb.has_value();
     if (LastAmbient.valid) {
@@ -252,6 +269,7 @@ struct SaturationRoots {
     std::array<double, 4> roots{};
 };
 constexpr std::size_t SaturationSlots = 64;   // 2^6: the top six bits of the hash
+constexpr double NoCorrelationStart = -1;     // no start pressure is negative
 struct SaturationCache {
     EosInputs eos;
     std::array<SaturationRoots, SaturationSlots> slots;
@@ -286,13 +304,14 @@ void SaturationRegistersAt(double T)
         CalcPsatEos(T, balance, area1, area2, err);
         return;
     }
-    const EosInputs eos = EosInputsNow();
-    if (!(LastSaturation.eos == eos)) {
-        LastSaturation.eos = eos;
+    if (!LastSaturation.eos.Holds()) {
+        LastSaturation.eos = EosInputsNow();
         LastSaturation.slots.fill(SaturationRoots{});
     }
     SaturationRoots& slot = LastSaturation.slots[SlotOf(T)];
-    const double start = PsatStartPressure(T);
+    // without a vapour-pressure equation the start is pc^(T / Tc), fixed by T and the
+    // critical data the slot is kept for
+    const double start = VpEqNo > 0 ? PsatStartPressure(T) : NoCorrelationStart;
     if (slot.T == T && slot.start == start) {
         for (int i = 1; i <= 3; ++i)
             if (!std::isnan(slot.roots[i]))
@@ -324,16 +343,18 @@ void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deri
     if (!EosParamDerivativesT(T, aT, aTT, bT, bTT, cT, cTT, dT, dTT, gT, gTT))
         return;
 
-    // Working rows: NaN marks what PvtDerivatives could not form.
-    Deriv1Array d1;
-    Deriv2Array d2;
-    d1[ph].fill(NotFormed);
-    d2[ph].fill(NotFormed);
+    // PvtDerivatives writes only what it forms, in the order of the arrays' columns, so v' and
+    // v'' marked NaN tell what it formed: with v' it formed (dp/dv)_T and (dp/dT)_v as well.
+    auto& d1 = deriv1[ph];
+    auto& d2 = deriv2[ph];
+    d1[4] = d2[4] = NotFormed;
     double BT = NotFormed, BTT = NotFormed;
-    PvtDerivatives(ph, T, p, v, d1, d2, BT, BTT, aT, aTT, bT, bTT, cT, cTT, dT, dTT);
-    CopyFormed(d1[ph], deriv1[ph]);
-    CopyFormed(d2[ph], deriv2[ph]);
-    const double v1 = d1[ph][4], v2 = d2[ph][4];
+    PvtDerivatives(ph, T, p, v, deriv1, deriv2, BT, BTT, aT, aTT, bT, bTT, cT, cTT, dT, dTT);
+    const double v1 = d1[4], v2 = d2[4];
+    if (std::isnan(v1))
+        d1[4] = 0;
+    if (std::isnan(v2))
+        d2[4] = 0;
 
     LnPhi lnPhi;
     if (VirialMode) {
@@ -344,31 +365,30 @@ void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deri
         lnPhi = CubicLnPhi(T, p, v, v1, v2, g, gT, gTT, bT, bTT, cT, cTT, dT, dTT);
     }
 
-    std::array<double, 11> row;
-    row.fill(NotFormed);
-    row[0] = lnPhi.value;
-    row[1] = lnPhi.dT;
-    row[2] = lnPhi.dTT;
-    row[3] = -lnPhi.value - T * lnPhi.dT;             // (s - s_idG) / R
-    row[4] = -T * T * lnPhi.dT;                       // (h - h_idG) / R
-    row[5] = T * lnPhi.value;                         // (g - g_idG) / R
-    row[6] = -T * (2 * lnPhi.dT + T * lnPhi.dTT);     // (cp - cp_idG) / R
+    auto& row = props[ph];
+    const double cpResidual = -T * (2 * lnPhi.dT + T * lnPhi.dTT);   // (cp - cp_idG) / R
+    row[0] = Formed(lnPhi.value);
+    row[1] = Formed(lnPhi.dT);
+    row[2] = Formed(lnPhi.dTT);
+    row[3] = Formed(-lnPhi.value - T * lnPhi.dT);     // (s - s_idG) / R
+    row[4] = Formed(-T * T * lnPhi.dT);               // (h - h_idG) / R
+    row[5] = Formed(T * lnPhi.value);                 // (g - g_idG) / R
+    row[6] = Formed(cpResidual);
 
     bool cpErr = false;
     const double cpIdG = CpIdealGasDb(T, CpIdForm, cpErr);
     if (!cpErr && cpIdG > 0) {
-        const double cp = R * row[6] + cpIdG;
-        const double cv = cp - T * d1[ph][2] * v1;
-        row[7] = (T * v1 - v) / cp;                   // Joule-Thomson coefficient
-        row[8] = cv;
-        row[9] = cp;
+        const double cp = R * cpResidual + cpIdG;
+        const double cv = cp - T * d1[2] * v1;
+        row[7] = Formed((T * v1 - v) / cp);           // Joule-Thomson coefficient
+        row[8] = Formed(cv);
+        row[9] = Formed(cp);
         // w = (v / M) sqrt(-(cp / cv) (dp/dv)_T 1000 M): kPa to Pa, molar to specific volume
         const double M = CurSubstance.M;
-        const double radicand = -(cp / cv) * d1[ph][1] * KiloPascal * M;
+        const double radicand = -(cp / cv) * d1[1] * KiloPascal * M;
         if (radicand >= 0)
-            row[10] = v / M * std::sqrt(radicand);
+            row[10] = Formed(v / M * std::sqrt(radicand));
     }
-    CopyFormed(row, props[ph]);
 }
 
 void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u, double& s, double& g,
@@ -384,9 +404,10 @@ void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u,
         return;
     }
 
-    Deriv1Array d1{};
-    Deriv2Array d2{};
-    PropsArray props{};
+    // CalcStateProperties forms row ph, the only one read
+    Deriv1Array d1;
+    Deriv2Array d2;
+    PropsArray props;
     CalcStateProperties(ph, T, p, v, d1, d2, props);
     h = hIdG + R_GAS * props[ph][4];
     u = h - p * v;
@@ -397,7 +418,8 @@ void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u,
     cv = props[ph][8];
     w = props[ph][10];
 
-    const std::optional<AmbientState> amb = AmbientStateNow(T);
+    bool ambientReplayed = false;
+    const std::optional<AmbientState> amb = AmbientStateNow(T, ambientReplayed);
     if (!amb) {
         err = FlagTrue;
         return;
@@ -406,7 +428,9 @@ void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u,
     eH = (h - amb->h) - TAmb * (s - amb->s);
     eU = (u - amb->u) - TAmb * (s - amb->s) + pAmb * (v - amb->v);
 
-    // Callers read the saturated roots at T from the registers.
-    CalcEosParamsT(T);
+    // Callers read the saturated roots at T from the registers. A replayed ambient state
+    // leaves the parameters at T where CalcStateProperties set them.
+    if (!ambientReplayed)
+        CalcEosParamsT(T);
     SaturationRegistersAt(T);
 }

@@ -1,10 +1,12 @@
-// The caloric functions keep the ambient state, the saturation search at T and the
-// ideal-gas reference terms between calls. Whatever changes between two calls (reference
-// state, heat-capacity form and coefficients, ambient state, substance, equation, its
-// vapour-pressure start), every output and every working register must be those of the
-// procedures run one after another without anything kept, and the ideal-gas parts those of
-// their closed-form integrals written out here term by term.
+// The caloric functions keep the ambient state, the saturation search at T, the ideal-gas
+// reference terms and the parameter derivatives at the last T between calls. Whatever changes
+// between two calls (reference state, heat-capacity form and coefficients, ambient state,
+// substance, equation and its constants, the registers, the vapour-pressure start), every
+// output and every working register must be those of the procedures run one after another
+// without anything kept, and the ideal-gas parts those of their closed-form integrals written
+// out here term by term.
 #include "engine/CubicEos.h"
+#include "engine/EosDerivatives.h"
 #include "engine/EosFlags.h"
 #include "engine/IdealGasParts.h"
 #include "engine/SaturationEos.h"
@@ -14,9 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace caloric_test;
 
@@ -68,11 +73,21 @@ void PhaseEnergies(int ph, double T, double p, double v, double& h, double& s, d
     c.w = props[ph][10];
 }
 
+// The parameter derivatives are kept for the last temperature only: a call at another
+// temperature in between makes the next call at T form them again.
+void FormAgainAt(double T)
+{
+    double aT, aTT, bT, bTT, cT, cTT, dT, dTT, gT, gTT;
+    CalcEosParamsT(T + 7);
+    EosParamDerivativesT(T + 7, aT, aTT, bT, bTT, cT, cTT, dT, dTT, gT, gTT);
+}
+
 // The same steps, each procedure run in turn: the state, the ambient state solved there and
 // then, and the saturation search at T that leaves the registers.
 Caloric Fresh(double T, double p, double v, int ph)
 {
     Caloric c;
+    FormAgainAt(T);
     PhaseEnergies(ph, T, p, v, c.h, c.s, c.cpIdeal, c);
     const double cp = c.cp, cv = c.cv, w = c.w;
     c.u = c.h - p * v;
@@ -195,6 +210,14 @@ const Change Changes[] = {
     {"vapour-pressure start", [] { CurSubstance.August = {9.5f, -2100}; VpEqNo = 5; }},
     {"Soave", [] { eos_test::SelectEos(5); int err = 0; CalcEosConstants(5, err); }},
     {"Redlich-Kwong constants changed", [] { EosConst[EosPos::A0] *= 1.01; }},
+    {"Soave slope m", [] { EosConst[EosPos::AExp] *= 0.98; }},
+    {"co-volume", [] { EosConst[EosPos::B0] *= 1.02; }},
+    {"power law of a and b", [] { AlphaType = 1; EosConst[EosPos::AExp] = -0.5; EosConst[EosPos::BExp] = 0.01; }},
+    {"sign of a zero exponent", [] { EosConst[EosPos::BExp] = 0; EosConst[EosPos::CExp] = -0.0; }},
+    {"critical temperature alone", [] { AlphaType = 2; EosConst[EosPos::AExp] = 0.5; CurSubstance.Tc = 365; }},
+    {"c and d", [] { EosConst[EosPos::C0] = 0.02; EosConst[EosPos::D0] = -0.004; }},
+    {"equation number alone", [] { EosNo = 4; }},
+    {"substance", [] { SelectPropane(6); CurSubstance.Tc = 380; CurSubstance.Pc = 4000; CurSubstance.Omega = 0.2f; int err = 0; CalcEosConstants(6, err); }},
     {"Pitzer-Curl virial", [] { eos_test::SelectEos(16); int err = 0; CalcEosConstants(16, err); }},
     {"Dorak / Qe", [] { SelectPropane(7); }},
     {"Peng-Robinson again", [] { eos_test::SelectEos(6); int err = 0; CalcEosConstants(6, err); }},
@@ -255,5 +278,92 @@ TEST(CaloricCache, IdealGasPartsFollowEveryReferenceAndCpChange)
             EXPECT_NEAR(h, hHand, 1e-12 * scale);
             EXPECT_NEAR(s, sHand, 1e-12 * scale);
         }
+    }
+}
+
+// The derivatives of the parameters at T are kept for the next state at the same T. Each
+// change of the equation, its constants or the substance comes between a state at T and the
+// next one at the same T; every derivative and property must be those formed again.
+TEST(CaloricCache, PropertiesAtTheSameTemperatureFollowEveryChange)
+{
+    struct Properties {
+        std::array<double, 10> params{};
+        bool formed = false;
+        Deriv1Array d1{};
+        Deriv2Array d2{};
+        PropsArray props{};
+    };
+    const auto at = [](const StateAt& st, bool formAgain) {
+        const double v = VolumeAt(st);
+        const int ph = st.liquid && v < VcCalc ? PhaseRowLiquid : PhaseRowVapour;
+        if (formAgain) {
+            FormAgainAt(st.T);
+            VolumeAt(st);
+        }
+        Properties r;
+        auto& x = r.params;
+        CalcStateProperties(ph, st.T, st.p, v, r.d1, r.d2, r.props);
+        r.formed = EosParamDerivativesT(st.T, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9]);
+        return r;
+    };
+    const auto bits = [](const auto& x) {
+        std::vector<unsigned char> b(sizeof(x));
+        std::memcpy(b.data(), &x, sizeof(x));
+        return b;
+    };
+    SelectPropane(6);
+    for (const Change& change : Changes) {
+        for (const StateAt& st : States) {
+            at(st, false);   // kept for st.T
+            change.apply();
+            const std::string where = std::string(change.what) + " at " + std::to_string(st.T) + " K";
+            SCOPED_TRACE(where);
+            const Properties got = at(st, false), want = at(st, true);
+            EXPECT_EQ(got.formed, want.formed);
+            EXPECT_EQ(bits(got.params), bits(want.params));
+            EXPECT_EQ(bits(got.d1), bits(want.d1));
+            EXPECT_EQ(bits(got.d2), bits(want.d2));
+            EXPECT_EQ(bits(got.props), bits(want.props));
+        }
+    }
+}
+
+// Other procedures leave parameters of their own in EosA..EosD (a virial coefficient, the
+// pressure at another state), and the windows write the constants and the critical data
+// without forming the parameters again: the derivatives at T are formed from what the
+// registers, the constants and the critical data hold when they are asked for.
+TEST(CaloricCache, ParameterDerivativesFollowTheRegistersAndConstants)
+{
+    using Derivatives = std::array<double, 10>;
+    const auto derivatives = [](double T) {
+        Derivatives x{};
+        EosParamDerivativesT(T, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9]);
+        return x;
+    };
+    const Change between[] = {
+        {"a and b scaled", [] { EosA *= 1.1; EosB *= 1.1; }},
+        {"a and b of the other sign", [] { EosA = -EosA; EosB = -EosB; }},
+        {"Soave slope m", [] { EosConst[EosPos::AExp] *= 1.05; }},
+        {"factor a0", [] { EosConst[EosPos::A0] *= 1.05; }},
+        {"exponent of c", [] { EosConst[EosPos::CExp] = 0.02; }},
+        {"critical temperature", [] { CurSubstance.Tc += 2; }},
+        {"alpha form", [] { AlphaType = 1; }},
+    };
+    for (const Change& change : between) {
+        SelectPropane(6);
+        EosConst[EosPos::BExp] = 0.05;   // b' depends on b
+        const double T = 300;
+        CalcEosParamsT(T);
+        derivatives(T);   // kept for T
+        change.apply();
+        const std::array<double, 4> registers{EosA, EosB, EosC, EosD};
+        const Derivatives got = derivatives(T);
+        FormAgainAt(T);
+        EosA = registers[0];
+        EosB = registers[1];
+        EosC = registers[2];
+        EosD = registers[3];
+        const Derivatives want = derivatives(T);
+        EXPECT_EQ(std::memcmp(got.data(), want.data(), sizeof(got)), 0) << change.what;
     }
 }
