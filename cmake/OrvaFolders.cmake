@@ -96,6 +96,13 @@ function(orva_folder_tests folder)
   # sanitizer build: optimising it under the sanitizers took more than a third of the whole
   # build. The code under test keeps the build's flags; sanitizers and warnings stay on.
   target_compile_options(test_${folder} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  # Test files are compiled six to a unit: each unit pays once for loading the precompiled
+  # headers and for the GoogleTest and Qt templates its files share, about half the time of
+  # compiling them one by one. Their helpers therefore need names of their own per program,
+  # and GCC's warning about test classes based on a fixture of an included file's unnamed
+  # namespace says nothing about them.
+  set_target_properties(test_${folder} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  target_compile_options(test_${folder} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   file(GLOB main CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/main.cpp)
   if(ARG_QT)
     set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")

@@ -14,6 +14,12 @@
 
 namespace batch_test {
 
+// Van der Waals argon at 0.9 Tc (batch_reference.txt): saturation by Maxwell's rule.
+constexpr double VdwT = 135.621;
+constexpr double VdwPsat = 3146.35298515;   // kPa
+constexpr double VdwRhoL = 685.23616295;    // kg/m^3
+constexpr double VdwRhoV = 176.032589091;
+
 // Argon-like van der Waals fluid of the reference script (tests/tools/batch_reference.py).
 inline void SetArgon()
 {

@@ -20,9 +20,9 @@ using batch_test::SelectVanDerWaals;
 using batch_test::SetConstantCp;
 
 // ---- reference values (batch_reference.txt) ----
-constexpr double VdwPsat = 3146.35298515;       // kPa, van der Waals argon at 0.9 Tc
-constexpr double VdwRhoL = 685.23616295;        // kg/m^3
-constexpr double VdwRhoV = 176.032589091;
+using batch_test::VdwPsat;
+using batch_test::VdwRhoL;
+using batch_test::VdwRhoV;
 constexpr double VdwEta = 0.22721922115;        // at rho = 413.473 kg/m^3
 constexpr double IdealCv = 20.78549;            // kJ/(kmol K), cp 29.1
 constexpr double IdealSound300 = 353.071292189; // m/s, M 28.0134

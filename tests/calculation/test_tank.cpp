@@ -15,8 +15,8 @@ using batch_test::Outputs;
 using batch_test::SaturationTest;
 using batch_test::SelectIdealGas;
 
-constexpr double VdwT = 135.621;
-constexpr double VdwPsat = 3146.35298515;
+using batch_test::VdwPsat;
+using batch_test::VdwT;
 constexpr double VdwTankLevel = 46.6297612779; // V 1 m^3, m 413.473 kg
 constexpr double VdwEta = 0.22721922115;
 // V 1, m 100, rhoL 500, rhoV 10

@@ -13,10 +13,10 @@ using batch_test::NumberAfter;
 using batch_test::Outputs;
 using batch_test::SaturationTest;
 
-constexpr double VdwT = 135.621;              // 0.9 Tc
-constexpr double VdwPsat = 3146.35298515;     // kPa, Maxwell solution
-constexpr double VdwRhoL = 685.23616295;      // kg/m^3
-constexpr double VdwRhoV = 176.032589091;
+using batch_test::VdwPsat;
+using batch_test::VdwRhoL;
+using batch_test::VdwRhoV;
+using batch_test::VdwT;
 constexpr double VdwDhv = 2266.46549259;      // kJ/kmol = 1.80895606 R Tc
 
 class EquilibriumTest : public SaturationTest {};

@@ -21,6 +21,16 @@ namespace curve_test {
 
 constexpr double Tc = 300, pc = 5000, M = 30;
 constexpr double vc = 0.187076475; // 3/8 R Tc / pc, m^3/kmol
+// delta h / (R Tc) and delta s / R of the van der Waals fluid at 0.9 Tc, from
+// caloric_curves_reference.py (40-digit mpmath, Maxwell's rule).
+constexpr double DhReduced09 = 1.80895606206022;
+constexpr double DsReduced09 = 2.00995118006691;
+
+// A y range wide enough for any caloric value, over the given x range.
+constexpr AxisLimits WideY(float xMin, float xMax)
+{
+    return AxisLimits{xMin, -1e6f, xMax, 1e6f};
+}
 
 struct SaturationRef {
     double Tr, pr, vLiquid, vVapour; // p/pc, v'/vc, v''/vc

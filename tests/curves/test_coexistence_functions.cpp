@@ -9,16 +9,7 @@ using namespace curve_test;
 
 namespace {
 
-constexpr double R = 8.31451;
-// delta h / (R Tc) and delta s / R at 0.9 Tc (Maxwell's rule, 40-digit mpmath; see
-// test_caloric_curves.cpp).
-constexpr double DhReduced09 = 1.80895606206022;
-constexpr double DsReduced09 = 2.00995118006691;
-
-constexpr AxisLimits WideY(float xMin, float xMax)
-{
-    return AxisLimits{xMin, -1e6f, xMax, 1e6f};
-}
+using eos_test::R;
 
 class CoexistenceFunctionTest : public ::testing::Test {
 protected:

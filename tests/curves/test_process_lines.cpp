@@ -11,7 +11,7 @@ using namespace curve_test;
 
 namespace {
 
-constexpr double R = 8.31451;
+using eos_test::R;
 constexpr double IdealCp = 29.1;
 constexpr AxisLimits WideRange{0.01f, 0.01f, 1e5f, 1e5f};
 

@@ -10,18 +10,11 @@ using namespace curve_test;
 
 namespace {
 
-constexpr double R = 8.31451;
+using eos_test::R;
 constexpr double a = 27 * R * R * Tc * Tc / (64 * pc); // kPa m^6/kmol^2
 constexpr double b = R * Tc / (8 * pc);                // m^3/kmol
-// delta h / (R Tc) and delta s / R at 0.9 Tc (Maxwell's rule, 40-digit mpmath; see
-// test_caloric_curves.cpp): the residual functions jump by the same amounts.
-constexpr double DhReduced09 = 1.80895606206022;
-constexpr double DsReduced09 = 2.00995118006691;
-
-constexpr AxisLimits WideY(float xMin, float xMax)
-{
-    return AxisLimits{xMin, -1e6f, xMax, 1e6f};
-}
+// The residual functions jump at 0.9 Tc by the same amounts as the caloric ones
+// (DhReduced09, DsReduced09).
 
 // The vapour volume of the van der Waals fluid at (T, p) by Newton from the ideal gas.
 double VapourVolume(double T, double p)

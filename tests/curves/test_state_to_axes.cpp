@@ -150,14 +150,14 @@ TEST_F(StateToAxesTest, HostsWithoutRowAreReportedAndWriteNothing)
 
 namespace {
 
-constexpr int L = 1, V = 2, M = 3;
+constexpr int Liquid = 1, Vapour = 2, Mixture = 3; // the columns of a two-phase table
 
 TwoPhaseTable TableWithRow(int row, double liquid, double vapour, double fixed)
 {
     TwoPhaseTable t{};
-    t[row][L] = liquid;
-    t[row][V] = vapour;
-    t[row][M] = fixed;
+    t[row][Liquid] = liquid;
+    t[row][Vapour] = vapour;
+    t[row][Mixture] = fixed;
     return t;
 }
 
@@ -166,14 +166,14 @@ TwoPhaseTable TableWithRow(int row, double liquid, double vapour, double fixed)
 TEST(VaporQualityTest, LeverRuleGivesTheFractionAndTheMixtureOfEveryRow)
 {
     TwoPhaseTable t = TableWithRow(1, 0.1, 10.1, 2.6);
-    t[2][L] = 100;
-    t[2][V] = 300;
+    t[2][Liquid] = 100;
+    t[2][Vapour] = 300;
     double quality = 0;
     int status = 42;
     VaporQualityFromVolumes(1, t, quality, status);
     EXPECT_DOUBLE_EQ(quality, 0.25);
-    EXPECT_DOUBLE_EQ(t[2][M], 150);
-    EXPECT_DOUBLE_EQ(t[1][M], 2.6);
+    EXPECT_DOUBLE_EQ(t[2][Mixture], 150);
+    EXPECT_DOUBLE_EQ(t[1][Mixture], 2.6);
     EXPECT_EQ(status, 42); // written only on failure
 }
 
@@ -181,33 +181,33 @@ TEST(VaporQualityTest, CoincidingPhasesGiveFractionOneOrTheSecondStatus)
 {
     // Fixed row agrees with both phases: fraction 1; rows that agree get their value.
     TwoPhaseTable t = TableWithRow(2, 50, 50, 50);
-    t[1][L] = t[1][V] = 0.3;
+    t[1][Liquid] = t[1][Vapour] = 0.3;
     double quality = 0;
     int status = 0;
     VaporQualityFromVolumes(2, t, quality, status);
     EXPECT_EQ(quality, 1);
     EXPECT_EQ(status, 0);
-    EXPECT_DOUBLE_EQ(t[1][M], 0.3);
+    EXPECT_DOUBLE_EQ(t[1][Mixture], 0.3);
 
     // A later row whose phases differ cannot lie on such a tie line.
-    t[5][L] = 1;
-    t[5][V] = 2;
-    t[5][M] = -99;
+    t[5][Liquid] = 1;
+    t[5][Vapour] = 2;
+    t[5][Mixture] = -99;
     VaporQualityFromVolumes(2, t, quality, status);
     EXPECT_EQ(status, VaporQualityStatus::NotOnTieLine);
-    EXPECT_DOUBLE_EQ(t[4][M], 0);   // rows before it written
-    EXPECT_DOUBLE_EQ(t[5][M], -99); // that row not
+    EXPECT_DOUBLE_EQ(t[4][Mixture], 0);   // rows before it written
+    EXPECT_DOUBLE_EQ(t[5][Mixture], -99); // that row not
 }
 
 TEST(VaporQualityTest, CoincidingPhasesWithAnotherFixedValueHaveNoFraction)
 {
     TwoPhaseTable t = TableWithRow(3, 4, 4, 5);
-    t[1][L] = 1;
-    t[1][V] = 2;
+    t[1][Liquid] = 1;
+    t[1][Vapour] = 2;
     double quality = 0.5;
     int status = 0;
     VaporQualityFromVolumes(3, t, quality, status);
     EXPECT_EQ(status, VaporQualityStatus::NoFraction);
     EXPECT_EQ(quality, 0);
-    EXPECT_EQ(t[1][M], 0);
+    EXPECT_EQ(t[1][Mixture], 0);
 }

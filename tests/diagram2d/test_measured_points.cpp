@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double Propane = 44.0956; // kg/kmol
+constexpr double PropaneM = 44.0956; // kg/kmol
 
 ExpDataRec Row(double T, double p, float rhoL, float rhoV, bool off = false)
 {
@@ -32,7 +32,7 @@ MeasuredPointInput Input(int type)
 {
     MeasuredPointInput in;
     in.diagramType = type;
-    in.molarMass = Propane;
+    in.molarMass = PropaneM;
     return in;
 }
 
@@ -108,7 +108,7 @@ TEST(MeasuredPoints, ReducedUnitsScaleTAndPButNotTheDensity)
 {
     MeasuredPointInput in = Input(6);
     in.scaleP = 1.0f / 4248;
-    in.volumeFactor = 220.478 / Propane; // reduced volume v / vc
+    in.volumeFactor = 220.478 / PropaneM; // reduced volume v / vc
     MeasuredPointResult r = MeasuredPointsOf(in, Rows({Row(300, 2124, 0, 44.0956f)}), 1);
     ASSERT_EQ(r.points.size(), 1u);
     EXPECT_NEAR(r.points[0].x, 220.478 / 44.0956, 1e-5); // v = 1 m^3/kmol
@@ -126,7 +126,7 @@ TEST(MeasuredPoints, ReducedUnitsScaleTAndPButNotTheDensity)
 TEST(MeasuredPoints, EnergyDiagramsTakeTheFactorAtTheRowsTemperature)
 {
     MeasuredPointInput in = Input(302);
-    in.energyFactor = [](double) { return 1 / Propane; }; // kJ/kg
+    in.energyFactor = [](double) { return 1 / PropaneM; }; // kJ/kg
     ExpDataRec row = Row(300, 1000, 0, 0);
     row.Cp = 100;
     MeasuredPointResult r = MeasuredPointsOf(in, Rows({row}), 1);

@@ -15,9 +15,9 @@
 
 namespace caloric_test {
 
-constexpr double R = 8.31451;
+using eos_test::M;
+using eos_test::R;
 constexpr double Tc = 369.83, pc = 4248.0;
-constexpr double M = double(44.0956f);
 constexpr float ConstantCp = 75;   // kJ/(kmol K), ideal-gas cp of the caloric tests
 
 // cp_idG = ConstantCp at every temperature (the quartic polynomial with C0 only).
@@ -73,11 +73,11 @@ inline void SelectPropane(int eosNo)
 // Reduced saturation of the cubic equations (omega 0.1523 for Soave and Peng-Robinson):
 // p / pc, Z of both phases and delta(LV)h / (R Tc), from equal fugacities and the
 // textbook residual enthalpies of each equation.
-struct SaturationRef {
+struct CaloricSaturationRef {
     int eosNo;
     double Tr, pr, zL, zV, dhvRTc;
 };
-inline constexpr SaturationRef SaturationTable[] = {
+inline constexpr CaloricSaturationRef CaloricSaturationTable[] = {
     {2, 0.6, 0.0868692825901874, 0.0234877671969094, 0.908247198648522, 3.0641063795692},
     {2, 0.7, 0.200458467081936, 0.0501711501591808, 0.838826228796656, 2.81603133274115},
     {2, 0.8, 0.383361623688539, 0.0929788478126551, 0.749793754280168, 2.43012069527744},

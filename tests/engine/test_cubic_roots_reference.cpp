@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double R = 8.31451;
+using eos_test::R;
 
 struct CriticalData {
     double Tc, pc, omega;

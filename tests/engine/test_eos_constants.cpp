@@ -11,7 +11,6 @@ using namespace eos_test;
 
 namespace {
 
-constexpr double R = 8.31451;
 
 class EosConstantsTest : public ::testing::Test {
 protected:

@@ -13,6 +13,9 @@
 
 namespace eos_test {
 
+constexpr double R = 8.31451;              // kJ/(kmol K), the gas constant of the reference values
+constexpr double M = double(44.0956f);      // propane's molar mass as the substance holds it
+
 // Propane's critical data (tests/../shared data: Perry 2-141).
 inline void SetPropane()
 {

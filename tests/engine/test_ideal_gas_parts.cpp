@@ -5,6 +5,8 @@
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
 
+#include "test_eos_support.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr double R = 8.31451;
+using eos_test::R;
 constexpr double To = 298.15f; // RefT is single precision
 
 class IdealGasParts : public ::testing::Test {

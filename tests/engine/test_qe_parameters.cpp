@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double R = 8.31451;
 
 std::string ReadFile(const fs::path& path)
 {

@@ -65,7 +65,7 @@ constexpr int ClassicCubics[] = {2, 4, 5, 6};
 
 TEST(SaturationEos, ReducedSaturationStatesMatchTheReferenceTable)
 {
-    for (const SaturationRef& ref : SaturationTable) {
+    for (const CaloricSaturationRef& ref : CaloricSaturationTable) {
         SCOPED_TRACE(::testing::Message() << "eos " << ref.eosNo << " Tr " << ref.Tr);
         SelectPropane(ref.eosNo);
         const double T = ref.Tr * Tc;

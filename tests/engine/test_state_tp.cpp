@@ -13,8 +13,6 @@ using namespace eos_test;
 
 namespace {
 
-constexpr double R = 8.31451;
-constexpr double M = double(44.0956f);
 
 // All outputs of one CalcStateTp call.
 struct State {

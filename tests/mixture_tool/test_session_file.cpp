@@ -34,7 +34,7 @@ protected:
     QTemporaryDir folder;
 };
 
-std::vector<std::string> lines(const std::string& text)
+std::vector<std::string> crlfLines(const std::string& text)
 {
     std::vector<std::string> result;
     std::size_t start = 0, end;
@@ -57,7 +57,7 @@ TEST_F(SessionFile, TwoComponentsGiveFiftySevenLines)
     MixtureVolume = 12.5;
     CurrentQuantity = 13;
     CurrentUnit[13] = 7;
-    std::vector<std::string> text = lines(SessionText(QDate(2027, 3, 5)));
+    std::vector<std::string> text = crlfLines(SessionText(QDate(2027, 3, 5)));
     ASSERT_EQ(text.size(), 57u);
     EXPECT_EQ(text[0], " 0 ");
     EXPECT_EQ(text[1], "05.03.27");
@@ -128,7 +128,7 @@ TEST_F(SessionFile, TextWithACommaIsQuotedAndKeepsLaterFields)
     ComponentMolarMass[1] = 46.07f;
     CurrentQuantity = 9;
     MolarMassFormula = "a, b";
-    std::vector<std::string> text = lines(SessionText(QDate(2027, 3, 5)));
+    std::vector<std::string> text = crlfLines(SessionText(QDate(2027, 3, 5)));
     EXPECT_EQ(text[7], "\"C2H5,OH\"");
     EXPECT_EQ(text[14], "\"'odd'\"");
     ASSERT_EQ(WriteSessionFile(path("s.BN2")), "");

@@ -42,7 +42,7 @@ void Settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TypeInto(QLineEdit* box, const QString& text)
+void KeysInto(QLineEdit* box, const QString& text)
 {
     box->setFocus();
     box->selectAll();
@@ -127,11 +127,11 @@ TEST_F(DataEditorsOnTheSampleProject, TypedRowsGoThroughABaqFileAndBack)
     frmTpRhoEdit* editor = LoadedExpDataEditor();
     ASSERT_NE(editor, nullptr);
 
-    TypeInto(editor->y[0], "231.1");
-    TypeInto(editor->y[1], "101.3+");
-    TypeInto(editor->y[0], "250");
-    TypeInto(editor->y[1], "218.4");
-    TypeInto(editor->y[3], "555.5+");
+    KeysInto(editor->y[0], "231.1");
+    KeysInto(editor->y[1], "101.3+");
+    KeysInto(editor->y[0], "250");
+    KeysInto(editor->y[1], "218.4");
+    KeysInto(editor->y[3], "555.5+");
     ASSERT_EQ(ExpDataCount, 2);
     EXPECT_TRUE(window->menuItem("mnuData_BatchEdit")->isEnabled());
     EXPECT_TRUE(toolbarButton(22)->isEnabled());
@@ -179,7 +179,7 @@ TEST_F(DataEditorsOnTheSampleProject, ARefusedOverwriteKeepsTheDataUnsaved)
     Settle();
     frmTpRhoEdit* editor = LoadedExpDataEditor();
     ASSERT_NE(editor, nullptr);
-    TypeInto(editor->y[0], "231.1+");
+    KeysInto(editor->y[0], "231.1+");
     ASSERT_TRUE(ExpDataDirty);
     AnswerNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);

@@ -6,9 +6,9 @@
 
 namespace {
 
-class SampleProjectTest : public ProjectEnvironment {};
+class SampleProjectFile : public ProjectEnvironment {};
 
-TEST_F(SampleProjectTest, LoadsPropaneWithPengRobinson)
+TEST_F(SampleProjectFile, LoadsPropaneWithPengRobinson)
 {
     addDatabase("SUBSTANC.Q07", 7, SampleSubstances());
     QFile sample(QString(ORVA_SOURCE_DIR) + "/data/Sample.QC6");
