@@ -299,7 +299,7 @@ void frmGraph3D::Form_Load()
     setRangeLabels();
     OptionSpin->setChecked(true);
     opt2Gitter[1]->setChecked(true);
-    optSM[2]->setChecked(true); // "Specification of Width"
+    optSM[2]->setChecked(true); // the picture keeps a given width
     XIntervals = 65;
     YIntervals = 50;
     SetValueQuietly(UpDown1_IsoT, YIntervals);

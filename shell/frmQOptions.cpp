@@ -12,10 +12,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,16 @@ namespace {
 QPoint rememberedPosition(7000, 0);
 
 const QColor MixedDiagramsColour(255, 192, 192);
+
+// top, or lower where it would cover the menus and toolbar of the window the dialog is opened
+// from.
+int TopBelowMenus(const QWidget* opener, int top)
+{
+    const auto* main = qobject_cast<const QMainWindow*>(opener);
+    if (!main || !main->centralWidget())
+        return top;
+    return std::max(top, main->centralWidget()->mapToGlobal(QPoint(0, 0)).y());
+}
 
 constexpr int PointsSmallStep = 10;
 constexpr int PointsLargeStep = 50;
@@ -178,7 +191,8 @@ frmQOptions::frmQOptions(QWidget* parent) : QDialog(parent)
     connect(chkUnloadGraph2D, &QCheckBox::toggled, this, &frmQOptions::chkUnloadGraph2D_Click);
 
     // Form_Load
-    move(TwipsToPixels(rememberedPosition.x(), this), TwipsToPixels(rememberedPosition.y(), this));
+    move(TwipsToPixels(rememberedPosition.x(), this),
+         TopBelowMenus(parentWidget(), TwipsToPixels(rememberedPosition.y(), this)));
     const OptionsChoice shown = LoadOptionsChoice();
     optMolarSpez[shown.specificUnits ? 1 : 0]->setChecked(true);
     optKurvenMischen[shown.keepDiagram ? 1 : 0]->setChecked(true);

@@ -11,10 +11,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -415,6 +418,19 @@ TEST_F(OptionsDialogTest, HelpButtonsOpenTheirTopics)
         button->click();
     }
     EXPECT_EQ(helpContexts, (std::vector<int>{2001, 2001, 12346, 12000, 8570, 8565, 8555}));
+}
+
+TEST_F(OptionsDialogTest, OpensBelowTheMenusOfTheMainWindow)
+{
+    QMainWindow main;
+    main.menuBar()->addMenu(QStringLiteral("Data..."));
+    main.addToolBar(QStringLiteral("tools"))->addAction(QStringLiteral("new"));
+    main.setCentralWidget(new QWidget);
+    main.show();
+    QCoreApplication::processEvents();
+    dialog = new frmQOptions(&main);
+    dialog->show();
+    EXPECT_GE(dialog->y(), main.centralWidget()->mapToGlobal(QPoint(0, 0)).y());
 }
 
 TEST_F(OptionsDialogTest, RemembersItsPlaceForTheRun)
