@@ -8,18 +8,16 @@
 #include "mixture_tool/frmDruckblatt.h"
 
 #include "FrameTest.h"
+#include "WindowFitChecks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -29,36 +27,15 @@ using namespace Bench9;
 
 namespace {
 
-QString plainCaption(QString text)
-{
-    return text.replace("&&", "\x01").remove('&').replace('\x01', '&');
-}
-
-int widestLine(const QFontMetrics& metrics, const QString& text)
-{
-    int widest = 0;
-    for (const QString& line : text.split('\n'))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
-}
-
-// The width a button needs for its caption: the text, the style's margin and frame.
-int buttonWidthNeeded(const QAbstractButton* button)
-{
-    if (!qobject_cast<const QPushButton*>(button))
-        return button->sizeHint().width();  // radio buttons and check boxes: box, gap, text
-    const QStyle* style = button->style();
-    return widestLine(button->fontMetrics(), plainCaption(button->text()))
-           + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-           + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-}
+using WindowFit::ButtonWidthNeeded;
+using WindowFit::WidestLine;
 
 // Where a label draws its text, in its parent's coordinates.
 QRect labelTextRect(const QLabel* label)
 {
     const QRect inside = label->contentsRect().translated(label->pos());
     const QFontMetrics metrics = label->fontMetrics();
-    const int width = std::min(widestLine(metrics, label->text()), inside.width());
+    const int width = std::min(WidestLine(metrics, label->text()), inside.width());
     const int height = std::min(int(label->text().count('\n') + 1) * metrics.height(), inside.height());
     const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
     int left = inside.left();
@@ -85,13 +62,13 @@ QStringList clippedCaptions(QWidget* window, const QString& what)
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             if (button->text().isEmpty())
                 continue;
-            const int needed = buttonWidthNeeded(button);
+            const int needed = ButtonWidthNeeded(button);
             if (needed > button->width())
                 clipped << QString("%1: \"%2\" needs %3, has %4").arg(what, button->text()).arg(needed).arg(button->width());
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
             if (label->text().isEmpty() || label->wordWrap())
                 continue;
-            const int needed = widestLine(label->fontMetrics(), label->text());
+            const int needed = WidestLine(label->fontMetrics(), label->text());
             if (needed > label->contentsRect().width())
                 clipped << QString("%1: \"%2\" needs %3, has %4")
                                .arg(what, label->text())
@@ -123,9 +100,8 @@ using Captions = FrameTest;
 
 TEST_F(Captions, FitTheirControlsInEveryWindow)
 {
-    const QString dpi = qEnvironmentVariable("BENCH9_CAPTION_DPI");
-    if (!dpi.isEmpty()) {
-        ASSERT_EQ(QApplication::primaryScreen()->logicalDotsPerInch(), dpi.toDouble());
+    if (const int dpi = WindowFit::ScreenDpiOfThisRun(); dpi != 0) {
+        ASSERT_EQ(QApplication::primaryScreen()->logicalDotsPerInch(), dpi);
     }
     QStringList clipped = clippedCaptions(frame.get(), "main window");
 
@@ -164,26 +140,9 @@ TEST_F(Captions, FitTheirControlsInEveryWindow)
 
 TEST(CaptionsAt120Dpi, FitTheirControlsInEveryWindow)
 {
-    if (qEnvironmentVariableIsSet("BENCH9_CAPTION_DPI"))
-        GTEST_SKIP() << "this is the run at 120 dpi";
+    if (WindowFit::ScreenDpiOfThisRun() != 0)
+        GTEST_SKIP() << "this is the run at another dpi";
     // An offscreen screen of 120 logical dpi, without scaling: fonts and twips both grow.
-    QTemporaryDir folder;
-    const QString screen = folder.filePath("screen.json");
-    QFile file(screen);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1920, "height": 1200,
-                   "logicalDpi": 120, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screen);
-    environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
-    environment.insert("BENCH9_CAPTION_DPI", "120");
-    QProcess run;
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Captions.*"});
-    ASSERT_TRUE(run.waitForFinished(120000));
-    const std::string output = run.readAll().toStdString();
-    EXPECT_EQ(run.exitCode(), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    const WindowFit::ScreenRun run = WindowFit::RunOnScreen(QStringLiteral("Captions.*"), 1920, 1200, 120);
+    EXPECT_TRUE(run.ok) << run.output.toStdString();
 }

@@ -1,0 +1,243 @@
+// What a user sees of a window on a small screen, for the window tests of both programs: the
+// frame lies inside the screen (a child window inside its main window's area), no control
+// lies outside its window, and no caption, title or value is cut. Each check returns one line
+// "what: ..." per fault, so that a table test lists every fault of every window at once.
+//
+// RunOnScreen starts this test program again on an offscreen screen of a given size and dpi
+// (fonts and twips both follow the dpi), for the runs at 144 dpi.
+#pragma once
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace WindowFit {
+
+// A caption as it is drawn: "&&" stands for "&", a single "&" marks the Alt letter.
+inline QString PlainCaption(QString text)
+{
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+}
+
+inline int WidestLine(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The width a button needs for its caption: text, the style's margin and frame; check boxes
+// and radio buttons need their indicator and the gap as well.
+inline int ButtonWidthNeeded(const QAbstractButton* button)
+{
+    const QStyle* style = button->style();
+    const int text = WidestLine(button->fontMetrics(), PlainCaption(button->text()));
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    if (qobject_cast<const QCheckBox*>(button))
+        return text + icon + style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+    if (qobject_cast<const QRadioButton*>(button))
+        return text + icon + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+    if (qobject_cast<const QPushButton*>(button))
+        return text + icon + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    return 0; // tool buttons and other buttons show icons or fit themselves
+}
+
+// The room a line edit has for its text: inside its frame, its text margins and the two
+// pixels on each side that QLineEdit keeps free.
+inline int LineEditTextRoom(const QLineEdit* edit)
+{
+    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    return edit->contentsRect().width() - 2 * frame - margins.left() - margins.right() - 4;
+}
+
+inline bool IsPlainText(const QLabel* label)
+{
+    return label->textFormat() == Qt::PlainText ||
+           (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+}
+
+// The width a label needs: its widest line, or for rich text the document's ideal width.
+inline int LabelWidthNeeded(const QLabel* label)
+{
+    if (IsPlainText(label))
+        return WidestLine(label->fontMetrics(), label->text());
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setHtml(label->text());
+    document.setDocumentMargin(0);
+    return static_cast<int>(document.idealWidth());
+}
+
+inline QString Cut(const QString& what, const QString& text, int needed, int has)
+{
+    return QStringLiteral("%1: \"%2\" needs %3, has %4").arg(what, text).arg(needed).arg(has);
+}
+
+// Every visible caption, label, group title, value box and list box of window whose text is
+// cut (a value box: its whole text does not fit, so that it shows only a part).
+inline QStringList CutTexts(QWidget* window, const QString& what)
+{
+    QStringList cut;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window) || control->width() <= 0)
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            const int needed = button->text().isEmpty() ? 0 : ButtonWidthNeeded(button);
+            if (needed > button->width())
+                cut << Cut(what, button->text(), needed, button->width());
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            if (label->text().isEmpty() || label->wordWrap())
+                continue;
+            const int needed = LabelWidthNeeded(label);
+            if (needed > label->contentsRect().width())
+                cut << Cut(what, label->text(), needed, label->contentsRect().width());
+        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            const int needed = WidestLine(group->fontMetrics(), PlainCaption(group->title())) +
+                               (group->isCheckable() ? group->style()->pixelMetric(QStyle::PM_IndicatorWidth) : 0) + 12;
+            if (!group->title().isEmpty() && needed > group->width())
+                cut << Cut(what, group->title(), needed, group->width());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+                continue;
+            const int needed = edit->fontMetrics().horizontalAdvance(edit->text());
+            const int room = LineEditTextRoom(edit);
+            if (needed > room)
+                cut << Cut(what, edit->text(), needed, room);
+        }
+    }
+    return cut;
+}
+
+// Every visible control of window that reaches beyond the window's inside (scrolled contents
+// inside a scroll area excepted: the scroll area itself is checked).
+inline QStringList ControlsOutside(QWidget* window, const QString& what)
+{
+    QStringList outside;
+    const QRect inside = window->rect();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window) || control->isWindow() || control->size().isEmpty())
+            continue;
+        bool scrolled = false;
+        for (QWidget* parent = control->parentWidget(); parent && parent != window; parent = parent->parentWidget())
+            if (parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
+                scrolled = true;
+        if (scrolled)
+            continue;
+        const QRect rect(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (!inside.contains(rect))
+            outside << QStringLiteral("%1: %2 \"%3\" at %4,%5 %6x%7 lies outside the window's %8x%9")
+                           .arg(what, control->metaObject()->className(), control->objectName())
+                           .arg(rect.left())
+                           .arg(rect.top())
+                           .arg(rect.width())
+                           .arg(rect.height())
+                           .arg(inside.width())
+                           .arg(inside.height());
+    }
+    return outside;
+}
+
+// The frame of window (its subwindow in a main window's area) inside that area, or a window of
+// its own inside the available part of its screen.
+inline QStringList FrameOutside(QWidget* window, const QString& what)
+{
+    QRect frame;
+    QRect area;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()); sub && sub->mdiArea()) {
+        frame = sub->geometry();
+        area = QRect(QPoint(0, 0), sub->mdiArea()->viewport()->size());
+    } else {
+        frame = window->window()->frameGeometry();
+        area = window->window()->screen()->availableGeometry();
+    }
+    if (area.contains(frame))
+        return {};
+    return {QStringLiteral("%1: frame %2,%3 %4x%5 leaves the area %6,%7 %8x%9")
+                .arg(what)
+                .arg(frame.left())
+                .arg(frame.top())
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(area.left())
+                .arg(area.top())
+                .arg(area.width())
+                .arg(area.height())};
+}
+
+// All three checks of one window.
+inline QStringList Faults(QWidget* window, const QString& what)
+{
+    return FrameOutside(window, what) + ControlsOutside(window, what) + CutTexts(window, what);
+}
+
+// Runs this test program again with filter on an offscreen screen of width x height pixels at
+// dpi logical dots per inch (no scaling: fonts and twips grow with the dpi). The run's output
+// is returned; ok tells whether it passed and ran at least one case.
+struct ScreenRun {
+    bool ok = false;
+    QString output;
+};
+inline ScreenRun RunOnScreen(const QString& filter, int width, int height, int dpi)
+{
+    QTemporaryDir folder;
+    const QString screen = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(screen);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, QStringLiteral("cannot write ") + screen};
+    file.write(QStringLiteral(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": %1, "height": %2,
+                   "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(width)
+                   .arg(height)
+                   .arg(dpi)
+                   .toUtf8());
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screen);
+    environment.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
+    environment.insert(QStringLiteral("ORVA_TEST_SCREEN_DPI"), QString::number(dpi));
+    environment.remove(QStringLiteral("GTEST_SHUFFLE"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+    if (!run.waitForFinished(600000)) {
+        run.kill();
+        run.waitForFinished();
+        return {false, QStringLiteral("the run at %1 dpi did not end").arg(dpi)};
+    }
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    const bool ran = !output.contains(QStringLiteral("[  PASSED  ] 0 tests"));
+    return {run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 && ran, output};
+}
+
+// The dpi this run was started at by RunOnScreen; 0 in the ordinary run.
+inline int ScreenDpiOfThisRun()
+{
+    return qEnvironmentVariableIntValue("ORVA_TEST_SCREEN_DPI");
+}
+
+} // namespace WindowFit
