@@ -172,6 +172,48 @@ TEST_F(DataEditorsOnTheSampleProject, TypedRowsGoThroughABaqFileAndBack)
     EXPECT_TRUE(editor->windowTitle().startsWith("experimental data, "));
 }
 
+// A damaged data file (its count line binary) loaded through the editor and the own file
+// dialog: the message shows that line readable, its control bytes as "?" and cut short.
+TEST_F(DataEditorsOnTheSampleProject, ADamagedDataFileIsShownReadable)
+{
+    std::string binary;
+    for (int i = 0; i < 12; ++i)
+        binary += std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x0b\x0c\x0e\x0f\x1b\x7f", 14);
+    folder.write("damaged.BAQ", "16.12.26\r\nseries\r\n74-98-6     ;PROPANE\r\n" + binary + "END\r\n1\r\n");
+    toolbarButton(20)->trigger();
+    Settle();
+    frmTpRhoEdit* editor = LoadedExpDataEditor();
+    ASSERT_NE(editor, nullptr);
+    // The preview's message, then the loader's: title and text of each.
+    std::vector<std::pair<QString, QString>> boxes;
+    const auto recordNextBox = [&boxes] {
+        AnswerNextModal([&boxes](QWidget* box) {
+            boxes.emplace_back(box->windowTitle(), static_cast<QMessageBox*>(box)->text());
+        });
+    };
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<frmQCmnDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* files = dialog->findChild<QListWidget*>("filOpenList");
+        const auto found = files->findItems("damaged.BAQ", Qt::MatchFixedString);
+        ASSERT_EQ(found.size(), 1);
+        files->setCurrentItem(found[0]);
+        recordNextBox();
+        dialog->filOpenList_Click();
+        recordNextBox();
+        dialog->cmdOpenOK_Click();
+    });
+    editor->cmdBatchLoad->click();
+    const QString readable = QString(40, QLatin1Char('?')) + "...";
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].first, "ERROR");
+    EXPECT_EQ(boxes[0].second, "The number of data on line 4 is not valid: " + readable);
+    EXPECT_EQ(boxes[1].first, "Message from Sub LadeBatchFile");
+    EXPECT_EQ(boxes[1].second, "The number of data on line 4 is not valid (1 to 32767): " + readable + ":\n" +
+                                   QString::fromStdString(folder.file("damaged.BAQ")) + " (exper. data)");
+    EXPECT_EQ(ExpDataCount, 0);
+}
+
 TEST_F(DataEditorsOnTheSampleProject, ARefusedOverwriteKeepsTheDataUnsaved)
 {
     folder.write("old.BAQ", "old");
