@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -61,6 +62,24 @@ void AnswerNextBox(QMessageBox::StandardButton button, QString* text = nullptr)
         if (text)
             *text = box->text();
         box->button(button)->click();
+    });
+}
+
+// In the next own file dialog: clicks the file name in its list (its preview shows), then
+// presses OK; beforeEachClick runs before each of the two.
+void ChooseInOwnDialog(const char* name, const std::function<void()>& beforeEachClick = [] {})
+{
+    AnswerNextModal([name, beforeEachClick](QWidget* modal) {
+        auto* dialog = qobject_cast<frmQCmnDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* files = dialog->findChild<QListWidget*>("filOpenList");
+        const auto found = files->findItems(QString::fromLatin1(name), Qt::MatchFixedString);
+        ASSERT_EQ(found.size(), 1);
+        files->setCurrentItem(found[0]);
+        beforeEachClick();
+        dialog->filOpenList_Click();
+        beforeEachClick();
+        dialog->cmdOpenOK_Click();
     });
 }
 
@@ -151,16 +170,7 @@ TEST_F(DataEditorsOnTheSampleProject, TypedRowsGoThroughABaqFileAndBack)
     // Change the rows, then load the file back through the main window's own file dialog.
     editor->TSort->click();
     ExpData[1].T = 1;
-    AnswerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<frmQCmnDlg*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        auto* files = dialog->findChild<QListWidget*>("filOpenList");
-        const auto found = files->findItems("propane.BAQ", Qt::MatchFixedString);
-        ASSERT_EQ(found.size(), 1);
-        files->setCurrentItem(found[0]);
-        dialog->filOpenList_Click();
-        dialog->cmdOpenOK_Click();
-    });
+    ChooseInOwnDialog("propane.BAQ");
     editor->cmdBatchLoad->click();
     ASSERT_EQ(ExpDataCount, 2);
     for (int i = 0; i < 2; ++i) {
@@ -191,18 +201,7 @@ TEST_F(DataEditorsOnTheSampleProject, ADamagedDataFileIsShownReadable)
             boxes.emplace_back(box->windowTitle(), static_cast<QMessageBox*>(box)->text());
         });
     };
-    AnswerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<frmQCmnDlg*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        auto* files = dialog->findChild<QListWidget*>("filOpenList");
-        const auto found = files->findItems("damaged.BAQ", Qt::MatchFixedString);
-        ASSERT_EQ(found.size(), 1);
-        files->setCurrentItem(found[0]);
-        recordNextBox();
-        dialog->filOpenList_Click();
-        recordNextBox();
-        dialog->cmdOpenOK_Click();
-    });
+    ChooseInOwnDialog("damaged.BAQ", recordNextBox);
     editor->cmdBatchLoad->click();
     const QString readable = QString(40, QLatin1Char('?')) + "...";
     ASSERT_EQ(boxes.size(), 2u);
