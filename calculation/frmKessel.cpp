@@ -89,17 +89,31 @@ frmKessel::~frmKessel()
 
 void frmKessel::DrawTank()
 {
-    const TankPicturePlan plan =
-        PlanTankPicture(TankPressure, TankFillLevel, TankStatus, TankTemperature, CurSubstance.Tc);
-    if (plan.pressureAlarm)
+    plan_ = PlanTankPicture(TankPressure, TankFillLevel, TankStatus, TankTemperature, CurSubstance.Tc);
+    globalCalculation_ = GlobalCalculation;
+    if (plan_.pressureAlarm)
         SetLabelColours(labP, LightRed, White);
     else
         SetLabelColours(labP, Black, Yellow);
+    labP->setText(QString::fromStdString(plan_.pressureText));
+    labP->move(qRound(0.56 * width()), qRound(0.10 * height()));
+    update(); // Qt paints only in a paint event
+}
 
-    picture_ = QImage(size(), QImage::Format_RGB32);
-    picture_.fill(LightGrey);
-    QPainter painter(&picture_);
+QImage frmKessel::picture() const
+{
+    QImage image(size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image; // nothing to paint on before the window has a size
+    image.fill(LightGrey);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    paintTank(painter);
+    return image;
+}
+
+void frmKessel::paintTank(QPainter& painter) const
+{
     TwipsCanvas c(painter, this);
     const double W = PixelsToTwips(width(), this), H = PixelsToTwips(height(), this);
     const double r = 0.21 * W;
@@ -111,8 +125,8 @@ void frmKessel::DrawTank()
     painter.drawPolygon(QPolygonF({centre, c.at(0.25 * W, 0.815 * H), c.at(0.75 * W, 0.815 * H)}));
     painter.setBrush(LightGrey);
     c.circle(centre, r);
-    if (!plan.fillText.empty())
-        c.print(120, 400, QString::fromStdString(plan.fillText));
+    if (!plan_.fillText.empty())
+        c.print(120, 400, QString::fromStdString(plan_.fillText));
 
     // Legend: a box from (3 %, top + 5 %) to (10 %, top), its text at the top right corner.
     auto legend = [&](double top, const QColor& colour, const QString& text) {
@@ -132,19 +146,15 @@ void frmKessel::DrawTank()
     painter.setBrush(White);
     c.circle(c.at(xm, ym - 0.05 * H), 0.05 * H);
     c.print(xm - 0.01 * W + 10, ym - 0.07 * H, QStringLiteral("p"));
-    labP->move(c.at(0.56 * W, 0.10 * H).toPoint());
-    labP->setText(QString::fromStdString(plan.pressureText));
 
-    if (plan.supercritical) {
-        painter.setBrush(GlobalCalculation ? LightCyan : Yellow);
+    if (plan_.supercritical) {
+        painter.setBrush(globalCalculation_ ? LightCyan : Yellow);
         c.circle(centre, r);
     } else {
         TankChord chord;
-        const bool surface = plan.workingLevel < 100;
-        if (surface && !SolveFillHeight(plan.workingLevel, r, plan.upper, 0.5 * W, 0.5 * H, chord)) {
-            update();
+        const bool surface = plan_.workingLevel < 100;
+        if (surface && !SolveFillHeight(plan_.workingLevel, r, plan_.upper, 0.5 * W, 0.5 * H, chord))
             return; // no surface found: the tank stays without liquid, outline and caption
-        }
         painter.setPen(QPen(Blue, 2));
         painter.setBrush(Yellow);
         c.circle(centre, r);
@@ -152,9 +162,9 @@ void frmKessel::DrawTank()
             painter.drawLine(c.at(chord.x1, chord.y), c.at(chord.x2, chord.y));
         painter.setPen(Qt::NoPen);
         painter.setBrush(Blue);
-        if (plan.full) {
+        if (plan_.full) {
             c.circle(centre, r);
-        } else if (surface && plan.workingLevel > SmallestLiquidFill) {
+        } else if (surface && plan_.workingLevel > SmallestLiquidFill) {
             // The liquid: the inside of the wall below the surface.
             QPainterPath below;
             below.addRect(QRectF(c.at(0, chord.y), c.at(W, H)));
@@ -167,13 +177,12 @@ void frmKessel::DrawTank()
         c.circle(centre, r);
     }
     c.print(120, 100, QStringLiteral("Cylinder shaped tank"));
-    update();
 }
 
 void frmKessel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(0, 0, picture());
 }
 
 void frmKessel::resizeEvent(QResizeEvent* event)

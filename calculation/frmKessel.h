@@ -6,10 +6,13 @@
 // TankTemperature (TankPicture.h) and draws anew on every showing, activation and resize.
 #pragma once
 
+#include "calculation/TankPicture.h"
+
 #include <QImage>
 #include <QWidget>
 
 class QLabel;
+class QPainter;
 class QPushButton;
 
 class frmKessel : public QWidget {
@@ -18,9 +21,11 @@ public:
     explicit frmKessel(QWidget* parent = nullptr);
     ~frmKessel() override;
 
-    // Draws the whole picture from the tank result.
+    // Takes the tank result into the pressure label and the picture, which shows at the next
+    // paint event.
     void DrawTank();
-    const QImage& picture() const { return picture_; }
+    // The picture at the window's size (empty while the window has none).
+    QImage picture() const;
 
     QLabel* labP = nullptr;
     QPushButton* cmdKesselHlp = nullptr;
@@ -32,7 +37,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QImage picture_; // the drawing, kept between paints
+    void paintTank(QPainter& painter) const;
+
+    // The tank result of the last drawing, kept between paints.
+    TankPicturePlan plan_;
+    bool globalCalculation_ = true;
 };
 
 // Shows the tank view as a working window, loading it when needed, and draws it.

@@ -439,10 +439,11 @@ void frmParinput::calculateTank(const double values[4])
     TankPressure = static_cast<float>(tank.result);
     TankFillLevel = tank.percent;
     TankStatus = tank.status;
-    ShowResultWindow();
+    // A result window open from the tank before shows this tank's report, not that one's.
+    ShowResultWindow().ShowCalcOutView();
     ShowTankView();
-    activateWindow();
-    raise();
+    // The next tank is typed here: the dialog becomes the active window again.
+    Instance.showAt(Instance.remembered());
 }
 
 void frmParinput::calculateState(const double values[4])

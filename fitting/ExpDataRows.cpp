@@ -154,6 +154,24 @@ std::string ExpDataXYText(const std::string& comment, int yColumn, const std::st
     return text;
 }
 
+std::string ExpDataXYRefusal(int yColumn)
+{
+    static constexpr std::array<const char*, ExpQuantityCount> names{"T", "p", "rhoV", "rhoL", "delta(LV)h", "cp"};
+    for (int i = 1; i <= RowCount(); ++i) {
+        for (int q : {0, yColumn}) {
+            if (q < 0 || q >= ExpQuantityCount)
+                continue;
+            const double value = ExpValue(ExpData[i], q);
+            bool overflow = false;
+            CSng(value, overflow);
+            if (overflow)
+                return "Row " + std::to_string(i) + ", column " + names[static_cast<std::size_t>(q)] + ": the value"
+                    + Str(value) + " lies beyond the range of a *.XY file.\r\nNothing was written.";
+        }
+    }
+    return {};
+}
+
 std::vector<std::string> ExpDataPageLines(char decimalSeparator)
 {
     static constexpr std::array<const char*, ExpQuantityCount> headings{"T /",    "p /",          "rhoV/",

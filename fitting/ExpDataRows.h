@@ -65,6 +65,10 @@ double VolumeFromDensity(double density, double molarMass, double amount);
 // The T-y point file of rows 1..ExpDataCount (inactive ones included): the comment line, then
 // T, y and 0 a line; y is quantity yColumn (1 p .. 5 cp), 0 when yColumn is 0.
 std::string ExpDataXYText(const std::string& comment, int yColumn, const std::string& separator);
+// Why that file cannot hold the rows: a message naming the row and the column of the first
+// value (T or quantity yColumn) beyond the single-precision range of a point file, which the
+// file would lose; "" when every value fits.
+std::string ExpDataXYRefusal(int yColumn);
 
 // The printed table of rows 1..ExpDataCount: three empty lines, rules of 88 "_" from print
 // column 12, headings and units at columns 20, 33, 48, 61, 74, 87, the rows, a closing rule.

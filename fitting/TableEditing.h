@@ -70,12 +70,17 @@ bool PlanPaste(const std::string& text, int count, int row0, int column0, std::s
 
 // ---- Lists of rows 1..count ----
 
-// Sorts rows 1..count ascending by key; rows with equal keys keep their order.
+// Sorts rows 1..count ascending by key; rows with equal keys keep their order. True when the
+// order changed.
 template <class Row, class Key>
-void StableSortRows(std::vector<Row>& rows, int count, Key key)
+bool StableSortRows(std::vector<Row>& rows, int count, Key key)
 {
     const auto first = rows.begin() + 1;
-    std::stable_sort(first, first + count, [&key](const Row& a, const Row& b) { return key(a) < key(b); });
+    const auto less = [&key](const Row& a, const Row& b) { return key(a) < key(b); };
+    if (std::is_sorted(first, first + count, less))
+        return false;
+    std::stable_sort(first, first + count, less);
+    return true;
 }
 
 // Removes rows first..last (1 <= first <= last <= count): the rows behind move up, count

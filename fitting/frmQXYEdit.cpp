@@ -10,6 +10,7 @@
 #include "engine/UserInterface.h"
 #include "fitting/DataEditorServices.h"
 #include "fitting/EditorWidgets.h"
+#include "fitting/FitData.h"
 #include "fitting/XYFile.h"
 #include "fitting/frmQFitting.h"
 
@@ -40,6 +41,7 @@ const QString WindowName = QStringLiteral("frmQXYEdit");
 constexpr int WindowWidth = 7428, WindowHeight = 8760; // twips
 constexpr int XColumn = XYFirstValueColumn, YColumn = XYFirstValueColumn + 1;
 constexpr int HelpContext = 10301;
+constexpr int MinFitPoints = 3; // points a fit needs
 const std::vector<int> ColumnWidths{500, 400, 1565, 1565};
 
 QPointer<frmQXYEdit> Instance;
@@ -402,13 +404,16 @@ void frmQXYEdit::Grid_Click()
 void frmQXYEdit::UpdateXYButtons()
 {
     const int n = XYCount;
-    for (QWidget* control : std::initializer_list<QWidget*>{cmdSave, cmdErase, cmdManip, cmdChangeXY, cmdPrint,
-                                                            optIsPoints[1], cmdFitting, Picture2})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cmdSave, cmdErase, cmdManip, cmdChangeXY, cmdPrint, optIsPoints[1]})
         control->setEnabled(n >= 1);
     Ui().enableMenuItem("mnuCopy2", n >= 1);
     Ui().enableMenuItem("mnuErase2", n >= 1);
     for (QWidget* control : std::initializer_list<QWidget*>{cmdAus, XSort, YSort, optIsPoints[0]})
         control->setEnabled(n >= 2);
+    // A fit needs three points; the fitting button counts those the fitting window has off.
+    Picture2->setEnabled(n >= MinFitPoints);
+    cmdFitting->setEnabled(n - FitInactiveCount >= MinFitPoints);
 }
 
 void frmQXYEdit::cellTyped(const QModelIndex& index)

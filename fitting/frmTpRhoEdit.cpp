@@ -747,6 +747,10 @@ void frmTpRhoEdit::cmdSaveXY_Click()
         Ui().message("no data available ", "Execution not possible", MsgIcon::Critical);
         return;
     }
+    if (const std::string refusal = ExpDataXYRefusal(chosenColumn()); !refusal.empty()) {
+        Ui().message(refusal, "Execution not possible", MsgIcon::Critical);
+        return;
+    }
     const std::string path = ChooseXYFile(this, QStringLiteral("Save T-y data as ..."), true);
     if (path.empty())
         return;
@@ -776,6 +780,7 @@ void frmTpRhoEdit::cmdClipEinfuegen_Click()
     SetExpDataCount(plan.rowCount);
     for (const PastedValue& cell : plan.values)
         SetExpValue(ExpData[cell.row], cell.column - ExpFirstValueColumn, cell.value);
+    ExpDataDirty = true; // pasted rows exist nowhere else: closing asks to save them
     FillExpGrid();
     optInputMode_Click(1);
     lblZeile->setText(QStringLiteral("line 1"));
@@ -788,9 +793,12 @@ void frmTpRhoEdit::cmdEraseSelected_Click()
     if (ExpDataCount <= 0)
         return;
     const CellBlock block = Grid->markedBlock();
-    for (int r = std::max(block.firstRow, 0); r <= std::min(block.lastRow, ExpDataCount - 1); ++r)
-        for (int c = std::max(block.firstColumn, ExpFirstValueColumn); c <= block.lastColumn; ++c)
+    for (int r = std::max(block.firstRow, 0); r <= std::min(block.lastRow, ExpDataCount - 1); ++r) {
+        for (int c = std::max(block.firstColumn, ExpFirstValueColumn); c <= block.lastColumn; ++c) {
             SetExpValue(ExpData[r + 1], c - ExpFirstValueColumn, 0);
+            ExpDataDirty = true;
+        }
+    }
     FillExpGrid();
     RefreshExpGrid();
 }
@@ -829,7 +837,9 @@ void frmTpRhoEdit::sortBy(int quantity)
         Ui().beep();
         return;
     }
-    StableSortRows(ExpData, ExpDataCount, [quantity](const ExpDataRec& row) { return ExpValue(row, quantity); });
+    // Rows in a new order are rows the file does not hold.
+    if (StableSortRows(ExpData, ExpDataCount, [quantity](const ExpDataRec& row) { return ExpValue(row, quantity); }))
+        ExpDataDirty = true;
     FillExpGrid();
     RefreshExpGrid();
 }

@@ -55,6 +55,20 @@ bool readSingle(FieldReader& fields, float& value)
     return !overflow;
 }
 
+// A line of a damaged file as a message can show it: characters that do not print (the bytes
+// of a binary file) become "?", and a long line is cut.
+std::string ReadableExcerpt(const std::string& line)
+{
+    constexpr qsizetype ShownCharacters = 40;
+    QString text = QString::fromStdString(line);
+    for (QChar& c : text)
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    if (text.size() > ShownCharacters)
+        text = text.left(ShownCharacters) + QStringLiteral("...");
+    return text.toStdString();
+}
+
 std::string firstField(const std::string& line)
 {
     FieldReader fields({line}, 0);
@@ -104,7 +118,7 @@ bool ParseExpDataText(const std::string& text, ExpDataFileContent& content, std:
     int n = 0;
     fields.next(countText);
     if (!ParseIntegerField(countText, n) || n < 1 || n > MaxRows) {
-        error = "The number of data on line 4 is not valid (1 to 32767): " + countText;
+        error = "The number of data on line 4 is not valid (1 to 32767): " + ReadableExcerpt(countText);
         return false;
     }
     const std::size_t valueCount = fields.remaining();
@@ -237,7 +251,8 @@ bool ReadExperDataHeader(std::string& path, ExpDataHeader& header, std::string& 
     }
     header.substanceText = SubstNames[index];
     if (!ParseIntegerField(firstField(line(3)), header.count)) {
-        Ui().message("The number of data on line 4 is not valid: " + line(3), "ERROR", MsgIcon::Critical);
+        Ui().message("The number of data on line 4 is not valid: " + ReadableExcerpt(line(3)), "ERROR",
+                     MsgIcon::Critical);
         return false;
     }
     header.countKnown = true;

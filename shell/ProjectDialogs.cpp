@@ -18,8 +18,11 @@ constexpr int DataEditorButton = 22;
 
 void SaveProjectAs()
 {
-    const std::string chosen = ChooseSaveFile("Save Present Project as ...",
-                                              JoinPath(ProjectPath, FileNameOfPath(ProjectFileName)),
+    // The loaded project's own path: its name joined to another folder would write a second
+    // file there, or overwrite a project of the same name.
+    const std::string proposed = HasFolderPart(ProjectFileName) ? WithForwardSlashes(ProjectFileName)
+                                                                : JoinPath(ProjectPath, ProjectFileName);
+    const std::string chosen = ChooseSaveFile("Save Present Project as ...", proposed,
                                               QStringLiteral("ORVA-project file (*.QC6 *.qc6)"),
                                               QStringLiteral("QC6"), true);
     if (chosen.empty())

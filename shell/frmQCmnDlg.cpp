@@ -362,8 +362,10 @@ void frmQCmnDlg::cmdOpenOK_Click()
             txtOpenFile->setText(pattern_);
         } else if (!typed.isEmpty() && QFileInfo(candidate).isDir()) {
             dirOpenList_Change(candidate);
-        } else if (const QString existing = existingFileNamed(typed); !existing.isEmpty()) {
-            acceptFile(existing);
+        } else if (const QString existing = existingFileTyped(typed); !existing.isEmpty()) {
+            const QFileInfo file(existing);
+            dirOpenList_Change(file.absolutePath());
+            acceptFile(file.fileName());
         } else {
             showError("File not found in the ORVA directory");
             setPattern(remembered);
@@ -388,16 +390,18 @@ void frmQCmnDlg::acceptFile(const QString& name)
     accept();
 }
 
-QString frmQCmnDlg::existingFileNamed(const QString& typed) const
+QString frmQCmnDlg::existingFileTyped(const QString& typed) const
 {
-    if (typed.isEmpty() || typed.contains(QLatin1Char('/')) || typed.contains(QLatin1Char('\\')))
+    if (typed.isEmpty())
         return {};
-    const QStringList files = QDir(folder_).entryList(QDir::Files);
-    if (files.contains(typed))
-        return typed;
+    const QFileInfo given(QDir::cleanPath(QDir(folder_).absoluteFilePath(qs(WithForwardSlashes(typed.toStdString())))));
+    const QDir folder = given.absoluteDir();
+    const QStringList files = folder.entryList(QDir::Files);
+    if (files.contains(given.fileName()))
+        return given.absoluteFilePath();
     for (const QString& f : files)
-        if (f.compare(typed, Qt::CaseInsensitive) == 0)
-            return f;
+        if (f.compare(given.fileName(), Qt::CaseInsensitive) == 0)
+            return folder.absoluteFilePath(f);
     return {};
 }
 

@@ -1,7 +1,7 @@
 // The program's own modal file dialog for projects (*.QC6) and experimental-data files
-// (*.BAQ): folder and file lists of one folder, a name box that also takes a pattern or a
-// folder, and a preview of the selected file (date, comment, substance, database, data)
-// whose comment can be edited for the next save of that file.
+// (*.BAQ): folder and file lists of one folder, a name box that also takes a pattern, a
+// folder or the path of a file elsewhere, and a preview of the selected file (date, comment,
+// substance, database, data) whose comment can be edited for the next save of that file.
 //
 // The preview never opens a database: it reads the project's database index aside.
 #pragma once
@@ -60,8 +60,9 @@ private:
     void previewProject(const std::string& fullPath);
     bool selectFile(const QString& name);
     void acceptFile(const QString& name);
-    // The file of the shown folder that a typed name means (exact letter case first); "" for none.
-    QString existingFileNamed(const QString& typed) const;
+    // The existing file that a typed name, a path relative to the shown folder or an absolute
+    // path means (the name's exact letter case first); "" for none.
+    QString existingFileTyped(const QString& typed) const;
     void showError(const std::string& text);
     std::string selectedFullPath() const;
 

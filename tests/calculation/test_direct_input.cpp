@@ -223,18 +223,23 @@ TEST_F(DirectInputTest, TankWithoutMolarMassLeavesTheAmountEmpty)
     EXPECT_TRUE(refused());
 }
 
+// No absolute temperature or pressure is negative, although the product of two is positive.
 TEST_F(DirectInputTest, ReferencePointWithNegativeTemperatureAndPressureIsRefused)
 {
-    RefPoint = {87.3f, 101.325f, 1390, 5.8f};
-    frmParinput& dialog = open(4, 4);
-    EXPECT_EQ(dialog.windowTitle(), "Input: Reference Point");
-    EXPECT_EQ(Field(dialog, 2), " 1390");
-    TypeInto(dialog.par[0], "-87.3");
-    TypeInto(dialog.par[1], "-101.325");
-    dialog.cmdParameter_OK->click();
-    EXPECT_TRUE(refused());
-    EXPECT_EQ(RefPoint[0], 87.3f);
-    EXPECT_EQ(LoadedDirectInput(), &dialog);
+    for (const char* T : {"-87.3", "-373.124"}) {
+        RefPoint = {87.3f, 101.325f, 1390, 5.8f};
+        ui.messages.clear();
+        frmParinput& dialog = open(4, 4);
+        EXPECT_EQ(dialog.windowTitle(), "Input: Reference Point");
+        EXPECT_EQ(Field(dialog, 2), " 1390");
+        TypeInto(dialog.par[0], T);
+        TypeInto(dialog.par[1], "-101.325");
+        dialog.cmdParameter_OK->click();
+        EXPECT_TRUE(refused()) << T;
+        EXPECT_EQ(RefPoint[0], 87.3f);
+        EXPECT_EQ(LoadedDirectInput(), &dialog);
+        dialog.close();
+    }
 }
 
 TEST_F(DirectInputTest, ReferenceDensityLeavesTheDirectInputRowAlone)

@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -228,7 +231,7 @@ TEST_F(ExpDataEditorTest, PastingThreeLinesGivesThreeRows)
     }
     EXPECT_TRUE(w.optInputMode[1]->isChecked());
     EXPECT_EQ(w.lblZeile->text(), "line 1");
-    EXPECT_FALSE(ExpDataDirty);
+    EXPECT_TRUE(ExpDataDirty); // pasted rows are in no file yet
     EXPECT_TRUE(w.TSort->isEnabled());
 }
 
@@ -303,7 +306,7 @@ TEST_F(ExpDataEditorTest, ZeroingKeepsTheFlags)
     EXPECT_EQ(ExpData[1].P, 100);
     EXPECT_TRUE(ExpData[1].Off);
     EXPECT_FALSE(ExpData[2].Off);
-    EXPECT_FALSE(ExpDataDirty);
+    EXPECT_TRUE(ExpDataDirty);
 }
 
 TEST_F(ExpDataEditorTest, RemovingLinesTwoToFourOfFive)
@@ -358,10 +361,59 @@ TEST_F(ExpDataEditorTest, SortsAreStableAndMoveTheFlags)
     EXPECT_EQ(ExpData[4].P, 1);
     EXPECT_TRUE(CellChecked(w.Grid, 0));
     EXPECT_FALSE(CellChecked(w.Grid, 1));
+    EXPECT_TRUE(ExpDataDirty);
     w.pSort->click();
     EXPECT_EQ(ExpData[1].T, 320);
     EXPECT_TRUE(ExpData[2].Off);
+    // Rows already in order are rows as the file holds them.
+    ExpDataDirty = false;
+    w.pSort->click();
     EXPECT_FALSE(ExpDataDirty);
+}
+
+// Rows pasted, sorted or zeroed exist in no file: Esc asks to save them before the window
+// closes, and Cancel keeps them.
+TEST_F(ExpDataEditorTest, EscAfterAPasteASortOrZeroingAsksToSave)
+{
+    struct Change {
+        const char* name;
+        std::function<void(frmTpRhoEdit&)> make;
+    };
+    const Change changes[] = {
+        {"paste", [this](frmTpRhoEdit& w) { paste(w, QStringLiteral("310\t100\r\n300\t90\r\n")); }},
+        {"T-Sorting",
+         [](frmTpRhoEdit& w) {
+             addRow(310, 100);
+             addRow(300, 90);
+             w.FillExpGrid();
+             w.EnableExpButtons();
+             w.TSort->click();
+         }},
+        {"zeroing",
+         [](frmTpRhoEdit& w) {
+             addRow(310, 100);
+             w.FillExpGrid();
+             MarkBlock(w.Grid, 0, 3, 0, 3);
+             PressKey(Qt::Key_Delete);
+         }},
+    };
+    for (const Change& change : changes) {
+        frmTpRhoEdit& w = open();
+        change.make(w);
+        ui.messages.clear();
+        ui.answers = {MsgAnswer::Cancel};
+        FocusOn(w.Grid);
+        PressKey(Qt::Key_Escape);
+        Settle();
+        ASSERT_EQ(ui.messages.size(), 1u) << change.name;
+        EXPECT_EQ(ui.messages[0].text, "The data has not yet been saved after modification.\r\n\r\nSave now as *.BAQ?");
+        EXPECT_EQ(LoadedExpDataEditor(), &w) << change.name;
+        ExpDataDirty = false;
+        w.close();
+        Settle();
+        ExpData.assign(1, ExpDataRec{});
+        ExpDataCount = 0;
+    }
 }
 
 TEST_F(ExpDataEditorTest, ClosingAfterAnEditAsksAndCancelKeepsTheWindow)
@@ -444,6 +496,38 @@ TEST_F(ExpDataEditorTest, TyExportOnAFullDiskSaysSoAndKeepsTheOldFile)
     EXPECT_EQ(folder.read("ty.XY"), "old");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "ERROR");
+}
+
+// A pressure typed beyond single precision cannot stand in a point file: the export names
+// its row and column and writes nothing, where the file would have held "***" for it.
+TEST_F(ExpDataEditorTest, TyExportRefusesAValueBeyondSinglePrecision)
+{
+    addRow(300, 100);
+    EditorFolder folder;
+    folder.write("ty.XY", "old");
+    frmTpRhoEdit& w = open();
+    w.optInputMode[0]->click(); // add line
+    typeInto(w, 0, "310");
+    typeInto(w, 1, "1E300+");
+    ASSERT_EQ(ExpDataCount, 2);
+    ASSERT_EQ(ExpData[2].P, 1e300);
+    ui.messages.clear();
+    // Should a save dialog come up, it chooses the old file.
+    QTimer::singleShot(0, [&folder] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            dialog->selectFile(QString::fromStdString(folder.file("ty.XY")));
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    w.cmdSaveXY->click();
+    Settle();
+    EXPECT_EQ(folder.read("ty.XY"), "old");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Row 2, column p: the value 1E+300 lies beyond the range of a *.XY file.\r\n"
+                                   "Nothing was written.");
+    EXPECT_EQ(ui.messages[0].title, "Execution not possible");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
 }
 
 TEST_F(ExpDataEditorTest, TyExportWithoutRowsSaysSo)

@@ -7,6 +7,7 @@
 #include "common/ShellData.h"
 #include "engine/ProgramData.h"
 #include "fitting/DataEditorServices.h"
+#include "fitting/FitData.h"
 #include "fitting/frmQXYEdit.h"
 
 #include <QClipboard>
@@ -123,6 +124,27 @@ TEST_F(XYEditorTest, ThreeTransfersGiveLinesOneToThree)
     EXPECT_TRUE(w.XYChanged);
     EXPECT_TRUE(w.XSort->isEnabled());
     EXPECT_TRUE(ui.menuItems.at("mnuCopy2"));
+}
+
+// A fit needs three points: the fitting picture from three, the fitting button from three
+// more than the fitting window counted inactive.
+TEST_F(XYEditorTest, FittingNeedsThreePoints)
+{
+    struct Step {
+        int inactiveInFitting, points;
+        bool picture, button;
+    };
+    const Step steps[] = {{0, 1, false, false}, {0, 2, false, false}, {0, 3, true, true},
+                          {2, 4, true, false},  {2, 5, true, true}};
+    frmQXYEdit& w = open();
+    for (const Step& step : steps) {
+        FitInactiveCount = step.inactiveInFitting;
+        while (XYCount < step.points)
+            transfer(w, QString::number(XYCount + 1), QStringLiteral("10"));
+        EXPECT_EQ(w.Picture2->isEnabled(), step.picture) << step.points;
+        EXPECT_EQ(w.cmdFitting->isEnabled(), step.button) << step.points << " " << step.inactiveInFitting;
+    }
+    FitInactiveCount = 0;
 }
 
 TEST_F(XYEditorTest, EditModeOverwritesTheClickedLineAndKeepsItsFlag)

@@ -7,6 +7,7 @@
 
 #include "calculation/CalculationData.h"
 #include "calculation/frmCalcIn.h"
+#include "calculation/frmKessel.h"
 #include "calculation/frmParinput.h"
 #include "calculation/frmQCalcOut.h"
 #include "curves/CurveData.h"
@@ -24,9 +25,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -174,6 +179,109 @@ TEST_F(CalculationStart, TankButtonFollowsThePartialConcept)
     EXPECT_EQ(CalcType, 10);
     EXPECT_FALSE(GlobalCalculation);
     EXPECT_TRUE(loaded("frmCalcIn"));
+}
+
+// The painting warnings Qt writes while a test runs (a window painting outside its paint
+// event, or on a device without a size).
+class PaintWarnings {
+public:
+    PaintWarnings() { previous_ = qInstallMessageHandler(&PaintWarnings::record); }
+    ~PaintWarnings()
+    {
+        qInstallMessageHandler(previous_);
+        Recorded().clear();
+    }
+    static std::vector<std::string>& Recorded()
+    {
+        static std::vector<std::string> texts;
+        return texts;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && text.contains(QStringLiteral("paint"), Qt::CaseInsensitive))
+            Recorded().push_back(text.toStdString());
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// Calculation -> tank "GLOBAL method" on the sample project: a tank of 1 m^3 of propane at
+// 300 K, filled with one mass after the other.
+class TankInputInTheMainWindow : public CalculationStart {
+protected:
+    frmParinput* openTankInput()
+    {
+        EXPECT_TRUE(GlobalConcept);
+        trigger("mnuCalc(15)");
+        frmParinput* input = LoadedDirectInput();
+        EXPECT_NE(input, nullptr);
+        if (input) {
+            EXPECT_EQ(input->mode(), 33);
+            input->optm_n[0]->click(); // input by mass
+        }
+        return input;
+    }
+    static void calculate(frmParinput* input, const char* mass)
+    {
+        TypeInto(input->par[0], "1");
+        TypeInto(input->par[1], QString::fromLatin1(mass));
+        TypeInto(input->par[3], "300");
+        ClickInto(input->cmdParameter_OK);
+        QApplication::processEvents();
+    }
+};
+
+// Each "Calculate" shows its own tank in the result window and the tank view. The mean
+// density is m / V; Peng-Robinson's co-volume of propane b = 0.07780 R Tc / pc
+// = 0.07780 * 8.31446 * 369.8 / 4248 = 0.0563 m^3/kmol lies above the molar volume
+// M / rho = 44.1 / 1000 of 1000 kg in 1 m^3, so that tank is refused.
+TEST_F(TankInputInTheMainWindow, EveryTankShowsItsOwnResult)
+{
+    frmParinput* input = openTankInput();
+    ASSERT_NE(input, nullptr);
+    struct Tank {
+        const char* mass;
+        bool belowCoVolume;
+    };
+    for (const Tank& tank : {Tank{"250", false}, Tank{"1000", true}, Tank{"100", false}}) {
+        calculate(input, tank.mass);
+        frmQCalcOut* result = LoadedResultWindow();
+        ASSERT_NE(result, nullptr);
+        const QString report = result->Liste->toPlainText();
+        const QRegularExpression meanDensity(QStringLiteral("Density rho += +%1 +kg/m\\^3").arg(tank.mass));
+        EXPECT_EQ(report.contains(meanDensity), !tank.belowCoVolume) << tank.mass << "\n" << report.toStdString();
+        EXPECT_EQ(report.contains(QStringLiteral("(v <= b)")), tank.belowCoVolume) << tank.mass;
+        ASSERT_NE(LoadedTankView(), nullptr);
+        EXPECT_EQ(LoadedTankView()->labP->text() == " Error: v < B", tank.belowCoVolume) << tank.mass;
+    }
+}
+
+TEST_F(TankInputInTheMainWindow, TheTankIsPaintedWithoutWarnings)
+{
+    PaintWarnings warnings;
+    frmParinput* input = openTankInput();
+    ASSERT_NE(input, nullptr);
+    for (const char* mass : {"250", "1000"}) {
+        calculate(input, mass);
+        ASSERT_NE(LoadedTankView(), nullptr);
+        LoadedTankView()->repaint();
+    }
+    EXPECT_TRUE(warnings.Recorded().empty()) << warnings.Recorded().front();
+}
+
+// After "Calculate" the next tank is typed at once: the input is the active window and has
+// the keyboard, not the result window or the tank view it brought up.
+TEST_F(TankInputInTheMainWindow, TheInputKeepsTheKeyboard)
+{
+    frmParinput* input = openTankInput();
+    ASSERT_NE(input, nullptr);
+    for (const char* mass : {"250", "100"}) {
+        calculate(input, mass);
+        ASSERT_NE(LoadedTankView(), nullptr);
+        EXPECT_EQ(window->mdiArea()->activeSubWindow(), input->parentWidget()) << mass;
+        EXPECT_TRUE(input->isAncestorOf(QApplication::focusWidget())) << mass;
+    }
 }
 
 TEST_F(CalculationStart, PolytropeOpensTheProcessLineDialog)

@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -61,6 +62,24 @@ void AnswerNextBox(QMessageBox::StandardButton button, QString* text = nullptr)
         if (text)
             *text = box->text();
         box->button(button)->click();
+    });
+}
+
+// In the next own file dialog: clicks the file name in its list (its preview shows), then
+// presses OK; beforeEachClick runs before each of the two.
+void ChooseInOwnDialog(const char* name, const std::function<void()>& beforeEachClick = [] {})
+{
+    AnswerNextModal([name, beforeEachClick](QWidget* modal) {
+        auto* dialog = qobject_cast<frmQCmnDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* files = dialog->findChild<QListWidget*>("filOpenList");
+        const auto found = files->findItems(QString::fromLatin1(name), Qt::MatchFixedString);
+        ASSERT_EQ(found.size(), 1);
+        files->setCurrentItem(found[0]);
+        beforeEachClick();
+        dialog->filOpenList_Click();
+        beforeEachClick();
+        dialog->cmdOpenOK_Click();
     });
 }
 
@@ -151,16 +170,7 @@ TEST_F(DataEditorsOnTheSampleProject, TypedRowsGoThroughABaqFileAndBack)
     // Change the rows, then load the file back through the main window's own file dialog.
     editor->TSort->click();
     ExpData[1].T = 1;
-    AnswerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<frmQCmnDlg*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        auto* files = dialog->findChild<QListWidget*>("filOpenList");
-        const auto found = files->findItems("propane.BAQ", Qt::MatchFixedString);
-        ASSERT_EQ(found.size(), 1);
-        files->setCurrentItem(found[0]);
-        dialog->filOpenList_Click();
-        dialog->cmdOpenOK_Click();
-    });
+    ChooseInOwnDialog("propane.BAQ");
     editor->cmdBatchLoad->click();
     ASSERT_EQ(ExpDataCount, 2);
     for (int i = 0; i < 2; ++i) {
@@ -170,6 +180,37 @@ TEST_F(DataEditorsOnTheSampleProject, TypedRowsGoThroughABaqFileAndBack)
     }
     EXPECT_EQ(editor->Grid->model()->index(1, 5).data().toString(), "555.5");
     EXPECT_TRUE(editor->windowTitle().startsWith("experimental data, "));
+}
+
+// A damaged data file (its count line binary) loaded through the editor and the own file
+// dialog: the message shows that line readable, its control bytes as "?" and cut short.
+TEST_F(DataEditorsOnTheSampleProject, ADamagedDataFileIsShownReadable)
+{
+    std::string binary;
+    for (int i = 0; i < 12; ++i)
+        binary += std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x0b\x0c\x0e\x0f\x1b\x7f", 14);
+    folder.write("damaged.BAQ", "16.12.26\r\nseries\r\n74-98-6     ;PROPANE\r\n" + binary + "END\r\n1\r\n");
+    toolbarButton(20)->trigger();
+    Settle();
+    frmTpRhoEdit* editor = LoadedExpDataEditor();
+    ASSERT_NE(editor, nullptr);
+    // The preview's message, then the loader's: title and text of each.
+    std::vector<std::pair<QString, QString>> boxes;
+    const auto recordNextBox = [&boxes] {
+        AnswerNextModal([&boxes](QWidget* box) {
+            boxes.emplace_back(box->windowTitle(), static_cast<QMessageBox*>(box)->text());
+        });
+    };
+    ChooseInOwnDialog("damaged.BAQ", recordNextBox);
+    editor->cmdBatchLoad->click();
+    const QString readable = QString(40, QLatin1Char('?')) + "...";
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].first, "ERROR");
+    EXPECT_EQ(boxes[0].second, "The number of data on line 4 is not valid: " + readable);
+    EXPECT_EQ(boxes[1].first, "Message from Sub LadeBatchFile");
+    EXPECT_EQ(boxes[1].second, "The number of data on line 4 is not valid (1 to 32767): " + readable + ":\n" +
+                                   QString::fromStdString(folder.file("damaged.BAQ")) + " (exper. data)");
+    EXPECT_EQ(ExpDataCount, 0);
 }
 
 TEST_F(DataEditorsOnTheSampleProject, ARefusedOverwriteKeepsTheDataUnsaved)

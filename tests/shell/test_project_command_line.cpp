@@ -3,12 +3,18 @@
 // beside the project, the commands enabled and the models applied; the last session finds
 // that data file again.
 #include "MainProgramTestSupport.h"
+#include "UserInput.h"
 
 #include "shell/CommandLineProject.h"
 #include "shell/MainMenuHandlers.h"
 #include "shell/MainStartUp.h"
+#include "shell/frmQCmnDlg.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 
 namespace {
 
@@ -78,6 +84,63 @@ TEST_F(CommandLineTest, AProjectThatFailsLeavesNothingLoaded)
     EXPECT_EQ(frameOf("frmQModell"), nullptr);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_FALSE(window->menuItem("mnuData_SaveProject")->isEnabled());
+}
+
+// "Save current project" proposes the loaded project's own path: saving replaces that
+// project and writes no second file of the same name beside the program.
+TEST_F(CommandLineTest, SavingTheProjectProposesItsOwnPath)
+{
+    start({projectFile("my projects/golden.QC6")});
+    QString proposed;
+    AnswerNextModal(
+        [&proposed](QWidget* modal) {
+            auto* dialog = static_cast<QFileDialog*>(modal);
+            proposed = dialog->selectedFiles().value(0);
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            AnswerNextModal([](QWidget* comment) {
+                auto* box = qobject_cast<QInputDialog*>(comment);
+                ASSERT_NE(box, nullptr);
+                box->setTextValue(QStringLiteral("saved again"));
+                box->accept();
+            });
+            static_cast<QDialog*>(dialog)->accept();
+        },
+        [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; });
+    window->menuItem("mnuData_SaveProject")->trigger();
+    settle();
+    EXPECT_EQ(proposed, projectFile("my projects/golden.QC6"));
+    EXPECT_FALSE(QFileInfo::exists(programFile("golden.QC6")));
+    QFile saved(projectFile("my projects/golden.QC6"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().split('\n').value(1), "saved again\r");
+    EXPECT_EQ(ProjectFileName, projectFile("my projects/golden.QC6").toStdString());
+}
+
+// "Load a project *.QC6": the program's own dialog takes the typed path of a project in
+// another folder, absolute or relative to the folder it shows, and loads it.
+TEST_F(CommandLineTest, TheLoadDialogTakesATypedPath)
+{
+    const QString project = projectFile("my projects/golden.QC6");
+    for (const QString& typed : {project, QDir(folder.dir.path()).relativeFilePath(project)}) {
+        start();
+        ASSERT_FALSE(DbLoaded);
+        QString shownFolder;
+        AnswerNextModal(
+            [&typed, &shownFolder](QWidget* modal) {
+                auto* dialog = static_cast<frmQCmnDlg*>(modal);
+                shownFolder = QString::fromStdString(dialog->shownFolder());
+                TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("txtOpenFile")), typed);
+                PressKey(Qt::Key_Return, QStringLiteral("\r"));
+            },
+            [](QWidget* modal) { return qobject_cast<frmQCmnDlg*>(modal) != nullptr; });
+        window->menuItem("mnuData_LoadProject")->trigger();
+        settle();
+        EXPECT_EQ(shownFolder, folder.dir.path()) << typed.toStdString();
+        expectGoldenProjectLoaded();
+        window.reset();
+        settle();
+        ResetProjectState();
+    }
 }
 
 // The last session names the data file by its whole path, so that loading it finds the file
