@@ -114,6 +114,7 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     Graph2DHooks.unloadParameterBox = UnloadTpVSInputBox;
     Graph2DHooks.showProcessLineDialog = [] { ShowInputProzessLinien(); };
     Graph2DHooks.unloadProcessLineDialog = UnloadInputProzessLinien;
+    Graph2DHooks.showPointEditor = ShowXYEditor;
 
     DataEditorHooks.loadOrJoinExperData = LoadOrJoinExperData;
     DataEditorHooks.saveExperDataFile = [] {
