@@ -24,7 +24,9 @@ if [ -n "$seed" ]; then
     echo "Test cases in shuffled order, seed $seed"
 fi
 status=0
-ctest --test-dir build-test --output-on-failure -j"$(nproc)" "$@" || status=$?
+# A selection of no program fails (--no-tests=error), and so does a program whose
+# GTEST_FILTER selects none of its cases (tests/CaseWatchdog.h).
+ctest --test-dir build-test --output-on-failure --no-tests=error -j"$(nproc)" "$@" || status=$?
 if [ -n "$seed" ]; then
     echo "Test cases ran in shuffled order, seed $seed (ORVA_TEST_SEED=$seed ./test.sh repeats it)"
 fi

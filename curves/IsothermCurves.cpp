@@ -11,8 +11,9 @@
 
 namespace {
 
-// Whether the curve temperature lies below the critical one (the Part's single-precision
-// comparison).
+// Whether the curve temperature lies below the critical one. Both are compared as
+// single-precision numbers, so that an isotherm typed at the critical temperature never
+// counts as below it through a difference in the last digits of a double.
 bool BelowCriticalTemperature(double T)
 {
     return static_cast<float>(T) < static_cast<float>(CurSubstance.Tc);

@@ -30,5 +30,8 @@ struct Graph2DServices {
     std::function<void()> showParameterBox;
     std::function<void()> unloadParameterBox;
     std::function<void()> unloadProcessLineDialog;
+    // The x-y point editor of the fitting subsystem, shown as a working window with the
+    // focus; its "Draw" hands the typed points to this window.
+    std::function<void()> showPointEditor;
 };
 extern Graph2DServices Graph2DHooks;

@@ -249,7 +249,9 @@ void frmQGraph2D::buildMenus()
     addItem(insert, QStringLiteral("mnuAddPunkte"),
             QStringLiteral("Measuring points from the editot for exp. data (with data check)"),
             [this] { mnuAddPunkte_Click(); });
-    addItem(insert, QStringLiteral("mnuManuXY"), QStringLiteral("poin(s)/ curve from the XY editor"));
+    addItem(insert, QStringLiteral("mnuManuXY"), QStringLiteral("poin(s)/ curve from the XY editor"),
+            Graph2DHooks.showPointEditor ? std::function<void()>([this] { mnuManuXY_Click(); })
+                                         : std::function<void()>());
     insert->addSeparator();
     addItem(insert, QStringLiteral("mnuAddLabels"), QStringLiteral("all curve labels"), [this] { mnuAddLabels_Click(); });
     addItem(insert, QStringLiteral("mnuAddLegend"), QStringLiteral("Legend"), [this] { mnuAddLegend_Click(); });
@@ -315,7 +317,7 @@ QAction* frmQGraph2D::menuItem(const QString& name) const
     return findChild<QAction*>(name);
 }
 
-// An item whose command is not built stays disabled whatever the rules say.
+// An item without a command (its window is not connected) stays disabled whatever the rules say.
 void frmQGraph2D::enableItem(const QString& name, bool enabled)
 {
     QAction* item = menuItem(name);
@@ -971,6 +973,14 @@ void frmQGraph2D::mnuAddProcessLine_Click(int index)
     ProcessLine.Kind = static_cast<uint8_t>(index);
     if (Graph2DHooks.showProcessLineDialog)
         Graph2DHooks.showProcessLineDialog();
+}
+
+// The point editor opened for this diagram: the points it draws are named after it.
+void frmQGraph2D::mnuManuXY_Click()
+{
+    Diagram.PointSourceKind = 1;
+    if (Graph2DHooks.showPointEditor)
+        Graph2DHooks.showPointEditor();
 }
 
 // The line of constant vapour fraction is the process-line dialog's kind 8.

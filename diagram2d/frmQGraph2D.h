@@ -11,7 +11,9 @@
 // and keeps their two extra state quantities in CurveStore. Other windows call the public
 // handlers below by their names, as pressing a button or choosing a menu item would.
 //
-// Menu items whose commands are not built yet stay disabled whatever the rules say.
+// The items that open a window of another subsystem (the process-line dialog, the point
+// editor) have a command only when the main program has connected that window
+// (Graph2DServices.h); an item without a command stays disabled whatever the rules say.
 #pragma once
 
 #include "curves/CurveData.h"
@@ -116,6 +118,8 @@ public:
     // ---- Insert menu and small commands ----
     void mnuInsert_Click();
     void mnuAddProcessLine_Click(int index);
+    // Opens the x-y point editor for this diagram (Diagram.PointSourceKind 1).
+    void mnuManuXY_Click();
     void mnuAddLabels_Click();
     void cmdZInput_Click();
     void cmdFarbVorwahl_Click();
@@ -196,7 +200,7 @@ public:
 
     // Menu items by name ("mnuSubDelKurv(3)", "mnuMarkT", ...); menus by their names too.
     QAction* menuItem(const QString& name) const;
-    // Enables or disables a menu item by name; an item whose command is not built stays disabled.
+    // Enables or disables a menu item by name; an item without a command stays disabled.
     void enableItem(const QString& name, bool enabled);
     QList<QMenu*> menus() const { return menus_; }
     std::array<QAction*, 25> mnuSubDelKurv{};     // 0 "all", 1..24

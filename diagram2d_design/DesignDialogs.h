@@ -23,7 +23,8 @@ struct FontChoice {
 };
 
 // The font dialog: face, size, bold, italic, underline and strikeout, the text colour, and a
-// Help button. Items whose Part knows no strikeout keep their own: the caller leaves it out.
+// Help button. The legend and the curve labels take all but the strikeout from it: their
+// callers put back the strikeout each had.
 class FontColorDialog : public QDialog {
     Q_OBJECT
 public:

@@ -196,6 +196,11 @@ QWidget* frmQFitting::buildParameterTable()
         grid->addWidget(Headings[i], 0, headingColumns[i]);
     }
     Headings[3]->setToolTip(QStringLiteral(" standard deviation of the parameters "));
+    // An empty result box (no fit yet, or one without a value) leaves the start value as it is.
+    auto applyResult = [this](int r) {
+        if (!txtPar[r]->text().isEmpty())
+            txtStart[r]->setText(txtPar[r]->text());
+    };
     for (int r = 0; r < MaxFitPar; ++r) {
         lblPar[r] = new QLabel(QString(QChar('A' + r)) + QStringLiteral(" = "));
         txtStart[r] = new QLineEdit;
@@ -203,6 +208,7 @@ QWidget* frmQFitting::buildParameterTable()
         chkFix[r] = new QCheckBox;
         chkFix[r]->setObjectName(QStringLiteral("chkFix%1").arg(r));
         cmdleft[r] = new QPushButton(QStringLiteral("<"));
+        cmdleft[r]->setToolTip(QStringLiteral(" apply result as new start value "));
         txtPar[r] = new QLineEdit;
         txtPar[r]->setReadOnly(true);
         lblPlusMinus[r] = new QLabel(QStringLiteral("+/-"));
@@ -217,14 +223,15 @@ QWidget* frmQFitting::buildParameterTable()
         grid->addWidget(lblPlusMinus[r], row, 5);
         grid->addWidget(txtStDev[r], row, 6);
         connect(chkFix[r], &QCheckBox::clicked, this, [this, r] { chkFix_Click(r); });
-        connect(cmdleft[r], &QPushButton::clicked, this, [this, r] { txtStart[r]->setText(txtPar[r]->text()); });
+        connect(cmdleft[r], &QPushButton::clicked, this, [applyResult, r] { applyResult(r); });
     }
     cmdLeftAll = new QPushButton(QStringLiteral("<<"));
+    cmdLeftAll->setToolTip(QStringLiteral(" apply all result-parameters as new start values "));
     grid->addWidget(cmdLeftAll, 1, 7, MaxFitPar, 1);
-    connect(cmdLeftAll, &QPushButton::clicked, this, [this] {
+    connect(cmdLeftAll, &QPushButton::clicked, this, [this, applyResult] {
         for (int r = 0; r < FittingState().Fit.NPar && r < MaxFitPar; ++r)
             if (cmdleft[r]->isEnabled())
-                txtStart[r]->setText(txtPar[r]->text());
+                applyResult(r);
     });
     grid->setRowStretch(MaxFitPar + 1, 1);
     return w;

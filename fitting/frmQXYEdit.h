@@ -3,8 +3,8 @@
 // swapped, converted, marked inactive and printed.
 //
 // "Close <Esc>" only hides the window, which keeps its list; the close box and every unload
-// by another window discard it. Drawing needs the 2D window's point hand-over: its button
-// stays disabled until that exists.
+// by another window discard it. "Draw" hands the active points to the 2D window as a curve
+// or a point set (EditorCharts.cpp).
 #pragma once
 
 #include "fitting/XYPointList.h"

@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs and sets up
 # ccache so that a fresh clone reuses the objects of earlier builds.
 ORVA_PACKAGES="build-essential cmake ninja-build ccache pkg-config qt6-base-dev qt6-svg-dev \
-libqt6svg6-dev libqcustomplot-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev"
+libqcustomplot-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev"
 
 orva_missing_packages() {
     local missing=""

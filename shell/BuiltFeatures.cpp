@@ -4,7 +4,7 @@
 
 namespace {
 
-// The parts of the program that are built so far.
+// Every part of the program is built.
 std::set<Feature>& Built()
 {
     static std::set<Feature> built = {Feature::Always,          Feature::Database,       Feature::SubstanceChoice,

@@ -1,6 +1,6 @@
-// Which parts of the program that the main window leads to are built. The commands of a
-// part that is not built stay disabled whatever the menus' own rules say, so the rules can
-// be complete before every window exists.
+// Which parts of the program that the main window leads to are built: every one of them in
+// ORVA_LE. The commands of a part marked as not built stay disabled whatever the menus' own
+// rules say; the main window's tests mark parts so to check the rules of the others alone.
 #pragma once
 
 enum class Feature {

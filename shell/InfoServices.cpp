@@ -1,5 +1,5 @@
-// STAND-INS until the main window, the curve subsystem and the reference-state window are
-// connected: they answer "no name" and "menu disabled" and do nothing.
+// The hooks as they start: they answer "no name" and "menu disabled" and do nothing until the
+// main program connects them at start-up (ConnectSubsystems) or a test sets its own.
 #include "shell/InfoServices.h"
 
 #include "shell/DataSituation.h"

@@ -1,10 +1,6 @@
 // What the main window uses of other subsystems: the database dialog, the equation-of-state
 // constants, projects, experimental-data and record files, the calculation start and the
 // working windows it opens.
-//
-// Until those subsystems are joined in, MainWindowDependenciesLocal.cpp holds minimal
-// stand-ins with the same names; the windows that are not part of the program yet are
-// marked so in BuiltFeatures.h, and the commands that lead to them stay disabled.
 #pragma once
 
 #include "calculation/StartCalculation.h"

@@ -3,8 +3,8 @@
 // engine's correlated vapour-pressure constants and the calculation record.
 //
 // Their procedures are reached through the hooks of ProjectServices, which start out pointing
-// at the real procedures where they exist; tests point them at fakes. The program-wide values
-// below belong to subsystems that are still being built and move to their owners then.
+// at the real procedures; the two that open windows do nothing until the main program
+// connects them. Tests point any of them at fakes.
 #pragma once
 
 #include "calculation/ProtocolRecords.h"
@@ -18,9 +18,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// ---- Values of other subsystems that a project saves and restores ----
-
 
 struct ProjectServices {
     // Opens a database of version 6 or 7 and builds its index (LoadDatabaseFile); on failure
@@ -42,5 +39,5 @@ struct ProjectServices {
     std::function<std::string()> modelSummary;
 };
 
-// The installed services; every hook is set (stand-ins until the real ones are connected).
+// The installed services; every hook is set.
 ProjectServices& ProjectDeps();

@@ -1,11 +1,10 @@
-// STAND-INS until the substance database, model window, project information, engine
-// correlations and calculation record are connected: they hold the data these files read
-// and answer every action as "not available". Replace them when those subsystems land.
+// The services the project files start with: the database reader, the engine's correlations
+// and the model summary. Opening the model window and the project information do nothing
+// until the main program connects them at start-up (ConnectSubsystems) or a test sets its own.
 #include "shell/ProjectDependencies.h"
 
 #include "engine/ProgramData.h"
 #include "engine/VaporPressure.h"
-
 
 ProjectServices& ProjectDeps()
 {

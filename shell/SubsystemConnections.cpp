@@ -34,6 +34,7 @@
 #include "substance/SubstanceDatabase.h"
 #include "substance/frmQBankEdit.h"
 #include "substance/frmQModell.h"
+#include "substance/frmQStoffWahl.h"
 #include "substance/frmReferenz.h"
 
 #include <QAction>
@@ -68,6 +69,10 @@ void ConnectSubsystems(mdiORVA& mainWindow)
             window->aktualisiereBankAnzeige();
     };
     DatabaseHooks.showSubstanceName = [setPanel](const std::string& name) { setPanel(2, name); };
+    DatabaseHooks.showDatabaseFileName = [](const std::string& name) {
+        if (frmQStoffWahl* choice = LoadedSubstanceChoice())
+            choice->showDatabase(name);
+    };
 
     ModelServices.setStatusPanel = setPanel;
     ModelServices.showHelp = ShowHelpTopic;
@@ -114,6 +119,7 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     Graph2DHooks.unloadParameterBox = UnloadTpVSInputBox;
     Graph2DHooks.showProcessLineDialog = [] { ShowInputProzessLinien(); };
     Graph2DHooks.unloadProcessLineDialog = UnloadInputProzessLinien;
+    Graph2DHooks.showPointEditor = ShowXYEditor;
 
     DataEditorHooks.loadOrJoinExperData = LoadOrJoinExperData;
     DataEditorHooks.saveExperDataFile = [] {

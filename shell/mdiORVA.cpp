@@ -242,7 +242,7 @@ QWidget* mdiORVA::buildDataDiagnosis()
         QStringLiteral(" \"Traffic lights\" show data situation and resulting calculation possibilities  "));
     cmdDatenDiagnose_->setMinimumWidth(TwipsToPixels(DiagnosisMinimumWidth, dpi));
     cmdDatenDiagnose_->setEnabled(false);
-    cmdDatenDiagnose_->installEventFilter(this); // stays disabled until the data-situation check is built
+    cmdDatenDiagnose_->installEventFilter(this); // stays disabled while its part is marked as not built
     connect(cmdDatenDiagnose_, &QPushButton::clicked, this, [] { MainMenu::cmdDatenDiagnose_Click(); });
     layout->addWidget(cmdDatenDiagnose_);
 

@@ -5,7 +5,7 @@
 //
 // It registers itself with the program's user interface, so that the engine and the other
 // windows switch its menu items and controls by name and its toolbar buttons by index.
-// Commands that lead to parts of the program that are not built stay disabled.
+// Commands of a part marked as not built (BuiltFeatures.h) stay disabled.
 #pragma once
 
 #include "shell/BuiltFeatures.h"

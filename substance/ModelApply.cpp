@@ -112,13 +112,9 @@ bool ApplyModelChoice()
     if (ValidVpEq())
         SetStatusPanel(4, VpEqPanelText());
 
-    if (!VirialMode) {
-        EnableTwoPhaseCommands(true);
-        if (Ui().isWindowLoaded("frmQOptions") && ModelServices.hidePartialCurveOption)
-            ModelServices.hidePartialCurveOption();
-    } else {
-        EnableTwoPhaseCommands(false);
-    }
+    // The options dialog is modal: no model is applied while it is open, and its gas-phase
+    // curve box follows the model each time it opens.
+    EnableTwoPhaseCommands(!VirialMode);
     Ui().enableMenuItem("mnuCalc(18)", true);
 
     InitStandardBereich(StandardBereich);

@@ -1,7 +1,7 @@
 // What the model, substance-choice, reference-state and virial windows need of the main
 // window and of windows built elsewhere: status-bar panels, help topics, the substance
-// editor, the options dialog and the curve-parameter box. The main window installs these
-// hooks at start-up; an unset hook does nothing.
+// editor and the curve-parameter box. The main window installs these hooks at start-up; an
+// unset hook does nothing.
 //
 // Menu items and toolbar buttons go through Ui() (engine/UserInterface.h). Indexed menu
 // items are named with their index in parentheses: "mnuCalc(15)", "mnuCalc(18)",
@@ -22,9 +22,6 @@ struct ModelWindowServices {
     // The loaded substance editor is unloaded and shown anew on the given page (1 vapour
     // pressure, 2 ideal-gas heat capacity), so that it follows a new model choice.
     std::function<void(int page)> reshowSubstanceEditor;
-    // The loaded options dialog hides its "gas phase only" curve option and clears it
-    // (OptPartialCurve), as a cubic equation of state describes both phases.
-    std::function<void()> hidePartialCurveOption;
     // The curve-parameter box and the 2D window follow a newly chosen equation of state
     // (covolume hint, default volume of an isochore).
     std::function<void()> refreshCurveParameterBox;

@@ -153,18 +153,23 @@ void frmQStoffWahl::buildControls()
 void frmQStoffWahl::Form_Load()
 {
     resize(TwipsToPixels(DbVersion == 7 ? WideWidthTwips : WidthTwips, this), TwipsToPixels(HeightTwips, this));
-    setWindowTitle(Q(SubstanceChoiceCaption()));
-
-    if (DbVersion == 6 || DbVersion == 7) {
-        txtDatenbank->setText(Q(FileNameOfPath(DbVersion == 7 ? DbFileQ07 : DbFileQ06)));
-    } else {
+    if (DbVersion != 6 && DbVersion != 7) {
+        setWindowTitle(Q(SubstanceChoiceCaption()));
         Ui().message("A database must be selected before choosing a substance. \r\n"
                      "=> via icon \"New project\" or via Men\xC3\xBCpunkt \"Daten\" or via menue item \"Data\"",
                      "Execution not possible", MsgIcon::Critical);
         return;
     }
-
     StoffOK->setText(QStringLiteral("Load data\r\n Continue >").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Label1->setText(QStringLiteral("confirm with <Enter> key; pressing <Enter> again leads directly to the \"Models\" window"));
+    showDatabase(FileNameOfPath(DbVersion == 7 ? DbFileQ07 : DbFileQ06));
+    NameCombo->setFocus();
+}
+
+void frmQStoffWahl::showDatabase(const std::string& fileName)
+{
+    setWindowTitle(Q(SubstanceChoiceCaption()));
+    txtDatenbank->setText(Q(fileName));
     {
         const QSignalBlocker block(StoffListe);
         StoffListe->clear();
@@ -177,13 +182,10 @@ void frmQStoffWahl::Form_Load()
     } else if (StoffListe->count() > 0) {
         selectListEntry(0);
     }
-
-    Label1->setText(QStringLiteral("confirm with <Enter> key; pressing <Enter> again leads directly to the \"Models\" window"));
     if (SelIndex > 0 && SelIndex <= SubstCount) {
         NameCombo->setEditText(Q(PrimaryName(SubstNames[SelIndex])));
         Text1->setText(QString::number(SubstNumbers[SelIndex]));
     }
-    NameCombo->setFocus();
 }
 
 int frmQStoffWahl::selectedListEntry()

@@ -34,6 +34,9 @@ public:
     // Enter in the name box: search, and confirm when it finds the entry already selected.
     void NameCombo_Enter();
     void cmdSynonyme_Click();
+    // Another database was opened: its file name (without folder) in the database box and
+    // its substances in the list, so that no entry of the old one can be chosen.
+    void showDatabase(const std::string& fileName);
 
     static constexpr int HistoryLimit = 7;
 

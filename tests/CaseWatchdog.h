@@ -2,6 +2,7 @@
 // nobody answers, a loop that never ends): it names the case, so the run's output says which
 // one hung, and ends the program with a failure instead of leaving it to the run's time-out.
 // ORVA_TEST_CASE_TIMEOUT sets the limit in seconds (120 by default, 0 switches it off).
+// RunAllTests also fails a program whose filter selects no case.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,7 +47,8 @@ public:
         current_.clear();
     }
 
-    // Runs every case of the program under the watchdog.
+    // Runs every case of the program under the watchdog. A filter that selects no case fails
+    // the program: a run that tested nothing must not report success.
     static int RunAllTests()
     {
         CaseWatchdog watchdog;
@@ -54,6 +56,11 @@ public:
         listeners.Append(&watchdog);
         const int result = RUN_ALL_TESTS();
         listeners.Release(&watchdog);
+        if (::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+            std::fprintf(stdout, "[  FAILED  ] No test case matches the filter '%s'\n",
+                         GTEST_FLAG_GET(filter).c_str());
+            return EXIT_FAILURE;
+        }
         return result;
     }
 

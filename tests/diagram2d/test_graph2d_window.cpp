@@ -614,8 +614,9 @@ TEST_F(Graph2DTest, ColourOfTheNextCurve)
 
 TEST_F(Graph2DTest, MenusOfTheWindow)
 {
-    int mainMenu = 0;
+    int mainMenu = 0, pointEditor = 0;
     Graph2DHooks.showMainMenu = [&mainMenu] { ++mainMenu; };
+    Graph2DHooks.showPointEditor = [&pointEditor] { ++pointEditor; };
     Diagram.AxisPairCode = "Tv";
     frmQGraph2D& w = open();
     QStringList titles;
@@ -625,9 +626,13 @@ TEST_F(Graph2DTest, MenusOfTheWindow)
                                    "to Main Menu"}));
     openMenu(w, "mnuHaupt");
     EXPECT_EQ(mainMenu, 1);
-    // Commands whose windows come later stay disabled whatever the diagram offers.
-    for (const char* name : {"mnuManuXY", "mnuAddProcessLine(6)"})
-        EXPECT_FALSE(w.menuItem(name)->isEnabled()) << name;
+    // The point editor is opened for this diagram; the process-line items stay disabled
+    // whatever the diagram offers, as this test connects no process-line dialog.
+    ASSERT_TRUE(w.menuItem("mnuManuXY")->isEnabled());
+    w.menuItem("mnuManuXY")->trigger();
+    EXPECT_EQ(pointEditor, 1);
+    EXPECT_EQ(Diagram.PointSourceKind, 1);
+    EXPECT_FALSE(w.menuItem("mnuAddProcessLine(6)")->isEnabled());
     // The T-v diagram offers T and v markers, not p markers; no measured rows, no points.
     for (const char* name : {"mnuMarkT", "mnuMarkV"})
         EXPECT_TRUE(w.menuItem(name)->isEnabled()) << name;

@@ -403,6 +403,30 @@ TEST_F(FittingWindowTest, FixedBoxHoldsTheParameterAtZeroAndFreesItToItsStartVal
     EXPECT_EQ(w.txtStart[1]->text(), " 0");
 }
 
+// "<" takes the result of its row as the new start value, "<<" those of every parameter; a
+// row without a result keeps its start value.
+TEST_F(FittingWindowTest, ArrowButtonsTakeTheResultsAsStartValues)
+{
+    SetExpRows(PropaneRows());
+    frmQFitting& w = open(1, 4);
+    EXPECT_EQ(w.cmdleft[1]->toolTip(), " apply result as new start value ");
+    EXPECT_EQ(w.cmdLeftAll->toolTip(), " apply all result-parameters as new start values ");
+    const QString startA = w.txtStart[0]->text();
+    const QString startB = w.txtStart[1]->text();
+    w.cmdleft[1]->click();
+    EXPECT_EQ(w.txtStart[1]->text(), startB);
+
+    w.cmdStart->click();
+    ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    ASSERT_FALSE(w.txtPar[1]->text().isEmpty());
+    w.cmdleft[1]->click();
+    EXPECT_EQ(w.txtStart[1]->text(), w.txtPar[1]->text());
+    EXPECT_EQ(w.txtStart[0]->text(), startA);
+    w.cmdLeftAll->click();
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(w.txtStart[r]->text(), w.txtPar[r]->text()) << r;
+}
+
 TEST_F(FittingWindowTest, LgBoxClearsOnlyTheResultsOfItsOwnModel)
 {
     SetExpRows(PropaneRows());

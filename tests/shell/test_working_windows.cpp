@@ -7,15 +7,18 @@
 
 #include "shell/frmPhantom.h"
 #include "shell/frmQTextEdit.h"
+#include "substance/SubstanceFileRecord.h"
 #include "substance/frmQBankEdit.h"
 #include "substance/frmQModell.h"
 #include "substance/frmQStoffWahl.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -313,6 +316,44 @@ TEST_F(WorkingWindows, TheSubstanceChoiceTakesTypedNamesInTheFrame)
     EXPECT_EQ(CurSubstance.Name, "Water");
     EXPECT_FALSE(choice->isVisible());
     EXPECT_EQ(loaded<frmQModell>("frmQModell")->windowTitle(), " Calculation Models for Water");
+}
+
+// A database opened from the Data menu while the substance choice is loaded (hidden after the
+// choice of a substance) shows in that window: its name in the database box, its substances
+// in the list.
+TEST_F(WorkingWindows, ASecondDatabaseShowsInTheLoadedSubstanceChoice)
+{
+    startWithSampleProject();
+    choose("mnuStoffwahl");
+    auto* choice = loaded<frmQStoffWahl>("frmQStoffWahl");
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->txtDatenbank->text(), "SUBSTANC.Q07");
+    choice->StoffOK->click();
+    settle();
+    ASSERT_FALSE(choice->isVisible());
+
+    SubstanceFileRecord argon = SubstanceFileRecord::blank(), neon = SubstanceFileRecord::blank();
+    argon.Number = 1;
+    argon.NameEnglish = argon.NameGerman = "Argon";
+    neon.Number = 2;
+    neon.NameEnglish = neon.NameGerman = "Neon";
+    const QString second = programFile("SECOND.Q07");
+    std::string error;
+    ASSERT_TRUE(WriteDatabaseFile(7, second.toStdString(), "", {argon, neon}, error)) << error;
+    AnswerNextModal([second](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(second);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    choose("mnuData_OpenBank(0)");
+
+    ASSERT_EQ(loaded<frmQStoffWahl>("frmQStoffWahl"), choice);
+    EXPECT_TRUE(choice->isVisible());
+    EXPECT_EQ(choice->txtDatenbank->text(), "SECOND.Q07");
+    ASSERT_EQ(choice->StoffListe->count(), 2);
+    EXPECT_TRUE(choice->StoffListe->item(0)->text().contains("Argon"));
+    EXPECT_TRUE(choice->StoffListe->item(1)->text().contains("Neon"));
 }
 
 // The substance editor on a 1280 x 800 frame: every page fits by scrolling, and the status
