@@ -43,6 +43,8 @@ struct AxisLayout {
     QRectF titleRect;      // as drawn (rotation included)
 };
 
+// A horizontal legend wraps its entries into rows that end at the chart's right edge (at the
+// chart area's width for a legend at its automatic place).
 struct LegendEntry {
     int group = 1;
     int number = 1;
@@ -51,6 +53,9 @@ struct LegendEntry {
     QRectF textRect;
 };
 
+// A label is drawn only while its attach point lies in the plot area, and its box stays
+// inside the plot area's frame. Blanks that lead its text move the words along the reading
+// direction and are then left out of the text and of the box.
 struct LabelLayout {
     bool drawn = false;
     QPointF point; // the attach point
@@ -70,6 +75,11 @@ struct ChartLayout {
 };
 
 ChartLayout ComputeChartLayout(const ChartModel& chart, const QSize& size, double dpi);
+
+// The top left corner where the legend of the layout covers no data: beside the chart area
+// when the chart leaves room for it there, else the corner of the plot area over the fewest
+// points of the shown series.
+QPointF LegendPlaceClearOfData(const ChartModel& chart, const ChartLayout& layout);
 
 // Lengths of the drawing, in pixels.
 namespace ChartMetrics {

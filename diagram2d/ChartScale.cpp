@@ -101,17 +101,51 @@ double SpacingInUse(const AutoValue& spacing, const AxisRange& range, bool logar
     return (range.upper - range.lower) / spacing.value > MaxAxisLines ? automatic : spacing.value;
 }
 
+namespace {
+
+// Every spacing-th power of ten inside a logarithmic range.
+std::vector<double> decades(const AxisRange& range, double spacing)
+{
+    const double lowPower = std::ceil(std::log10(range.lower) - StepTolerance);
+    const double highPower = std::floor(std::log10(range.upper) + StepTolerance);
+    std::vector<double> values;
+    for (double power = std::ceil(lowPower / spacing) * spacing;
+         power <= highPower && static_cast<int>(values.size()) <= MaxAxisLines; power += spacing)
+        values.push_back(std::pow(10.0, power));
+    return values;
+}
+
+bool insideRange(double value, const AxisRange& range)
+{
+    return value >= range.lower * (1 - StepTolerance) && value <= range.upper * (1 + StepTolerance);
+}
+
+} // namespace
+
 std::vector<double> SpacedValues(const AxisRange& range, double spacing, bool logarithmic)
 {
     const double inUse = SpacingInUse(AutoValue{spacing, false}, range, logarithmic);
     if (!logarithmic)
         return linearValues(range, inUse);
-    const double lowPower = std::ceil(std::log10(range.lower) - StepTolerance);
-    const double highPower = std::floor(std::log10(range.upper) + StepTolerance);
-    std::vector<double> values;
-    for (double power = std::ceil(lowPower / inUse) * inUse;
-         power <= highPower && static_cast<int>(values.size()) <= MaxAxisLines; power += inUse)
-        values.push_back(std::pow(10.0, power));
+    std::vector<double> values = decades(range, inUse);
+    if (values.size() < 2)
+        return linearValues(range, AutomaticSpacing(range, false));
+    return values;
+}
+
+std::vector<double> LogarithmicNumbers(const AxisRange& range, bool withSteps)
+{
+    const double spacing = AutomaticSpacing(range, true);
+    std::vector<double> values = decades(range, spacing);
+    if (withSteps && spacing == 1) {
+        const double lowPower = std::floor(std::log10(range.lower));
+        const double highPower = std::floor(std::log10(range.upper));
+        for (double power = lowPower; power <= highPower; ++power)
+            for (double step : {2.0, 5.0})
+                if (const double value = step * std::pow(10.0, power); insideRange(value, range))
+                    values.push_back(value);
+        std::sort(values.begin(), values.end());
+    }
     if (values.size() < 2)
         return linearValues(range, AutomaticSpacing(range, false));
     return values;

@@ -106,6 +106,21 @@ TEST_F(RangeBoxes, ATypedCommaIsThePointAndAPastedOneEndsTheNumber)
     EXPECT_FLOAT_EQ(Diagram.AxisRange.XMax, 1);
 }
 
+// From the box the page opens in, Enter walks x(min), x(max), y(min), y(max) and back.
+TEST_F(RangeBoxes, EnterWalksTheFourBoxesInTheirOrder)
+{
+    openCoordinatePage();
+    frmQGraph2D_Gestaltung& d = design();
+    ASSERT_EQ(QApplication::focusWidget(), d.coord[1]);
+    for (int next : {2, 3, 4, 1}) {
+        PressKey(Qt::Key_Return, QStringLiteral("\r"));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), d.coord[next]) << next;
+    }
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(d.isVisible());
+}
+
 TEST_F(RangeBoxes, EnterInTheLastBoxMovesToTheFirst)
 {
     openCoordinatePage();

@@ -236,3 +236,49 @@ TEST_F(SurfaceChartTest, TransparentSurfaceLetsTheBackgroundThrough)
     EXPECT_LT(seen.red(), 255);
     EXPECT_GT(seen.green(), seen.red()); // over the green surface
 }
+
+// Painted: the ceiling projection lay over the surface and tinted it; it stands behind the
+// surface, so seen from above the surface keeps its own colour.
+TEST_F(SurfaceChartTest, TheCeilingProjectionLiesBehindTheSurface)
+{
+    SurfaceChart3DSettings& s = chart->settings();
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            s.data.grid.at(r, c) = static_cast<float>(r);
+    s.contour.levelCount = 3;
+    s.ceiling.zones = true;
+    s.ceiling.contours = true;
+    const QImage image = chart->image();
+    for (double x : {0.1, 0.5, 0.9})
+        EXPECT_EQ(pixelAt(image, x, 0.4, 4 * x), Green) << x;
+}
+
+// The numbers of the axes never touch each other, from any side: the x axis's first number
+// sat under the z axis's numbers, so that the z scale seemed to run on into it.
+TEST_F(SurfaceChartTest, AxisNumbersOfDifferentAxesNeverOverlap)
+{
+    SurfaceChart3DSettings& s = chart->settings();
+    chart->resize(600, 400);
+    s.chartArea.rect = QRect(0, 0, 600, 400);
+    s.data.grid = SurfaceGrid(6, 6, 0.0f);
+    s.data.rowOrigin = 0;
+    s.data.rowStep = 1000;
+    s.data.columnOrigin = 200;
+    s.data.columnStep = 40;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            s.data.grid.at(r, c) = -6000.0f * static_cast<float>(r + c);
+    int checked = 0;
+    for (double elevation : {10.0, 30.0, 60.0})
+        for (double rotation = 0; rotation < 360; rotation += 15) {
+            s.view.elevation = elevation;
+            s.view.rotation = rotation;
+            const std::vector<QRectF> boxes = SurfaceChartPainter(s).axisNumberBoxes();
+            ASSERT_GT(boxes.size(), 6u) << rotation;
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(boxes[i].intersects(boxes[j])) << elevation << " " << rotation << ": " << i << ", " << j;
+            ++checked;
+        }
+    EXPECT_EQ(checked, 72);
+}

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -546,6 +547,27 @@ TEST_F(FittingWindowTest, ResidualChartDrawsZeroLinePointsAndCurve)
     EXPECT_EQ(SeriesPoints(g, 1, 28), 2); // y = 0
     EXPECT_NEAR(Diagram.AxisRange.YMax, 1.05, 1e-3);
     EXPECT_EQ(CurveLegendText, w.lblFittingEq[0]->text().toStdString());
+}
+
+// Painted: the legend of the residual chart covered three of the propane points; it stands
+// where it covers none of them, and each point's symbol shows.
+TEST_F(FittingWindowTest, ResidualChartLegendCoversNoPoint)
+{
+    SetExpRows(PropaneRows());
+    frmQFitting& w = open(1, 4);
+    w.cmdStart->click();
+    w.cmdGraphResid->click();
+    frmQGraph2D& g = OpenChart();
+    const ChartSeries points = g.Chart2D1->chart().series(2, 1);
+    ASSERT_EQ(points.pointCount(), 11);
+    const QRectF legend = g.Chart2D1->legendRect();
+    ASSERT_FALSE(legend.isEmpty());
+    const QImage image = g.Chart2D1->grab().toImage();
+    for (int i = 1; i <= points.pointCount(); ++i) {
+        const QPointF at = g.Chart2D1->dataToPixel(points.x(i), points.y(i));
+        EXPECT_FALSE(legend.adjusted(-2, -2, 2, 2).contains(at)) << i;
+        EXPECT_NE(image.pixelColor(at.toPoint()), QColor(Qt::white)) << i;
+    }
 }
 
 TEST_F(FittingWindowTest, LnpChartRefusesNegativePressureAndLeavesTheDiagramClosed)
