@@ -3,10 +3,12 @@
 #include "engine/NumberFormat.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace M = ChartMetrics;
 
@@ -232,6 +234,9 @@ Margins automaticMargins(const ChartModel& chart, const ChartLayout& layout)
         m.right += layout.legendRect.width() + 2 * M::Gap;
     m.left = std::max(m.left, 2 * M::Gap);
     m.bottom = std::max(m.bottom, 2 * M::Gap);
+    // A header that starts above the chart area may reach down into it: the plot starts below.
+    if (!layout.headerRect.isEmpty() && layout.headerRect.top() < layout.chartArea.top())
+        m.top = std::max(m.top, layout.headerRect.bottom() + M::Gap - layout.chartArea.top());
     return m;
 }
 
@@ -519,7 +524,18 @@ ChartLayout ComputeChartLayout(const ChartModel& chart, const QSize& size, doubl
 
 namespace {
 
-int pointsWithin(const ChartModel& chart, const ChartLayout& layout, const QRectF& box)
+bool segmentMeets(const QLineF& segment, const QRectF& box)
+{
+    if (box.contains(segment.p1()) || box.contains(segment.p2()))
+        return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    return std::any_of(std::begin(edges), std::end(edges),
+                       [&](const QLineF& edge) { return segment.intersects(edge) == QLineF::BoundedIntersection; });
+}
+
+// The points and line pieces of the shown series that a box would cover.
+int dataWithin(const ChartModel& chart, const ChartLayout& layout, const QRectF& box)
 {
     const AxisScale& x = layout.axes[0].scale;
     const AxisScale& y = layout.axes[1].scale;
@@ -528,9 +544,18 @@ int pointsWithin(const ChartModel& chart, const ChartLayout& layout, const QRect
         for (const SeriesState& series : group.series) {
             if (series.display != SeriesDisplay::Shown)
                 continue;
-            for (const ChartPoint& point : series.points)
-                if (IsDrawablePoint(point) && box.contains(x.toPixel(point.x), y.toPixel(point.y)))
+            const bool lined = series.linePattern != LinePattern::None;
+            std::optional<QPointF> previous;
+            for (const ChartPoint& point : series.points) {
+                if (!IsDrawablePoint(point)) {
+                    previous.reset();
+                    continue;
+                }
+                const QPointF at(x.toPixel(point.x), y.toPixel(point.y));
+                if (box.contains(at) || (lined && previous && segmentMeets(QLineF(*previous, at), box)))
                     ++count;
+                previous = at;
+            }
         }
     return count;
 }
@@ -543,14 +568,17 @@ QPointF LegendPlaceClearOfData(const ChartModel& chart, const ChartLayout& layou
     const QRect& area = layout.chartArea;
     if (area.right() + M::Gap + size.width() <= layout.viewport.right() + 1 - M::EdgeMargin)
         return {area.right() + M::Gap, area.top() + 2 * M::Gap};
-    const QRectF inner = layout.dataRect.adjusted(2 * M::Gap, 2 * M::Gap, -2 * M::Gap, -2 * M::Gap);
+    const QRectF inner = layout.dataRect.adjusted(M::Gap, M::Gap, -M::Gap, -M::Gap);
     const QPointF corners[] = {inner.topRight() - QPointF(size.width(), 0), inner.topLeft(),
                                inner.bottomRight() - QPointF(size.width(), size.height()),
                                inner.bottomLeft() - QPointF(0, size.height())};
+    // A symbol beside the legend's frame counts as covered too.
+    const double reach = 2 * M::Gap;
     QPointF best = corners[0];
     int fewest = std::numeric_limits<int>::max();
     for (const QPointF& corner : corners)
-        if (const int count = pointsWithin(chart, layout, QRectF(corner, size)); count < fewest) {
+        if (const int count = dataWithin(chart, layout, QRectF(corner, size).adjusted(-reach, -reach, reach, reach));
+            count < fewest) {
             fewest = count;
             best = corner;
         }

@@ -78,7 +78,7 @@ ChartLayout ComputeChartLayout(const ChartModel& chart, const QSize& size, doubl
 
 // The top left corner where the legend of the layout covers no data: beside the chart area
 // when the chart leaves room for it there, else the corner of the plot area over the fewest
-// points of the shown series.
+// points and line pieces of the shown series.
 QPointF LegendPlaceClearOfData(const ChartModel& chart, const ChartLayout& layout);
 
 // Lengths of the drawing, in pixels.

@@ -4,6 +4,7 @@
 #include "RecordingUi.h"
 
 #include "common/ShellData.h"
+#include "common/WindowPlacement.h"
 #include "diagram2d/Diagram.h"
 #include "diagram2d/Graph2DData.h"
 #include "diagram2d/frmQGraph2D.h"
@@ -549,11 +550,23 @@ TEST_F(FittingWindowTest, ResidualChartDrawsZeroLinePointsAndCurve)
     EXPECT_EQ(CurveLegendText, w.lblFittingEq[0]->text().toStdString());
 }
 
-// Painted: the legend of the residual chart covered three of the propane points; it stands
-// where it covers none of them, and each point's symbol shows.
+// Painted: the legend of the residual chart covered some of the points; it stands where it
+// covers none of them, and the chart shows each point (the curve runs through them).
 TEST_F(FittingWindowTest, ResidualChartLegendCoversNoPoint)
 {
-    SetExpRows(PropaneRows());
+    // The diagram window at the size the program gives it for the fitting.
+    struct KeptPositions {
+        std::map<std::string, WindowPosition> kept = WindowPos;
+        ~KeptPositions() { WindowPos = kept; }
+    } keep;
+    SetDefaultWindowPositions(1280 * 15);
+    // Measured pressures scattered by up to 3 % about the equation, as real data are.
+    std::vector<std::pair<double, double>> rows = PropaneRows();
+    const double scatter[] = {0, 0.03, -0.02, 0.01, 0.03, -0.03, 0.02, 0.03, 0.03, -0.01, 0.03};
+    ASSERT_EQ(rows.size(), std::size(scatter));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].second *= 1 + scatter[i];
+    SetExpRows(rows);
     frmQFitting& w = open(1, 4);
     w.cmdStart->click();
     w.cmdGraphResid->click();
