@@ -320,24 +320,43 @@ void placeTitles(const ChartModel& chart, ChartLayout& layout)
     y2.titleRect = QRectF(QPointF(y2Left, centre.y() - y2Title.height() / 2), y2Title);
 }
 
-// A label's attach point in pixels; false when the point is missing or not drawable.
-bool labelPoint(const ChartModel& chart, const LabelState& label, const ChartLayout& layout, QPointF& pixel)
+// A point of the chart in pixels; false when it is not drawable on the layout's axes.
+bool pixelOf(const ChartPoint& point, const ChartLayout& layout, QPointF& pixel)
 {
-    ChartPoint point{label.x, label.y};
-    if (label.attach == LabelAttach::SeriesPoint) {
-        const SeriesState* series = chart.findSeries(label.group, label.series);
-        if (series == nullptr || label.point < 1 || label.point > static_cast<int>(series->points.size()))
-            return false;
-        point = series->points[label.point - 1];
-    }
-    if (!IsDrawablePoint(point))
-        return false;
     const AxisScale& x = layout.axes[0].scale;
     const AxisScale& y = layout.axes[1].scale;
-    if ((x.logarithmic && point.x <= 0) || (y.logarithmic && point.y <= 0))
+    if (!IsDrawablePoint(point) || (x.logarithmic && point.x <= 0) || (y.logarithmic && point.y <= 0))
         return false;
     pixel = QPointF(x.toPixel(point.x), y.toPixel(point.y));
     return std::isfinite(pixel.x()) && std::isfinite(pixel.y());
+}
+
+// A label's attach point in pixels, inside the plot area (reach); false when there is none.
+// A curve label whose point lies outside moves to the nearest point of its curve inside; a
+// marker text slides along its line (up and down a vertical one, sideways on a horizontal one)
+// to the plot's edge.
+bool labelPoint(const ChartModel& chart, const LabelState& label, const ChartLayout& layout, const QRectF& reach,
+                QPointF& pixel)
+{
+    if (label.attach == LabelAttach::DataCoordinates) {
+        if (!pixelOf({label.x, label.y}, layout, pixel))
+            return false;
+        if (label.rotation == TextRotation::QuarterTurn)
+            pixel.setY(std::clamp(pixel.y(), reach.top(), reach.bottom()));
+        else
+            pixel.setX(std::clamp(pixel.x(), reach.left(), reach.right()));
+        return reach.contains(pixel);
+    }
+    const SeriesState* series = chart.findSeries(label.group, label.series);
+    const int count = series == nullptr ? 0 : static_cast<int>(series->points.size());
+    if (label.point < 1 || label.point > count)
+        return false;
+    for (int step = 0; step < count; ++step)
+        for (int point : {label.point - step, label.point + step})
+            if (point >= 1 && point <= count && pixelOf(series->points[point - 1], layout, pixel)
+                && reach.contains(pixel))
+                return true;
+    return false;
 }
 
 // A label's text without the blanks that lead all its lines, and the width they took: the
@@ -394,9 +413,9 @@ QRectF freePlace(const QRectF& first, const QPointF& point, const QRectF& area, 
     return first;
 }
 
-// Labels stand inside the plot area, off its frame and axis lines; a label whose point is
-// outside is not drawn. The marker texts keep their places beside their lines; curve labels
-// that would fall on a label already placed are moved apart.
+// Labels stand inside the plot area, off its frame and axis lines, at a point inside it
+// (labelPoint). The marker texts keep their places beside their lines; curve labels that
+// would fall under the legend or on a label already placed are moved apart.
 void layOutLabels(const ChartModel& chart, double dpi, ChartLayout& layout)
 {
     constexpr int KnownSides = LabelAnchor::Right | LabelAnchor::Left | LabelAnchor::Above | LabelAnchor::Below;
@@ -409,11 +428,12 @@ void layOutLabels(const ChartModel& chart, double dpi, ChartLayout& layout)
     for (int n = 1; n < FirstMarkerLabel; ++n)
         order.push_back(n);
     std::vector<QRectF> taken;
+    if (!layout.legendRect.isEmpty())
+        taken.push_back(layout.legendRect);
     for (int number : order) {
         const LabelState& state = chart.state().labels[number - 1];
         LabelLayout& label = layout.labels[number - 1];
-        if (!state.shown || state.text.empty() || !labelPoint(chart, state, layout, label.point)
-            || !reach.contains(label.point))
+        if (!state.shown || state.text.empty() || !labelPoint(chart, state, layout, reach, label.point))
             continue;
         double blankWidth = 0;
         label.text = labelText(state, dpi, blankWidth);

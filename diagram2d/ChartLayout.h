@@ -53,9 +53,11 @@ struct LegendEntry {
     QRectF textRect;
 };
 
-// A label is drawn only while its attach point lies in the plot area, and its box stays
-// inside the plot area's frame. Blanks that lead its text move the words along the reading
-// direction and are then left out of the text and of the box.
+// A label stands at a point inside the plot area, and its box stays inside the plot area's
+// frame: a curve label whose point is outside goes to the nearest point of its curve inside,
+// a marker text slides along its line to the plot's edge; with no such point it is not drawn.
+// Blanks that lead its text move the words along the reading direction and are then left out
+// of the text and of the box.
 struct LabelLayout {
     bool drawn = false;
     QPointF point; // the attach point

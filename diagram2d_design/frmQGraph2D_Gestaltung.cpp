@@ -653,6 +653,10 @@ void frmQGraph2D_Gestaltung::FormGST_Show(int page)
         show();
         raise();
     }
+    // A page shown is where the user types next: the focus a page's opener puts into one of
+    // its boxes must reach it at once, not after a click into the dialog.
+    if (page >= 1 && page <= 6)
+        activateWindow();
     setUpdatesEnabled(true);
     ShownPage = page;
 }

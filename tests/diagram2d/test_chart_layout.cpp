@@ -184,9 +184,14 @@ TEST_F(ChartLayoutTest, AMarkerTextStaysInsideThePlotAreaWithoutItsLeadingBlanks
     EXPECT_FALSE(marker.box.intersects(l.axes[0].titleRect));
     EXPECT_EQ(marker.text.lines, QStringList{"T(LV) at normal pressure"});
     EXPECT_DOUBLE_EQ(marker.box.height(), marker.text.size.width()); // the blanks carry no background
+
+    ShowMarkerText(chart, 0, 5); // above the range after a zoom: down its line to the edge
+    EXPECT_TRUE(layout().dataRect.contains(layout().labels[27].box));
+    ShowMarkerText(chart, 3, 0); // its line is outside: no text
+    EXPECT_FALSE(layout().labels[27].drawn);
 }
 
-TEST_F(ChartLayoutTest, CurveLabelsOutsideTheRangeAreLeftOutAndTheOthersStandApart)
+TEST_F(ChartLayoutTest, CurveLabelsStayOnTheirCurvesInsideThePlotApartAndOffTheLegend)
 {
     for (int n = 1; n <= 4; ++n) {
         chart.series(1, n).setPoints({{-1, -1}, {0.5, 0.5 + 0.01 * n}, {1.9, 1}});
@@ -197,22 +202,35 @@ TEST_F(ChartLayoutTest, CurveLabelsOutsideTheRangeAreLeftOutAndTheOthersStandApa
         label.setOffset(5);
         label.setShown(true);
     }
-    chart.series(1, 5).setPoints({{0, 0}, {1, 2.5}}); // point 2 above the plot, point 1 inside
+    chart.series(1, 5).setPoints({{0, 0}, {1, 2.5}}); // point 2 above the plot: at point 1
     chart.label(5).setAttachPoint(5, 2);
     chart.label(5).setText("5");
     chart.label(5).setShown(true);
+    chart.series(1, 7).setPoints({{3, 0}, {1, 2.5}}); // no point inside: no label
+    chart.label(7).setAttachPoint(7, 1);
+    chart.label(7).setText("7");
+    chart.label(7).setShown(true);
     chart.series(1, 6).setPoints({{1.95, 1.95}}); // at the upper right corner
     chart.label(6).setAttachPoint(6, 1);
     chart.label(6).setText("6 (V)");
     chart.label(6).setAnchor(LabelAnchor::Right | LabelAnchor::Above);
     chart.label(6).setShown(true);
+    // The legend over the upper right corner, where label 6 would stand.
+    chart.series(1, 6).setLegendText("C.6 (V)");
+    chart.legend().setShown(true);
+    const QRectF plot = layout().dataRect;
+    chart.legend().setLeft(static_cast<int>(plot.right()) - 60);
+    chart.legend().setTop(static_cast<int>(plot.top()) + 2);
     const ChartLayout l = layout();
-    EXPECT_FALSE(l.labels[4].drawn);
-    for (int n : {1, 2, 3, 4, 6}) {
+    ASSERT_TRUE(l.legendRect.contains(QPointF(plot.right() - 30, plot.top() + 10)));
+    EXPECT_FALSE(l.labels[5].box.intersects(l.legendRect));
+    EXPECT_FALSE(l.labels[6].drawn);
+    EXPECT_EQ(l.labels[4].point, l.dataRect.center());
+    for (int n : {1, 2, 3, 4, 5, 6}) {
         const LabelLayout& label = l.labels[n - 1];
         ASSERT_TRUE(label.drawn) << n;
         EXPECT_TRUE(l.dataRect.contains(label.box)) << n;
-        for (int m : {1, 2, 3, 4, 6})
+        for (int m : {1, 2, 3, 4, 5, 6})
             if (m < n) {
                 EXPECT_FALSE(label.box.intersects(l.labels[m - 1].box)) << n << " on " << m;
             }
@@ -330,7 +348,7 @@ TEST_F(ChartTextsOnScreen, AMarkerTextLeavesTheAxisAndItsTitleAsTheyWere)
     EXPECT_EQ(ChangedOutsideThePlot(view, 28), 0);
 }
 
-// Painted: a curve label whose point lies above the shown range printed over the header.
+// Painted: a curve label whose point lay above the shown range printed over the header.
 TEST_F(ChartTextsOnScreen, ACurveLabelOutsideTheRangeLeavesTheHeaderAsItWas)
 {
     ChartModel& chart = view.chart();

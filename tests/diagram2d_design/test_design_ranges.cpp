@@ -106,10 +106,14 @@ TEST_F(RangeBoxes, ATypedCommaIsThePointAndAPastedOneEndsTheNumber)
     EXPECT_FLOAT_EQ(Diagram.AxisRange.XMax, 1);
 }
 
-// From the box the page opens in, Enter walks x(min), x(max), y(min), y(max) and back.
+// The page opens with the focus in x(min), the dialog active: from there Enter walks x(min),
+// x(max), y(min), y(max) and back, without a click into the dialog first.
 TEST_F(RangeBoxes, EnterWalksTheFourBoxesInTheirOrder)
 {
-    openCoordinatePage();
+    frmQGraph2D& w = open();
+    QApplication::setActiveWindow(&w);
+    openMenu(w, "mnuCoord");
+    QApplication::processEvents();
     frmQGraph2D_Gestaltung& d = design();
     ASSERT_EQ(QApplication::focusWidget(), d.coord[1]);
     for (int next : {2, 3, 4, 1}) {
