@@ -14,6 +14,9 @@ constexpr double SmallestWidth = 1E-200;
 constexpr double RelativeResolution = 1E-12;
 // Tolerance, in steps, for a value that lies on a range end up to rounding.
 constexpr double StepTolerance = 1E-9;
+// The same for a power of ten at the end of a logarithmic range, in decades: a limit kept in
+// single precision (0.001 held as 0.00100000005) still counts as that power.
+constexpr double DecadeTolerance = 1E-6;
 
 double clampLimit(double value)
 {
@@ -106,8 +109,8 @@ namespace {
 // Every spacing-th power of ten inside a logarithmic range.
 std::vector<double> decades(const AxisRange& range, double spacing)
 {
-    const double lowPower = std::ceil(std::log10(range.lower) - StepTolerance);
-    const double highPower = std::floor(std::log10(range.upper) + StepTolerance);
+    const double lowPower = std::ceil(std::log10(range.lower) - DecadeTolerance);
+    const double highPower = std::floor(std::log10(range.upper) + DecadeTolerance);
     std::vector<double> values;
     for (double power = std::ceil(lowPower / spacing) * spacing;
          power <= highPower && static_cast<int>(values.size()) <= MaxAxisLines; power += spacing)
@@ -117,7 +120,8 @@ std::vector<double> decades(const AxisRange& range, double spacing)
 
 bool insideRange(double value, const AxisRange& range)
 {
-    return value >= range.lower * (1 - StepTolerance) && value <= range.upper * (1 + StepTolerance);
+    const double slack = std::pow(10.0, DecadeTolerance);
+    return value >= range.lower / slack && value <= range.upper * slack;
 }
 
 } // namespace
