@@ -341,23 +341,37 @@ struct PlacedNumber {
     QRectF box;
 };
 
-// The numbers of all axes, the z axis's first. A number that would touch one already placed
-// (of another axis, where two edges meet at a corner) is left out, so that no scale seems to
-// run on into another.
+// The numbers of all axes, the z axis's first. A number that would touch one already placed,
+// or stand where the scale of an axis placed before would go on (a step beyond either end of
+// its numbers), is left out: no scale seems to run on into another, as the x axis's 0 under
+// the z axis's numbers did.
 std::vector<PlacedNumber> PlaceAxisNumbers(const Scene& scene, const std::vector<AxisEdge>& edges)
 {
     std::vector<PlacedNumber> placed;
+    std::vector<QRectF> scales; // the numbers of each axis placed so far, a step longer at both ends
     for (const AxisEdge& edge : edges) {
         const QFontMetrics metrics(scene.s.axes[edge.axis].numberFont);
         const double clearance = metrics.height() / 2.0;
         const AxisRange3D& range = scene.range(edge.axis);
+        std::vector<QRectF> own;
         for (double t : AxisTicks(range, MaxTicks)) {
             const QString text = Number(t);
             const QRectF box = BoxBeyond(scene.screen(Along(edge, (t - range.min) / range.span())), edge.outward,
                                          NumberGap, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
             const QRectF clear = box.adjusted(-clearance, -clearance, clearance, clearance);
-            if (std::none_of(placed.begin(), placed.end(), [&](const PlacedNumber& n) { return clear.intersects(n.box); }))
+            const auto meets = [&clear](const QRectF& other) { return clear.intersects(other); };
+            if (std::none_of(placed.begin(), placed.end(), [&](const PlacedNumber& n) { return meets(n.box); })
+                && std::none_of(scales.begin(), scales.end(), meets)) {
                 placed.push_back({edge.axis, text, box});
+                own.push_back(box);
+            }
+        }
+        if (own.size() >= 2) {
+            const QPointF step = own[1].center() - own[0].center();
+            QRectF scale = own.front().translated(-step);
+            for (const QRectF& box : own)
+                scale |= box;
+            scales.push_back(scale | own.back().translated(step));
         }
     }
     return placed;
@@ -487,12 +501,12 @@ CubeProjection SurfaceChartPainter::projection() const
     return CubeProjection(s_.view, {double(r.left()), double(r.top()), double(r.width()), double(r.height())});
 }
 
-std::vector<QRectF> SurfaceChartPainter::axisNumberBoxes() const
+std::vector<SurfaceChartPainter::NumberBox> SurfaceChartPainter::axisNumberBoxes() const
 {
     const Scene scene{s_, mapping(), projection(), {}};
-    std::vector<QRectF> boxes;
+    std::vector<NumberBox> boxes;
     for (const PlacedNumber& n : PlaceAxisNumbers(scene, NumberedEdges(scene)))
-        boxes.push_back(n.box);
+        boxes.push_back({n.axis, n.box});
     return boxes;
 }
 
