@@ -284,6 +284,11 @@ QRectF Chart2DView::labelRect(int number) const
     return d_->layout.labels[number - 1].box;
 }
 
+QPointF Chart2DView::legendPlaceClearOfData() const
+{
+    return LegendPlaceClearOfData(d_->chart, d_->layout);
+}
+
 void Chart2DView::setZoomBoxArmed(bool armed)
 {
     d_->zoomArmed = armed;

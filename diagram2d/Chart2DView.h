@@ -48,6 +48,8 @@ public:
     QRectF footerRect() const;
     QRectF legendRect() const;
     QRectF labelRect(int number) const;
+    // Where the legend would cover no data (LegendPlaceClearOfData).
+    QPointF legendPlaceClearOfData() const;
 
     // While armed, a drag with the left button draws a box; releasing the button sets the
     // shown limits of "X" and "Y" to the box (before chartMouseUp is sent); Esc during the

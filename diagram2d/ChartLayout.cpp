@@ -3,9 +3,12 @@
 #include "engine/NumberFormat.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace M = ChartMetrics;
 
@@ -27,6 +30,27 @@ QString numberText(double value)
     return QString::fromStdString(GeneralFormat(value, Precision::Single, GeneralStyle{false, true, '.'}));
 }
 
+// The axis's numbers at these values, and the size of the largest as drawn.
+void setNumbers(AxisLayout& axis, const std::vector<double>& values, int rotation)
+{
+    const QFontMetricsF metrics(axis.numberFont);
+    double widest = 0;
+    axis.numbers.clear();
+    for (double value : values) {
+        axis.numbers.emplace_back(value, numberText(value));
+        widest = std::max(widest, metrics.horizontalAdvance(axis.numbers.back().second));
+    }
+    axis.numberSize = axis.numbers.empty() ? QSizeF() : turned(QSizeF(widest, metrics.height()), rotation);
+}
+
+// A logarithmic axis whose numbers the chart chooses labels its decades, and 2 and 5 between
+// them where they fit.
+bool automaticLogNumbers(const AxisState& state)
+{
+    const AutoValue& spacing = state.numberSpacing;
+    return state.logarithmic && (spacing.automatic || !std::isfinite(spacing.value) || spacing.value <= 0);
+}
+
 AxisLayout axisValues(const ChartModel& chart, AxisId id, double dpi)
 {
     const AxisState& state = axisState(chart, id);
@@ -43,16 +67,34 @@ AxisLayout axisValues(const ChartModel& chart, AxisId id, double dpi)
         axis.grid = values(AxisSpacing::Grid);
     axis.ticks = values(AxisSpacing::Tick);
     axis.numberFont = ChartQFont(state.numberFont, dpi);
-    const QFontMetricsF metrics(axis.numberFont);
-    double widest = 0;
-    for (double value : values(AxisSpacing::Number)) {
-        axis.numbers.emplace_back(value, numberText(value));
-        widest = std::max(widest, metrics.horizontalAdvance(axis.numbers.back().second));
-    }
-    if (!axis.numbers.empty())
-        axis.numberSize = turned(QSizeF(widest, metrics.height()), state.numberRotation);
+    setNumbers(axis, automaticLogNumbers(state) ? LogarithmicNumbers(axis.scale.range, true) : values(AxisSpacing::Number),
+               state.numberRotation);
     axis.title = MakeTextBlock(state.title, state.titleFont, dpi);
     return axis;
+}
+
+// True when no two numbers of the axis touch, now that its pixels are known.
+bool numbersApart(const AxisLayout& axis, bool horizontal)
+{
+    const double extent = horizontal ? axis.numberSize.width() : axis.numberSize.height();
+    double last = -1E300;
+    for (const auto& number : axis.numbers) {
+        const double pixel = axis.scale.toPixel(number.first);
+        if (std::fabs(pixel - last) < extent + M::Gap)
+            return false;
+        last = pixel;
+    }
+    return true;
+}
+
+void thinLogNumbers(const ChartModel& chart, ChartLayout& layout)
+{
+    for (int a = 0; a < 3; ++a) {
+        AxisLayout& axis = layout.axes[a];
+        const AxisState& state = chart.state().axes[a];
+        if (axis.drawn && automaticLogNumbers(state) && !numbersApart(axis, a == 0))
+            setNumbers(axis, LogarithmicNumbers(axis.scale.range, false), state.numberRotation);
+    }
 }
 
 // The pixel on this axis where the other axis crosses it.
@@ -95,14 +137,27 @@ QRectF textBoxRect(const TextBoxState& state, const TextBlock& block, const QSiz
     return QRectF(QPointF(left, top), block.size);
 }
 
+// The width the legend's entries may take: from its left edge to the chart's right edge, or
+// the chart area's width when the legend stands at its automatic place.
+double legendRoom(const LegendState& legend, const ChartLayout& layout)
+{
+    const double outer = legend.left.automatic ? layout.chartArea.width() - 2 * M::Gap
+                                               : layout.viewport.right() + 1 - M::EdgeMargin - legend.left.value;
+    return outer - 2 * M::LegendPadding;
+}
+
+// Vertical: one entry under the other. Horizontal: entries side by side, wrapped into as many
+// rows as the room to the chart's edge needs.
 void layOutLegend(const ChartModel& chart, double dpi, ChartLayout& layout)
 {
     const LegendState& legend = chart.state().legend;
     if (!legend.shown)
         return;
     const bool vertical = legend.orientation == LegendOrientation::Vertical;
+    const double room = legendRoom(legend, layout);
+    const double spacing = 2 * M::Gap; // between entries of a row
     double width = 0;
-    double height = 0;
+    double rowTop = 0, rowHeight = 0, x = 0;
     for (int g = 1; g <= 2; ++g)
         for (std::size_t n = 0; n < chart.state().groups[g - 1].series.size(); ++n) {
             const SeriesState& series = chart.state().groups[g - 1].series[n];
@@ -112,22 +167,23 @@ void layOutLegend(const ChartModel& chart, double dpi, ChartLayout& layout)
             const double sampleHeight = std::max({series.symbolSize, series.lineWidth, 1});
             const double entryHeight = std::max(entry.text.size.height(), sampleHeight);
             const double entryWidth = M::LegendSample + M::Gap + entry.text.size.width();
-            const QPointF at = vertical ? QPointF(0, height) : QPointF(width + (layout.legend.empty() ? 0 : 2 * M::Gap), 0);
+            if (vertical || (x > 0 && x + entryWidth > room)) { // a new row
+                rowTop += rowHeight;
+                rowHeight = 0;
+                x = 0;
+            }
+            const QPointF at(x, rowTop);
             entry.sample = QRectF(at.x(), at.y() + (entryHeight - sampleHeight) / 2, M::LegendSample, sampleHeight);
             entry.textRect = QRectF(QPointF(at.x() + M::LegendSample + M::Gap, at.y() + (entryHeight - entry.text.size.height()) / 2),
                                     entry.text.size);
-            if (vertical) {
-                width = std::max(width, entryWidth);
-                height += entryHeight;
-            } else {
-                width += entryWidth + (layout.legend.empty() ? 0 : 2 * M::Gap);
-                height = std::max(height, entryHeight);
-            }
+            width = std::max(width, x + entryWidth);
+            rowHeight = std::max(rowHeight, entryHeight);
+            x += entryWidth + spacing;
             layout.legend.push_back(std::move(entry));
         }
     if (layout.legend.empty())
         return;
-    const QSizeF size(width + 2 * M::LegendPadding, height + 2 * M::LegendPadding);
+    const QSizeF size(width + 2 * M::LegendPadding, rowTop + rowHeight + 2 * M::LegendPadding);
     const double left = legend.left.automatic ? layout.chartArea.right() - size.width() - M::Gap : legend.left.value;
     const double top = legend.top.automatic ? layout.chartArea.top() + 2 * M::Gap : legend.top.value;
     layout.legendRect = QRectF(QPointF(left, top), size);
@@ -178,6 +234,9 @@ Margins automaticMargins(const ChartModel& chart, const ChartLayout& layout)
         m.right += layout.legendRect.width() + 2 * M::Gap;
     m.left = std::max(m.left, 2 * M::Gap);
     m.bottom = std::max(m.bottom, 2 * M::Gap);
+    // A header that starts above the chart area may reach down into it: the plot starts below.
+    if (!layout.headerRect.isEmpty() && layout.headerRect.top() < layout.chartArea.top())
+        m.top = std::max(m.top, layout.headerRect.bottom() + M::Gap - layout.chartArea.top());
     return m;
 }
 
@@ -261,47 +320,145 @@ void placeTitles(const ChartModel& chart, ChartLayout& layout)
     y2.titleRect = QRectF(QPointF(y2Left, centre.y() - y2Title.height() / 2), y2Title);
 }
 
-// A label's attach point in pixels; false when the point is missing or not drawable.
-bool labelPoint(const ChartModel& chart, const LabelState& label, const ChartLayout& layout, QPointF& pixel)
+// A point of the chart in pixels; false when it is not drawable on the layout's axes.
+bool pixelOf(const ChartPoint& point, const ChartLayout& layout, QPointF& pixel)
 {
-    ChartPoint point{label.x, label.y};
-    if (label.attach == LabelAttach::SeriesPoint) {
-        const SeriesState* series = chart.findSeries(label.group, label.series);
-        if (series == nullptr || label.point < 1 || label.point > static_cast<int>(series->points.size()))
-            return false;
-        point = series->points[label.point - 1];
-    }
-    if (!IsDrawablePoint(point))
-        return false;
     const AxisScale& x = layout.axes[0].scale;
     const AxisScale& y = layout.axes[1].scale;
-    if ((x.logarithmic && point.x <= 0) || (y.logarithmic && point.y <= 0))
+    if (!IsDrawablePoint(point) || (x.logarithmic && point.x <= 0) || (y.logarithmic && point.y <= 0))
         return false;
     pixel = QPointF(x.toPixel(point.x), y.toPixel(point.y));
     return std::isfinite(pixel.x()) && std::isfinite(pixel.y());
 }
 
+// A label's attach point in pixels, inside the plot area (reach); false when there is none.
+// A curve label whose point lies outside moves to the nearest point of its curve inside; a
+// marker text slides along its line (up and down a vertical one, sideways on a horizontal one)
+// to the plot's edge.
+bool labelPoint(const ChartModel& chart, const LabelState& label, const ChartLayout& layout, const QRectF& reach,
+                QPointF& pixel)
+{
+    if (label.attach == LabelAttach::DataCoordinates) {
+        if (!pixelOf({label.x, label.y}, layout, pixel))
+            return false;
+        if (label.rotation == TextRotation::QuarterTurn)
+            pixel.setY(std::clamp(pixel.y(), reach.top(), reach.bottom()));
+        else
+            pixel.setX(std::clamp(pixel.x(), reach.left(), reach.right()));
+        return reach.contains(pixel);
+    }
+    const SeriesState* series = chart.findSeries(label.group, label.series);
+    const int count = series == nullptr ? 0 : static_cast<int>(series->points.size());
+    if (label.point < 1 || label.point > count)
+        return false;
+    for (int step = 0; step < count; ++step)
+        for (int point : {label.point - step, label.point + step})
+            if (point >= 1 && point <= count && pixelOf(series->points[point - 1], layout, pixel)
+                && reach.contains(pixel))
+                return true;
+    return false;
+}
+
+// A label's text without the blanks that lead all its lines, and the width they took: the
+// blanks move the words along the reading direction but carry no background.
+TextBlock labelText(const LabelState& state, double dpi, double& blankWidth)
+{
+    TextBlock block = MakeTextBlock(state.text, state.font, dpi);
+    qsizetype blanks = std::numeric_limits<qsizetype>::max();
+    for (const QString& line : block.lines) {
+        qsizetype leading = 0;
+        while (leading < line.size() && line[leading] == QLatin1Char(' '))
+            ++leading;
+        blanks = std::min(blanks, leading);
+    }
+    blankWidth = 0;
+    if (block.lines.isEmpty() || blanks == 0)
+        return block;
+    blankWidth = QFontMetricsF(block.font).horizontalAdvance(QString(blanks, QLatin1Char(' ')));
+    for (QString& line : block.lines)
+        line.remove(0, blanks);
+    block.size.setWidth(std::max(2 * M::TextPadding, block.size.width() - blankWidth));
+    return block;
+}
+
+// The box moved into the area; a box larger than the area keeps its top left corner there.
+QRectF movedInto(QRectF box, const QRectF& area)
+{
+    box.moveLeft(std::max(area.left(), std::min(box.left(), area.right() - box.width())));
+    box.moveTop(std::max(area.top(), std::min(box.top(), area.bottom() - box.height())));
+    return box;
+}
+
+bool meetsAny(const QRectF& box, const std::vector<QRectF>& taken)
+{
+    return std::any_of(taken.begin(), taken.end(), [&box](const QRectF& other) { return box.intersects(other); });
+}
+
+// The nearest place beside the first one, stepping a box height up and down on either side of
+// the attach point, where the box meets no box already taken; the first place when none is free.
+QRectF freePlace(const QRectF& first, const QPointF& point, const QRectF& area, const std::vector<QRectF>& taken)
+{
+    constexpr int Steps = 12;
+    const double mirroredLeft = 2 * point.x() - first.right();
+    for (int step = 0; step <= Steps; ++step)
+        for (int sign : {-1, 1})
+            for (double left : {first.left(), mirroredLeft}) {
+                QRectF box = first;
+                box.moveLeft(left);
+                box.translate(0, sign * step * (first.height() + 1));
+                box = movedInto(box, area);
+                if (!meetsAny(box, taken))
+                    return box;
+            }
+    return first;
+}
+
+// Labels stand inside the plot area, off its frame and axis lines, at a point inside it
+// (labelPoint). The marker texts keep their places beside their lines; curve labels that
+// would fall under the legend or on a label already placed are moved apart.
 void layOutLabels(const ChartModel& chart, double dpi, ChartLayout& layout)
 {
     constexpr int KnownSides = LabelAnchor::Right | LabelAnchor::Left | LabelAnchor::Above | LabelAnchor::Below;
-    for (int n = 0; n < ChartLabelCount; ++n) {
-        const LabelState& state = chart.state().labels[n];
-        LabelLayout& label = layout.labels[n];
-        if (!state.shown || state.text.empty() || !labelPoint(chart, state, layout, label.point))
+    constexpr int FirstMarkerLabel = 26;
+    const QRectF area = layout.dataRect.adjusted(1, 1, -1, -1);
+    const QRectF reach = layout.dataRect.adjusted(-0.5, -0.5, 0.5, 0.5);
+    std::vector<int> order;
+    for (int n = FirstMarkerLabel; n <= ChartLabelCount; ++n)
+        order.push_back(n);
+    for (int n = 1; n < FirstMarkerLabel; ++n)
+        order.push_back(n);
+    std::vector<QRectF> taken;
+    if (!layout.legendRect.isEmpty())
+        taken.push_back(layout.legendRect);
+    for (int number : order) {
+        const LabelState& state = chart.state().labels[number - 1];
+        LabelLayout& label = layout.labels[number - 1];
+        if (!state.shown || state.text.empty() || !labelPoint(chart, state, layout, reach, label.point))
             continue;
-        label.text = MakeTextBlock(state.text, state.font, dpi);
-        const QSizeF size = turned(label.text.size, state.rotation);
+        double blankWidth = 0;
+        label.text = labelText(state, dpi, blankWidth);
+        const bool upright = state.rotation == TextRotation::QuarterTurn;
+        const QSizeF whole = turned(label.text.size + QSizeF(blankWidth, 0), state.rotation);
         const int anchor = (state.anchor & ~KnownSides) == 0 ? state.anchor : LabelAnchor::OnPoint;
         const QPointF& p = label.point;
         const double offset = state.offset;
         const double left = (anchor & LabelAnchor::Right)  ? p.x() + offset
-                            : (anchor & LabelAnchor::Left) ? p.x() - offset - size.width()
-                                                           : p.x() - size.width() / 2;
-        const double top = (anchor & LabelAnchor::Above)   ? p.y() - offset - size.height()
+                            : (anchor & LabelAnchor::Left) ? p.x() - offset - whole.width()
+                                                           : p.x() - whole.width() / 2;
+        const double top = (anchor & LabelAnchor::Above)   ? p.y() - offset - whole.height()
                            : (anchor & LabelAnchor::Below) ? p.y() + offset
-                                                           : p.y() - size.height() / 2;
-        label.box = QRectF(QPointF(left, top), size);
+                                                           : p.y() - whole.height() / 2;
+        QRectF box(QPointF(left, top), whole);
+        if (upright) // reads upwards: the blanks lie at the bottom
+            box.setBottom(box.bottom() - blankWidth);
+        else
+            box.setLeft(box.left() + blankWidth);
+        box = movedInto(box, area);
+        if (number < FirstMarkerLabel && meetsAny(box, taken))
+            box = freePlace(box, p, area, taken);
+        label.box = box;
         label.drawn = true;
+        taken.push_back(box);
     }
 }
 
@@ -378,8 +535,72 @@ ChartLayout ComputeChartLayout(const ChartModel& chart, const QSize& size, doubl
     const AxisScale& x = layout.axes[0].scale;
     const AxisScale& y = layout.axes[1].scale;
     layout.dataRect = QRectF(QPointF(x.pixelAtLower, y.pixelAtUpper), QPointF(x.pixelAtUpper, y.pixelAtLower));
+    thinLogNumbers(chart, layout);
     placeAxisLines(chart, layout);
     placeTitles(chart, layout);
     layOutLabels(chart, dpi, layout);
     return layout;
+}
+
+namespace {
+
+bool segmentMeets(const QLineF& segment, const QRectF& box)
+{
+    if (box.contains(segment.p1()) || box.contains(segment.p2()))
+        return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    return std::any_of(std::begin(edges), std::end(edges),
+                       [&](const QLineF& edge) { return segment.intersects(edge) == QLineF::BoundedIntersection; });
+}
+
+// The points and line pieces of the shown series that a box would cover.
+int dataWithin(const ChartModel& chart, const ChartLayout& layout, const QRectF& box)
+{
+    const AxisScale& x = layout.axes[0].scale;
+    const AxisScale& y = layout.axes[1].scale;
+    int count = 0;
+    for (const GroupState& group : chart.state().groups)
+        for (const SeriesState& series : group.series) {
+            if (series.display != SeriesDisplay::Shown)
+                continue;
+            const bool lined = series.linePattern != LinePattern::None;
+            std::optional<QPointF> previous;
+            for (const ChartPoint& point : series.points) {
+                if (!IsDrawablePoint(point)) {
+                    previous.reset();
+                    continue;
+                }
+                const QPointF at(x.toPixel(point.x), y.toPixel(point.y));
+                if (box.contains(at) || (lined && previous && segmentMeets(QLineF(*previous, at), box)))
+                    ++count;
+                previous = at;
+            }
+        }
+    return count;
+}
+
+} // namespace
+
+QPointF LegendPlaceClearOfData(const ChartModel& chart, const ChartLayout& layout)
+{
+    const QSizeF size = layout.legendRect.size();
+    const QRect& area = layout.chartArea;
+    if (area.right() + M::Gap + size.width() <= layout.viewport.right() + 1 - M::EdgeMargin)
+        return {area.right() + M::Gap, area.top() + 2 * M::Gap};
+    const QRectF inner = layout.dataRect.adjusted(M::Gap, M::Gap, -M::Gap, -M::Gap);
+    const QPointF corners[] = {inner.topRight() - QPointF(size.width(), 0), inner.topLeft(),
+                               inner.bottomRight() - QPointF(size.width(), size.height()),
+                               inner.bottomLeft() - QPointF(0, size.height())};
+    // A symbol beside the legend's frame counts as covered too.
+    const double reach = 2 * M::Gap;
+    QPointF best = corners[0];
+    int fewest = std::numeric_limits<int>::max();
+    for (const QPointF& corner : corners)
+        if (const int count = dataWithin(chart, layout, QRectF(corner, size).adjusted(-reach, -reach, reach, reach));
+            count < fewest) {
+            fewest = count;
+            best = corner;
+        }
+    return best;
 }

@@ -43,6 +43,8 @@ struct AxisLayout {
     QRectF titleRect;      // as drawn (rotation included)
 };
 
+// A horizontal legend wraps its entries into rows that end at the chart's right edge (at the
+// chart area's width for a legend at its automatic place).
 struct LegendEntry {
     int group = 1;
     int number = 1;
@@ -51,6 +53,11 @@ struct LegendEntry {
     QRectF textRect;
 };
 
+// A label stands at a point inside the plot area, and its box stays inside the plot area's
+// frame: a curve label whose point is outside goes to the nearest point of its curve inside,
+// a marker text slides along its line to the plot's edge; with no such point it is not drawn.
+// Blanks that lead its text move the words along the reading direction and are then left out
+// of the text and of the box.
 struct LabelLayout {
     bool drawn = false;
     QPointF point; // the attach point
@@ -70,6 +77,11 @@ struct ChartLayout {
 };
 
 ChartLayout ComputeChartLayout(const ChartModel& chart, const QSize& size, double dpi);
+
+// The top left corner where the legend of the layout covers no data: beside the chart area
+// when the chart leaves room for it there, else the corner of the plot area over the fewest
+// points and line pieces of the shown series.
+QPointF LegendPlaceClearOfData(const ChartModel& chart, const ChartLayout& layout);
 
 // Lengths of the drawing, in pixels.
 namespace ChartMetrics {

@@ -209,8 +209,11 @@ void paintLegend(QCPPainter& painter, const ChartModel& chart, const ChartLayout
     painter.restore();
 }
 
+// Inside the plot area only: a label never covers an axis, its numbers or its title.
 void paintLabels(QPainter& painter, const ChartModel& chart, const ChartLayout& layout)
 {
+    painter.save();
+    painter.setClipRect(layout.dataRect.adjusted(1, 1, -1, -1), Qt::IntersectClip);
     for (int n = 0; n < ChartLabelCount; ++n) {
         const LabelLayout& label = layout.labels[n];
         if (!label.drawn)
@@ -225,6 +228,7 @@ void paintLabels(QPainter& painter, const ChartModel& chart, const ChartLayout& 
         BoxStyle style{state.textColor, state.backColor, state.border, state.borderWidth, state.rotation, state.alignment};
         paintTextBox(painter, label.text, label.box, style);
     }
+    painter.restore();
 }
 
 } // namespace

@@ -33,3 +33,9 @@ bool PrintChart(Chart2DView& view, QPrinter& printer, int scalingMode, const QRe
         return false;
     return view.paintChart(printer, target);
 }
+
+bool ChartLandsOnPage(const Chart2DView& view, const QPrinter& printer, int scalingMode, const QRect& given)
+{
+    const QRect target = PrintRectangle(scalingMode, given, view.size());
+    return target.intersects(QRect(0, 0, printer.width(), printer.height()));
+}

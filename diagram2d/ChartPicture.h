@@ -22,3 +22,6 @@ void CopyChartToClipboard(Chart2DView& view, ClipboardPicture kind);
 
 // Prints into PrintRectangle(scalingMode, given, the chart's size).
 bool PrintChart(Chart2DView& view, QPrinter& printer, int scalingMode, const QRect& given);
+// True when some of that rectangle lies on the printer's page (its printable area): borders
+// that push the chart off the page would print a blank sheet.
+bool ChartLandsOnPage(const Chart2DView& view, const QPrinter& printer, int scalingMode, const QRect& given);

@@ -14,6 +14,9 @@ constexpr double SmallestWidth = 1E-200;
 constexpr double RelativeResolution = 1E-12;
 // Tolerance, in steps, for a value that lies on a range end up to rounding.
 constexpr double StepTolerance = 1E-9;
+// The same for a power of ten at the end of a logarithmic range, in decades: a limit kept in
+// single precision (0.001 held as 0.00100000005) still counts as that power.
+constexpr double DecadeTolerance = 1E-6;
 
 double clampLimit(double value)
 {
@@ -101,17 +104,52 @@ double SpacingInUse(const AutoValue& spacing, const AxisRange& range, bool logar
     return (range.upper - range.lower) / spacing.value > MaxAxisLines ? automatic : spacing.value;
 }
 
+namespace {
+
+// Every spacing-th power of ten inside a logarithmic range.
+std::vector<double> decades(const AxisRange& range, double spacing)
+{
+    const double lowPower = std::ceil(std::log10(range.lower) - DecadeTolerance);
+    const double highPower = std::floor(std::log10(range.upper) + DecadeTolerance);
+    std::vector<double> values;
+    for (double power = std::ceil(lowPower / spacing) * spacing;
+         power <= highPower && static_cast<int>(values.size()) <= MaxAxisLines; power += spacing)
+        values.push_back(std::pow(10.0, power));
+    return values;
+}
+
+bool insideRange(double value, const AxisRange& range)
+{
+    const double slack = std::pow(10.0, DecadeTolerance);
+    return value >= range.lower / slack && value <= range.upper * slack;
+}
+
+} // namespace
+
 std::vector<double> SpacedValues(const AxisRange& range, double spacing, bool logarithmic)
 {
     const double inUse = SpacingInUse(AutoValue{spacing, false}, range, logarithmic);
     if (!logarithmic)
         return linearValues(range, inUse);
-    const double lowPower = std::ceil(std::log10(range.lower) - StepTolerance);
-    const double highPower = std::floor(std::log10(range.upper) + StepTolerance);
-    std::vector<double> values;
-    for (double power = std::ceil(lowPower / inUse) * inUse;
-         power <= highPower && static_cast<int>(values.size()) <= MaxAxisLines; power += inUse)
-        values.push_back(std::pow(10.0, power));
+    std::vector<double> values = decades(range, inUse);
+    if (values.size() < 2)
+        return linearValues(range, AutomaticSpacing(range, false));
+    return values;
+}
+
+std::vector<double> LogarithmicNumbers(const AxisRange& range, bool withSteps)
+{
+    const double spacing = AutomaticSpacing(range, true);
+    std::vector<double> values = decades(range, spacing);
+    if (withSteps && spacing == 1) {
+        const double lowPower = std::floor(std::log10(range.lower));
+        const double highPower = std::floor(std::log10(range.upper));
+        for (double power = lowPower; power <= highPower; ++power)
+            for (double step : {2.0, 5.0})
+                if (const double value = step * std::pow(10.0, power); insideRange(value, range))
+                    values.push_back(value);
+        std::sort(values.begin(), values.end());
+    }
     if (values.size() < 2)
         return linearValues(range, AutomaticSpacing(range, false));
     return values;

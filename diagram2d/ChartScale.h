@@ -35,6 +35,11 @@ double SpacingInUse(const AutoValue& spacing, const AxisRange& range, bool logar
 // when the range holds fewer than two powers, linear steps of the automatic spacing.
 std::vector<double> SpacedValues(const AxisRange& range, double spacing, bool logarithmic);
 
+// The numbers of a logarithmic axis whose number spacing is automatic: its decades (every
+// AutomaticSpacing-th), with 2 and 5 times each decade as well when withSteps and every
+// decade is numbered; linear steps of the automatic spacing when that gives fewer than two.
+std::vector<double> LogarithmicNumbers(const AxisRange& range, bool withSteps);
+
 // Linear or logarithmic mapping between the values of one axis and pixels.
 struct AxisScale {
     AxisRange range;

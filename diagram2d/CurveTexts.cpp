@@ -400,7 +400,9 @@ std::string ModelSuffix(const CurveTextInput& in)
 void CurveTextsByType(const CurveTextInput& in, CurveTextState& texts)
 {
     ByDiagramType(in, texts);
-    if (in.processLineKind == 7)
+    // The process-line kind of a state input stays set after the input: only the isotherm or
+    // isobar it draws takes its texts, never a coexistence or inversion curve drawn later.
+    if (in.processLineKind == 7 && (in.curveKind == 1 || in.curveKind == 2))
         StateInputLine(in, texts);
     else if (in.processLineKind == 8)
         IsohygricLine(in, texts);

@@ -3,8 +3,9 @@
 // from the diagram request, the model selection and the curve parameters, and the curve
 // label where the kind of curve calls for its own.
 //
-// Stage 1 (CurveTextsByType) depends on the diagram type and, for the state-input and
-// isohygric lines, on the process-line kind; stage 2 (CurveTextsOfSection) gives process
+// Stage 1 (CurveTextsByType) depends on the diagram type and, for the state-input lines
+// (isotherms and isobars while the process-line kind is 7) and isohygric lines, on the
+// process-line kind; stage 2 (CurveTextsOfSection) gives process
 // lines, iso sections, the inversion curve, tie lines and unstable/metastable curves their
 // texts and may replace those of stage 1. An assignment that needs a model name whose index
 // lies outside its table (no name in the input) is left out as a whole: the text keeps its

@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QSpinBox;
 class QTabWidget;
 class QWidget;
 
@@ -39,8 +40,12 @@ public:
     // Spacing of grid lines, ticks and numbers of "X" and "Y": 0 automatic (the boxes show the
     // chart's values, disabled), 1 manual (the boxes are enabled and applied).
     virtual void optScaling_Click(int index) = 0;
-    // The same switch on the given chart (the diagram window's ApplyAxisScaling).
+    // The same switch on the given chart (the diagram window's ApplyAxisScaling). Either
+    // choice shows its option; the boxes filled by "automatic" leave the spacings automatic.
     virtual void ScaleAxes(ChartModel& chart, int index) = 0;
+    // The scaling page as the chart stands, without changing it: "automat." while every
+    // spacing of "X" and "Y" is automatic, else "manual"; the boxes show the spacings in use.
+    virtual void ShowScalingOf(ChartModel& chart) = 0;
     // The button that Esc presses while the dialog is active.
     virtual void setCancelButton(QPushButton* button) = 0;
     // The page shown last; 0 after loading.
@@ -61,7 +66,7 @@ public:
     QPushButton* cmdGitterFarbe = nullptr;
     QCheckBox* chkDiaFrame = nullptr;
     std::array<QRadioButton*, 4> optFrameType{};
-    QScrollBar* UpDownRBreite = nullptr;
+    QSpinBox* UpDownRBreite = nullptr;
     QLabel* labRBreite = nullptr;
     QPushButton* cmdColorPlotArea = nullptr;
     QPushButton* cmdRandCol_out = nullptr;
@@ -121,7 +126,7 @@ public:
     std::array<QCheckBox*, MaxCurves> chkLegend1{}; // curve n is element n - 1
     std::array<QPushButton*, MaxCurves + 1> cmdKurvenFarbe{};
     std::array<QComboBox*, MaxCurves + 1> cmbKStil{};
-    std::array<QScrollBar*, MaxCurves + 1> UpDown1_KBreite{};
+    std::array<QSpinBox*, MaxCurves + 1> UpDown1_KBreite{};
     std::array<QLabel*, MaxCurves + 1> Label39{}; // line width shown
     std::array<QLineEdit*, MaxCurves + 1> txtLabel{};
     std::array<QScrollBar*, MaxCurves + 1> scrShiftLab{};
@@ -137,7 +142,7 @@ public:
     std::array<QLineEdit*, MaxPointSets + 1> txtLegPoints{};
     std::array<QPushButton*, MaxPointSets + 1> cmdPunktFarbe{};
     std::array<QComboBox*, MaxPointSets + 1> cmbPunktStil{};
-    std::array<QScrollBar*, MaxPointSets + 1> UpDown1_PointSize{};
+    std::array<QSpinBox*, MaxPointSets + 1> UpDown1_PointSize{};
     std::array<QLabel*, MaxPointSets + 1> Label56{}; // symbol size shown
     std::array<QLabel*, MaxPointSets + 1> lblNumPoints{};
     QPushButton* cmdDelSinglePoint = nullptr;

@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -347,6 +348,7 @@ void frmQGraph2D::Form_Load()
     PointSetCount = 0;
     AxesSwapped = false;
     zoomArmed_ = false;
+    legendClearOfData_ = false;
     Chart2D1->setZoomBoxArmed(false);
     enableItem(QStringLiteral("mnuDelPoints"), false);
     setWindowTitle(QStringLiteral(" 2D-Diagram, ") + Trimmed(CurSubstance.Name));
@@ -438,22 +440,34 @@ void frmQGraph2D::setUpCurveSlots()
         s.setLegendText("");
         mnuSubDelKurv[n]->setVisible(true);
         enableItem(mnuSubDelKurv[n]->objectName(), false);
-        s.setLineColor(NextCurveColor);
-        s.setSymbolColor(NextCurveColor);
-        s.setSymbolSize(1);
-        s.setSymbolShape(SymbolShape::None);
-        s.setLinePattern(LinePattern::Solid);
         CurveFree[n] = true;
         if (d) {
-            SetBackColor(d->cmdKurvenFarbe[n], NextCurveColor);
             for (const char* style : CurveStyles)
                 d->cmbKStil[n]->addItem(QString::fromLatin1(style));
-            d->cmbKStil[n]->setCurrentIndex(1);
-            d->Label39[n]->setText(QStringLiteral("1"));
             ShowSlotTab(d->tabKurven, n - 1, false);
         }
+        applyNewCurveStyle(n);
     }
 
+}
+
+// Solid, without symbols, width 1, in the next colour: a curve never takes over the style
+// of a deleted one in its number (a tie line's width 2 among them).
+void frmQGraph2D::applyNewCurveStyle(int n)
+{
+    ChartSeries s = Chart2D1->chart().series(1, n);
+    s.setLineColor(NextCurveColor);
+    s.setSymbolColor(NextCurveColor);
+    s.setSymbolSize(1);
+    s.setSymbolShape(SymbolShape::None);
+    s.setLinePattern(LinePattern::Solid);
+    s.setLineWidth(1);
+    if (Graph2DDesignControls* d = Graph2DDesign) {
+        SetBackColor(d->cmdKurvenFarbe[n], NextCurveColor);
+        d->cmbKStil[n]->setCurrentIndex(1);
+        d->UpDown1_KBreite[n]->setValue(1);
+        d->Label39[n]->setText(QStringLiteral("1"));
+    }
 }
 
 // Point-set series 1..12: empty, symbols of size 6 without lines, their numbers free.
@@ -875,6 +889,28 @@ void frmQGraph2D::Form_Resize()
             SetBarValue(Graph2DDesign->scrlegV, c.state().legend.top.value);
     }
     c.setBatchUpdate(false);
+    if (legendClearOfData_)
+        placeLegendClearOfData();
+}
+
+void frmQGraph2D::KeepLegendClearOfData()
+{
+    legendClearOfData_ = true;
+    placeLegendClearOfData();
+}
+
+void frmQGraph2D::placeLegendClearOfData()
+{
+    const QPointF place = Chart2D1->legendPlaceClearOfData();
+    ChartModel& c = Chart2D1->chart();
+    c.setBatchUpdate(true);
+    c.legend().setLeft(static_cast<int>(std::lround(place.x())));
+    c.legend().setTop(static_cast<int>(std::lround(place.y())));
+    c.setBatchUpdate(false);
+    if (Graph2DDesign) {
+        SetBarValue(Graph2DDesign->scrLegH, c.state().legend.left.value);
+        SetBarValue(Graph2DDesign->scrlegV, c.state().legend.top.value);
+    }
 }
 
 // ---- Axis ranges ----

@@ -82,6 +82,9 @@ public:
     // True when NO legend text exists: every curve legend text and every point-set legend box
     // of the design dialog is empty.
     bool LegendTextPresent() const;
+    // From now on, and after every resize, the legend stands where it covers no data (the
+    // fitting window's charts, whose few points the usual legend place would hide).
+    void KeepLegendClearOfData();
 
     // ---- Handed-over curves and point sets, measured points ----
     // Draw XYPoints as a new curve or a new point set (Diagram.HandOverSource, .PointSourceKind
@@ -224,6 +227,8 @@ private:
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler = {});
     void setUpChart(int screenWidth);
     void setUpCurveSlots();
+    // Curve n in the style every new curve starts with, on the chart and on its design page.
+    void applyNewCurveStyle(int n);
     void setUpPointSetSlots();
     void setUpFrameAndAxes(const Graph2DLayout& layout, float textSize);
     void setUpLabels(bool largeScreen);
@@ -249,12 +254,14 @@ private:
     void setPointImage(bool curvePoint);
     void showSwapState();
     void rebuildFromChart();
+    void placeLegendClearOfData();
 
     QWidget* body_ = nullptr;
     QList<QMenu*> menus_;
     bool loaded_ = false;
     bool inFittingHandOver_ = false;
     bool zoomArmed_ = false;
+    bool legendClearOfData_ = false;
 };
 
 // Shows the 2D window for the request as it stands (loading it); an open one is brought forward.

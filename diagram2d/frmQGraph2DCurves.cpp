@@ -115,10 +115,7 @@ void frmQGraph2D::addCurveSeries(int& curveNo, const std::vector<Point>& list, b
     series.setLegendText("C." + std::to_string(n));
     series.setPointCount(static_cast<int>(points.size()));
     CurveFree[n] = false;
-    series.setLineColor(NextCurveColor);
-    series.setSymbolColor(NextCurveColor);
-    if (Graph2DDesign)
-        SetBackColor(Graph2DDesign->cmdKurvenFarbe[n], NextCurveColor);
+    applyNewCurveStyle(n);
     enableItem(QStringLiteral("mnuDelKurv"), true);
     enableItem(mnuSubDelKurv[0]->objectName(), true);
     const int below = HighestPointBelow(points, Diagram.AxisRange.XMax);

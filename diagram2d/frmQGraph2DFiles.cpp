@@ -147,10 +147,10 @@ void frmQGraph2D::rebuildFromChart()
     r.YMin = static_cast<float>(c.axisMin(AxisId::Y));
     r.YMax = static_cast<float>(c.axisMax(AxisId::Y));
     Diagram.AxisRange = r;
+    // The spacings stay as the file holds them: saving again gives the same file.
     if (d) {
         fillRangeBoxes(d->coord);
-        for (int index : {1, 0, 1, 0})
-            d->optScaling_Click(index);
+        d->ShowScalingOf(c);
     }
     c.setBatchUpdate(false);
     CurveStore = CurveStoreArray{};

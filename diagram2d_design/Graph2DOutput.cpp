@@ -29,6 +29,11 @@ namespace {
 
 constexpr double UnprintableMillimetres = 5;
 std::string LastImageFile; // start of the next image-file dialog
+QString LastPrintFile;     // the output file of the last print, offered by the next one
+
+const char* const NoRoomOnThePage = "The borders, width and height put the diagram off the page:\r\n"
+                                    "nothing of it would be printed.\r\n\r\n"
+                                    "Please correct \"Border Left\", \"Border Top\", \"Width\" or \"Height\".";
 
 } // namespace
 
@@ -76,13 +81,19 @@ void frmQGraph2D_Gestaltung::cmdPrint_Click()
         printer.setPageMargins(QMarginsF(UnprintableMillimetres, UnprintableMillimetres, UnprintableMillimetres,
                                          UnprintableMillimetres),
                                QPageLayout::Millimeter);
+        printer.setOutputFileName(LastPrintFile);
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        PrintChart(view, printer, PrintScalingMode,
-                   PrintFieldRect({txtTop_in_cm->text().toStdString(), txtLeft_in_cm->text().toStdString(),
-                                   txtWidth_in_cm->text().toStdString(), txtHeight_in_cm->text().toStdString()},
-                                  printer.resolution()));
+        LastPrintFile = printer.outputFileName();
+        const QRect given = PrintFieldRect({txtTop_in_cm->text().toStdString(), txtLeft_in_cm->text().toStdString(),
+                                            txtWidth_in_cm->text().toStdString(), txtHeight_in_cm->text().toStdString()},
+                                           printer.resolution());
+        if (!ChartLandsOnPage(view, printer, PrintScalingMode, given)) {
+            Ui().message(NoRoomOnThePage, "Print", MsgIcon::Exclamation);
+            return;
+        }
+        PrintChart(view, printer, PrintScalingMode, given);
     } else if (OutputTarget == 2) {
         const ImageFileDialog setUp = ImageFileDialogOf(ImageFormat);
         const std::string path = ChooseSaveFile("Save Image File", LastImageFile, setUp.filter, setUp.suffix, true);

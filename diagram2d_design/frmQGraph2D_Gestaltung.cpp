@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -91,13 +92,23 @@ QScrollBar* Bar(const QString& name, int min, int max, int step = 3)
     return bar;
 }
 
-// An up-down spinner: two arrows whose value a label beside it shows; up counts up.
-QScrollBar* UpDown(const QString& name, int min, int max)
+// An up-down spinner: two arrows whose value a label beside it shows. The up arrow, Up and
+// Page Up count up; the spinner takes the focus itself, its hidden text box does not.
+class UpDownArrows : public QSpinBox {
+public:
+    UpDownArrows()
+    {
+        lineEdit()->hide();
+        setFocusProxy(nullptr);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+};
+
+QSpinBox* UpDown(const QString& name, int min, int max)
 {
-    auto* arrows = Named(new QScrollBar(Qt::Vertical), name);
+    auto* arrows = Named(new UpDownArrows, name);
     arrows->setRange(min, max);
-    arrows->setInvertedAppearance(true);
-    arrows->setFixedSize(16, 30);
+    arrows->setFixedSize(20, 30);
     return arrows;
 }
 
@@ -642,6 +653,10 @@ void frmQGraph2D_Gestaltung::FormGST_Show(int page)
         show();
         raise();
     }
+    // A page shown is where the user types next: the focus a page's opener puts into one of
+    // its boxes must reach it at once, not after a click into the dialog.
+    if (page >= 1 && page <= 6)
+        activateWindow();
     setUpdatesEnabled(true);
     ShownPage = page;
 }

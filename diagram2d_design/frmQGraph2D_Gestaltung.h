@@ -29,6 +29,7 @@ public:
     void FormGST_Hide(bool hideForm) override;
     void optScaling_Click(int index) override;
     void ScaleAxes(ChartModel& chart, int index) override;
+    void ShowScalingOf(ChartModel& chart) override;
     void setCancelButton(QPushButton* button) override;
     int shownPage() const override { return ShownPage; }
 
@@ -155,6 +156,9 @@ private:
     void filterRangeBoxes(const std::array<QLineEdit*, 5>& boxes);
     void connectStyleControls();
     void connectScalingControls();
+    std::array<QLineEdit*, 6> spacingBoxes() const;
+    void selectScaling(bool manual);
+    void showScaling(const ChartModel& chart, bool manual);
     void connectTextControls();
     void connectLegendControls();
     void connectColourControls();

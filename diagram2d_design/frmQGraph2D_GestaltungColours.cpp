@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 
 #include <optional>
 
@@ -81,7 +82,7 @@ void frmQGraph2D_Gestaltung::connectColourControls()
         if (checked)
             optFrameType_Click(index);
     });
-    connect(UpDownRBreite, &QScrollBar::valueChanged, this, [this](int value) {
+    connect(UpDownRBreite, &QSpinBox::valueChanged, this, [this](int value) {
         labRBreite->setText(QString::number(value));
         UpDownRBreite_Change();
     });

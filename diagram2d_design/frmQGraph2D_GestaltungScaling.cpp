@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -88,32 +89,68 @@ void frmQGraph2D_Gestaltung::optScaling_Click(int index)
         ScaleAxes(Graph2D->Chart2D1->chart(), index);
 }
 
+namespace {
+
+constexpr std::array<AxisSpacing, 3> SpacingKinds{AxisSpacing::Grid, AxisSpacing::Tick, AxisSpacing::Number};
+constexpr std::array<AxisId, 2> ScaledAxes{AxisId::X, AxisId::Y};
+
+} // namespace
+
+// The six spacing boxes in the order x grid, y grid, x tick, y tick, x number, y number.
+std::array<QLineEdit*, 6> frmQGraph2D_Gestaltung::spacingBoxes() const
+{
+    return {txtXGridValue, txtYGridValue, txtXTickValue, txtYTickValue, txtXZiffValue, txtYZiffValue};
+}
+
+// The option of the scaling in use, the boxes editable for "manual" only.
+void frmQGraph2D_Gestaltung::selectScaling(bool manual)
+{
+    const QSignalBlocker quiet(optScaling[0]->group());
+    optScaling[manual ? 1 : 0]->setChecked(true);
+    for (QLineEdit* box : spacingBoxes())
+        box->setEnabled(manual);
+}
+
+// The option and the spacings the chart uses. Filling the boxes writes nothing back:
+// automatic spacings stay automatic, so the page, the chart and a saved diagram file agree.
+void frmQGraph2D_Gestaltung::showScaling(const ChartModel& c, bool manual)
+{
+    selectScaling(manual);
+    const std::array<QLineEdit*, 6> boxes = spacingBoxes();
+    int i = 0;
+    for (AxisSpacing kind : SpacingKinds)
+        for (AxisId id : ScaledAxes) {
+            const QSignalBlocker quiet(boxes[i]);
+            boxes[i++]->setText(SpacingText(c.axisSpacing(id, kind)));
+        }
+}
+
 void frmQGraph2D_Gestaltung::ScaleAxes(ChartModel& c, int index)
 {
-    const std::array<QLineEdit*, 6> boxes{txtXGridValue, txtYGridValue, txtXTickValue,
-                                          txtYTickValue, txtXZiffValue, txtYZiffValue};
     c.setBatchUpdate(true);
     if (index == 1) {
-        for (QLineEdit* box : boxes)
-            box->setEnabled(true);
+        selectScaling(true);
         for (AxisSpacing kind : {AxisSpacing::Grid, AxisSpacing::Tick})
-            for (AxisId id : {AxisId::X, AxisId::Y})
+            for (AxisId id : ScaledAxes)
                 c.axis(id).setSpacingAutomatic(kind, false);
         txtSpacing_Change(txtXGridValue);
         txtSpacing_Change(txtYGridValue);
     } else if (index == 0) {
-        for (QLineEdit* box : boxes)
-            box->setEnabled(false);
-        for (AxisSpacing kind : {AxisSpacing::Grid, AxisSpacing::Tick, AxisSpacing::Number})
-            for (AxisId id : {AxisId::X, AxisId::Y})
+        for (AxisSpacing kind : SpacingKinds)
+            for (AxisId id : ScaledAxes)
                 c.axis(id).setSpacingAutomatic(kind, true);
-        // Each box that changes writes its value back: the spacing stays at what the chart chose.
-        int i = 0;
-        for (AxisSpacing kind : {AxisSpacing::Grid, AxisSpacing::Tick, AxisSpacing::Number})
-            for (AxisId id : {AxisId::X, AxisId::Y})
-                boxes[i++]->setText(SpacingText(c.axisSpacing(id, kind)));
+        showScaling(c, false);
     }
     c.setBatchUpdate(false);
+}
+
+void frmQGraph2D_Gestaltung::ShowScalingOf(ChartModel& c)
+{
+    bool automatic = true;
+    for (AxisSpacing kind : SpacingKinds)
+        for (AxisId id : ScaledAxes)
+            automatic = automatic && c.axis(id).isSpacingAutomatic(kind);
+    showScaling(c, !automatic);
 }
 
 void frmQGraph2D_Gestaltung::txtSpacing_Change(QLineEdit* box)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <cmath>
@@ -54,7 +55,7 @@ void frmQGraph2D_Gestaltung::connectStyleControls()
     for (int n = 1; n <= MaxCurves; ++n) {
         connect(cmbKStil[n], &QComboBox::currentIndexChanged, this, [this, n] { cmbKStil_Click(n); });
         connect(cmdKurvenFarbe[n], &QPushButton::clicked, this, [this, n] { cmdKurvenFarbe_Click(n); });
-        connect(UpDown1_KBreite[n], &QScrollBar::valueChanged, this, [this, n](int value) {
+        connect(UpDown1_KBreite[n], &QSpinBox::valueChanged, this, [this, n](int value) {
             Label39[n]->setText(QString::number(value));
             UpDown1_KBreite_Change(n);
         });
@@ -64,7 +65,7 @@ void frmQGraph2D_Gestaltung::connectStyleControls()
         UpDown1_PointSize[n]->setValue(FirstPointSize);
         connect(cmbPunktStil[n], &QComboBox::currentIndexChanged, this, [this, n] { cmbPunktStil_Click(n); });
         connect(cmdPunktFarbe[n], &QPushButton::clicked, this, [this, n] { cmdPunktFarbe_Click(n); });
-        connect(UpDown1_PointSize[n], &QScrollBar::valueChanged, this, [this, n](int value) {
+        connect(UpDown1_PointSize[n], &QSpinBox::valueChanged, this, [this, n](int value) {
             Label56[n]->setText(QString::number(value));
             UpDown1_PointSize_Change(n);
         });

@@ -77,6 +77,10 @@ struct Scene {
     double xBack() const { return backOf({1, 0, 0}); }
     double yBack() const { return backOf({0, 1, 0}); }
     double zBack() const { return backOf({0, 0, 1}); }
+    const AxisRange3D& range(int axis) const
+    {
+        return axis == Axis3DIndex::X ? map.x : axis == Axis3DIndex::Y ? map.y : map.z;
+    }
 };
 
 // The colour of a face with normal n (cube frame): its side's colour, lit when shaded.
@@ -245,7 +249,7 @@ void DrawBackPlanes(QPainter& painter, const Scene& scene)
     const auto& axes = scene.s.axes;
     auto cubeTicks = [&](int axis) {
         std::vector<double> ticks;
-        const AxisRange3D range = axis == Axis3DIndex::X ? scene.map.x : axis == Axis3DIndex::Y ? scene.map.y : scene.map.z;
+        const AxisRange3D& range = scene.range(axis);
         for (double t : AxisTicks(range, MaxTicks))
             ticks.push_back((t - range.min) / range.span() - 0.5);
         return ticks;
@@ -278,16 +282,12 @@ void DrawBackPlanes(QPainter& painter, const Scene& scene)
     painter.drawPolygon(scene.polygon({{xb, -0.5, -0.5}, {xb, 0.5, -0.5}, {xb, 0.5, 0.5}, {xb, -0.5, 0.5}}));
 }
 
-// A text placed beyond `anchor` in the screen direction `outward` (unit length).
-void DrawTextBeyond(QPainter& painter, const QPointF& anchor, const QPointF& outward, double gap, const QString& text,
-                    const QFont& font)
+// The box of a text placed beyond `anchor` in the screen direction `outward` (unit length).
+QRectF BoxBeyond(const QPointF& anchor, const QPointF& outward, double gap, const QSizeF& size)
 {
-    const QFontMetrics metrics(font);
-    const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
     const double reach = gap + 0.5 * (std::fabs(outward.x()) * size.width() + std::fabs(outward.y()) * size.height());
     const QPointF centre = anchor + outward * reach;
-    painter.setFont(font);
-    painter.drawText(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size), Qt::AlignCenter, text);
+    return QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
 QPointF Unit(const QPointF& v, const QPointF& fallback)
@@ -296,50 +296,112 @@ QPointF Unit(const QPointF& v, const QPointF& fallback)
     return length > 1e-9 ? v / length : fallback;
 }
 
-// Numbers along one edge of the cube, and the title beyond them.
-void DrawAxisText(QPainter& painter, const Scene& scene, int axis, const Vec3& from, const Vec3& to,
-                  const QPointF& outward)
-{
-    const Axis3D& a = scene.s.axes[axis];
-    const AxisRange3D range = axis == Axis3DIndex::X ? scene.map.x : axis == Axis3DIndex::Y ? scene.map.y : scene.map.z;
-    const QFontMetrics numbers(a.numberFont);
-    // An edge seen end-on would pile its numbers onto one spot.
-    const QPointF edge = scene.screen(to) - scene.screen(from);
-    if (std::hypot(edge.x(), edge.y()) < 2 * numbers.height())
-        return;
-    double widest = 0;
-    for (double t : AxisTicks(range, MaxTicks)) {
-        const double f = (t - range.min) / range.span();
-        const Vec3 p{from.x + f * (to.x - from.x), from.y + f * (to.y - from.y), from.z + f * (to.z - from.z)};
-        const QString text = Number(t);
-        DrawTextBeyond(painter, scene.screen(p), outward, NumberGap, text, a.numberFont);
-        widest = std::max(widest, std::fabs(outward.x()) * numbers.horizontalAdvance(text) +
-                                      std::fabs(outward.y()) * numbers.height());
-    }
-    if (a.title.isEmpty())
-        return;
-    const Vec3 middle{(from.x + to.x) / 2, (from.y + to.y) / 2, (from.z + to.z) / 2};
-    DrawTextBeyond(painter, scene.screen(middle), outward, NumberGap + widest + TitleGap, a.title, a.titleFont);
-}
+// One edge of the cube that carries an axis's numbers, and the screen direction they stand in.
+struct AxisEdge {
+    int axis = 0;
+    Vec3 from, to;
+    QPointF outward;
+};
 
-void DrawAxes(QPainter& painter, const Scene& scene)
+// z along the upright edge farthest to the left; x along the front edge of the base, y along
+// its front side edge, both pointing away from the base's centre. An edge seen end-on would
+// pile its numbers onto one spot: it gets none.
+std::vector<AxisEdge> NumberedEdges(const Scene& scene)
 {
-    painter.setPen(scene.s.chartArea.foreground);
     const double zb = scene.zBack(), xf = -scene.xBack(), yf = -scene.yBack();
     const QPointF centre = scene.screen({0, 0, zb});
-    // x along the front edge of the base, y along its front side edge, both pointing away
-    // from the base's centre.
-    const QPointF xOut = Unit(scene.screen({0, yf, zb}) - centre, {0, 1});
-    DrawAxisText(painter, scene, Axis3DIndex::X, {-0.5, yf, zb}, {0.5, yf, zb}, xOut);
-    const QPointF yOut = Unit(scene.screen({xf, 0, zb}) - centre, {0, 1});
-    DrawAxisText(painter, scene, Axis3DIndex::Y, {xf, -0.5, zb}, {xf, 0.5, zb}, yOut);
-    // z along the upright edge farthest to the left.
     Vec3 best{-0.5, -0.5, 0};
     for (double x : {-0.5, 0.5})
         for (double y : {-0.5, 0.5})
             if (scene.screen({x, y, 0}).x() < scene.screen(best).x())
                 best = {x, y, 0};
-    DrawAxisText(painter, scene, Axis3DIndex::Z, {best.x, best.y, -0.5}, {best.x, best.y, 0.5}, {-1, 0});
+    const AxisEdge all[] = {
+        {Axis3DIndex::Z, {best.x, best.y, -0.5}, {best.x, best.y, 0.5}, {-1, 0}},
+        {Axis3DIndex::X, {-0.5, yf, zb}, {0.5, yf, zb}, Unit(scene.screen({0, yf, zb}) - centre, {0, 1})},
+        {Axis3DIndex::Y, {xf, -0.5, zb}, {xf, 0.5, zb}, Unit(scene.screen({xf, 0, zb}) - centre, {0, 1})},
+    };
+    std::vector<AxisEdge> edges;
+    for (const AxisEdge& edge : all) {
+        const QPointF along = scene.screen(edge.to) - scene.screen(edge.from);
+        if (std::hypot(along.x(), along.y()) >= 2 * QFontMetrics(scene.s.axes[edge.axis].numberFont).height())
+            edges.push_back(edge);
+    }
+    return edges;
+}
+
+Vec3 Along(const AxisEdge& edge, double f)
+{
+    return {edge.from.x + f * (edge.to.x - edge.from.x), edge.from.y + f * (edge.to.y - edge.from.y),
+            edge.from.z + f * (edge.to.z - edge.from.z)};
+}
+
+struct PlacedNumber {
+    int axis = 0;
+    QString text;
+    QRectF box;
+};
+
+// The numbers of all axes, the z axis's first. A number that would touch one already placed,
+// or stand where the scale of an axis placed before would go on (a step beyond either end of
+// its numbers), is left out: no scale seems to run on into another, as the x axis's 0 under
+// the z axis's numbers did.
+std::vector<PlacedNumber> PlaceAxisNumbers(const Scene& scene, const std::vector<AxisEdge>& edges)
+{
+    std::vector<PlacedNumber> placed;
+    std::vector<QRectF> scales; // the numbers of each axis placed so far, a step longer at both ends
+    for (const AxisEdge& edge : edges) {
+        const QFontMetrics metrics(scene.s.axes[edge.axis].numberFont);
+        const double clearance = metrics.height() / 2.0;
+        const AxisRange3D& range = scene.range(edge.axis);
+        std::vector<QRectF> own;
+        for (double t : AxisTicks(range, MaxTicks)) {
+            const QString text = Number(t);
+            const QRectF box = BoxBeyond(scene.screen(Along(edge, (t - range.min) / range.span())), edge.outward,
+                                         NumberGap, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+            const QRectF clear = box.adjusted(-clearance, -clearance, clearance, clearance);
+            const auto meets = [&clear](const QRectF& other) { return clear.intersects(other); };
+            if (std::none_of(placed.begin(), placed.end(), [&](const PlacedNumber& n) { return meets(n.box); })
+                && std::none_of(scales.begin(), scales.end(), meets)) {
+                placed.push_back({edge.axis, text, box});
+                own.push_back(box);
+            }
+        }
+        if (own.size() >= 2) {
+            const QPointF step = own[1].center() - own[0].center();
+            QRectF scale = own.front().translated(-step);
+            for (const QRectF& box : own)
+                scale |= box;
+            scales.push_back(scale | own.back().translated(step));
+        }
+    }
+    return placed;
+}
+
+// The numbers, and each axis's title beyond its numbers.
+void DrawAxes(QPainter& painter, const Scene& scene)
+{
+    painter.setPen(scene.s.chartArea.foreground);
+    const std::vector<AxisEdge> edges = NumberedEdges(scene);
+    const std::vector<PlacedNumber> numbers = PlaceAxisNumbers(scene, edges);
+    for (const PlacedNumber& n : numbers) {
+        painter.setFont(scene.s.axes[n.axis].numberFont);
+        painter.drawText(n.box, Qt::AlignCenter, n.text);
+    }
+    for (const AxisEdge& edge : edges) {
+        const Axis3D& a = scene.s.axes[edge.axis];
+        if (a.title.isEmpty())
+            continue;
+        double widest = 0;
+        for (const PlacedNumber& n : numbers)
+            if (n.axis == edge.axis)
+                widest = std::max(widest, std::fabs(edge.outward.x()) * n.box.width() +
+                                              std::fabs(edge.outward.y()) * n.box.height());
+        const QFontMetrics metrics(a.titleFont);
+        painter.setFont(a.titleFont);
+        painter.drawText(BoxBeyond(scene.screen(Along(edge, 0.5)), edge.outward, NumberGap + widest + TitleGap,
+                                   QSizeF(metrics.horizontalAdvance(a.title), metrics.height())),
+                         Qt::AlignCenter, a.title);
+    }
 }
 
 void DrawLabel(QPainter& painter, const Scene& scene)
@@ -439,6 +501,15 @@ CubeProjection SurfaceChartPainter::projection() const
     return CubeProjection(s_.view, {double(r.left()), double(r.top()), double(r.width()), double(r.height())});
 }
 
+std::vector<SurfaceChartPainter::NumberBox> SurfaceChartPainter::axisNumberBoxes() const
+{
+    const Scene scene{s_, mapping(), projection(), {}};
+    std::vector<NumberBox> boxes;
+    for (const PlacedNumber& n : PlaceAxisNumbers(scene, NumberedEdges(scene)))
+        boxes.push_back({n.axis, n.box});
+    return boxes;
+}
+
 QPointF SurfaceChartPainter::projectData(double x, double y, double z) const
 {
     const ScreenPoint p = projection().project(mapping().toCube(x, y, z));
@@ -474,10 +545,10 @@ void SurfaceChartPainter::paint(QPainter& painter, const QSize& size) const
     painter.setClipRect(s_.chartArea.rect);
     painter.setRenderHint(QPainter::Antialiasing, false);
     DrawBackPlanes(painter, scene);
+    DrawCeiling(painter, scene); // behind the surface: it never hides a part of it
     DrawSurface(painter, scene);
     if (s_.surface.solid)
         DrawBody(painter, scene);
-    DrawCeiling(painter, scene);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     DrawAxes(painter, scene);

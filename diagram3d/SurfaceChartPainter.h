@@ -8,7 +8,10 @@
 #include "diagram3d/SurfaceChart3DSettings.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
+
+#include <vector>
 
 class QPainter;
 
@@ -25,6 +28,13 @@ public:
     CubeProjection projection() const;
     // Where a point of the data appears on the chart.
     QPointF projectData(double x, double y, double z) const;
+    // Where the axis numbers stand (Axis3DIndex and box): no two of them, of one axis or of
+    // two, touch, and none stands where another axis's scale would go on.
+    struct NumberBox {
+        int axis = 0;
+        QRectF box;
+    };
+    std::vector<NumberBox> axisNumberBoxes() const;
 
     // The size a header or footer takes (empty for an empty text).
     static QSize textSize(const ChartText3D& text);

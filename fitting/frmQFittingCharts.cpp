@@ -70,6 +70,7 @@ void frmQFitting::functionChart(bool inPlace)
     PrepareChartWindow(graph, FitChartTitle(fit.FitModel, false));
     HandOverCurve(graph, chart.Curve, FromFitting);
     HandOverPointSet(graph, chart.Points, FromFitting);
+    graph.KeepLegendClearOfData();
     ActivateDiagram();
 }
 
@@ -96,6 +97,7 @@ void frmQFitting::cmdGraphLnp_Click()
         ShowFittingEquation(graph, lblFittingEq[fit.FitModel]->text());
         HandOverPointSet(graph, chart.Points, FromFitting);
     }
+    graph.KeepLegendClearOfData();
     ActivateDiagram();
 }
 
@@ -113,6 +115,7 @@ void frmQFitting::cmdGraphResid_Click()
     HandOverPointSet(graph, chart.Points, FromFitting);
     HandOverCurve(graph, chart.Curve, FromFitting);
     ShowFittingEquation(graph, lblFittingEq[fit.FitModel]->text());
+    graph.KeepLegendClearOfData();
     ActivateDiagram();
 }
 

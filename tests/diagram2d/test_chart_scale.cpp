@@ -86,6 +86,20 @@ TEST(SpacedValues, DecadesOnALogarithmicAxis)
     EXPECT_EQ(SpacedValues({2, 8}, 1, true), (std::vector<double>{2, 4, 6, 8}));
 }
 
+TEST(LogarithmicNumbers, DecadesWithTwoAndFiveOrLinearStepsWithinADecade)
+{
+    EXPECT_EQ(LogarithmicNumbers({1000, 7000}, true), (std::vector<double>{1000, 2000, 5000}));
+    EXPECT_EQ(LogarithmicNumbers({800, 7000}, true), (std::vector<double>{1000, 2000, 5000}));
+    EXPECT_EQ(LogarithmicNumbers({1500, 9000}, true), (std::vector<double>{2000, 5000})); // a zoom without a decade
+    EXPECT_EQ(LogarithmicNumbers({0.01, 1}, true), (std::vector<double>{0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1}));
+    EXPECT_EQ(LogarithmicNumbers({0.01, 1}, false), (std::vector<double>{0.01, 0.1, 1}));
+    EXPECT_EQ(LogarithmicNumbers({2200, 2800}, true), (std::vector<double>{2200, 2400, 2600, 2800}));
+    // A limit kept in single precision still has its decade.
+    EXPECT_EQ(LogarithmicNumbers({static_cast<float>(0.001), 0.1}, true).front(), 0.001);
+    // Beyond ten decades every second one, without steps between.
+    EXPECT_EQ(LogarithmicNumbers({1, 1E12}, true).size(), 7u);
+}
+
 TEST(AxisScale, MapsLinearAndLogarithmicValuesBothWays)
 {
     const AxisScale linear{{0, 100}, false, 50, 450};

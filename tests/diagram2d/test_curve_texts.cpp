@@ -174,6 +174,20 @@ TEST(CurveTexts, StateInputLineOfTheExergyDiagram)
     EXPECT_EQ(t.legendText, " Exergy E(H) vs. H,intersection,  isothermal; CEOS Peng / Robinson" + ModelsEos);
 }
 
+// The coexistence curve inserted into the h-s diagram after a state input there (the
+// process-line kind still 7) describes the coexistence curve, not the isotherm of the input.
+TEST(CurveTexts, CoexistenceCurveAfterAStateInputKeepsItsOwnTexts)
+{
+    CurveTextInput in = Input(6, "C.6 (L) ", 120, 5);
+    in.processLineKind = 7;
+    in.processDiagramType = 107;
+    in.isoT = 450;
+    const CurveTextState t = Texts(in);
+    EXPECT_EQ(t.seriesLabel, "C.6 (L) H-S projection fom  CEOS Peng / Robinson ");
+    EXPECT_EQ(t.legendText, "  H-S projection (coexistence curve V - L); CEOS Peng / Robinson" + Models);
+    EXPECT_EQ(t.curveLabel, "6 (L)");
+}
+
 // The vapour fraction keeps its value in the user's locale: 0.5 reads "0,5" under a decimal
 // comma, not "5,0" as a re-read of " .5" would give.
 TEST(CurveTexts, IsohygricLineInTheLocale)

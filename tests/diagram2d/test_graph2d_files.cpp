@@ -162,6 +162,39 @@ TEST_F(Graph2DFilesTest, DamagedOrForeignFileChangesNothing)
     }
 }
 
+// The file stores what the page shows: "automat." spacings are automatic in it, and a saved
+// diagram loaded and saved again gives the same bytes, also with a typed spacing.
+TEST_F(Graph2DFilesTest, SaveLoadSaveGivesTheSameFileAndKeepsTheScalingThePageShows)
+{
+    frmQGraph2D& w = open();
+    buildDiagram(w);
+    frmQGraph2D_Gestaltung& d = design();
+    ASSERT_TRUE(d.optScaling[0]->isChecked());
+    AnswerFileDialog(file("first.oc2"));
+    choose(w, "mnuSaveOC2");
+    const std::string first = Bytes(file("first.oc2"));
+    EXPECT_NE(first.find("numberSpacingAutomatic=1"), std::string::npos);
+    EXPECT_EQ(first.find("SpacingAutomatic=0"), std::string::npos);
+    AnswerFileDialog(file("first.oc2"));
+    choose(w, "mnuLoadOC2");
+    AnswerFileDialog(file("second.oc2"));
+    choose(w, "mnuSaveOC2");
+    EXPECT_EQ(Bytes(file("second.oc2")), first);
+    EXPECT_TRUE(d.optScaling[0]->isChecked());
+
+    d.optScaling[1]->setChecked(true);
+    d.txtXZiffValue->setText(QStringLiteral("50"));
+    AnswerFileDialog(file("typed.oc2"));
+    choose(w, "mnuSaveOC2");
+    AnswerFileDialog(file("typed.oc2"));
+    choose(w, "mnuLoadOC2");
+    EXPECT_TRUE(d.optScaling[1]->isChecked());
+    EXPECT_EQ(Text(d.txtXZiffValue), " 50");
+    AnswerFileDialog(file("typed again.oc2"));
+    choose(w, "mnuSaveOC2");
+    EXPECT_EQ(Bytes(file("typed again.oc2")), Bytes(file("typed.oc2")));
+}
+
 TEST_F(Graph2DFilesTest, SavingWhileSwappedAnsweredNoWritesNothing)
 {
     frmQGraph2D& w = open();

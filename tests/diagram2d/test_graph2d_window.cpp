@@ -589,6 +589,24 @@ TEST_F(Graph2DTest, TieLinesAreDrawnTwiceAsWide)
     EXPECT_EQ(w.Chart2D1->chart().series(1, 1).get().legendText, "C.1   Tie line ; T =  300 K; " + PrName);
 }
 
+// The tie line's width 2 stays with the tie line: the next curve in its number after a
+// deletion starts at width 1, on the chart and on its design page.
+TEST_F(Graph2DTest, ANewCurveDoesNotTakeOverTheWidthOfADeletedTieLine)
+{
+    frmQGraph2D& w = open();
+    w.cmdDraw->click();
+    TieLineRequest = true;
+    w.cmdDraw->click();
+    TieLineRequest = false;
+    ASSERT_EQ(w.Chart2D1->chart().series(1, 2).get().lineWidth, 2);
+    openMenu(w, "mnuDelete");
+    choose(w, "mnuSubDelKurv(2)");
+    w.cmdDraw->click();
+    ASSERT_FALSE(CurveFree[2]);
+    EXPECT_EQ(w.Chart2D1->chart().series(1, 2).get().lineWidth, 1);
+    EXPECT_EQ(design().Label39[2]->text(), "1");
+}
+
 // ---- Colour, Insert and main menu ----
 
 TEST_F(Graph2DTest, ColourOfTheNextCurve)

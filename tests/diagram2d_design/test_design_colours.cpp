@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 
 using namespace graph2d_test;
 
@@ -121,7 +122,7 @@ TEST_F(Graph2DTest, BorderTypeAndWidth)
     }
     d.optFrameType[2]->click();
     for (int i = 0; i < 12; ++i)
-        d.UpDownRBreite->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        d.UpDownRBreite->stepUp();
     EXPECT_EQ(d.labRBreite->text(), "10");
     EXPECT_EQ(s.borderWidth, 10);
     d.chkDiaFrame->click();

@@ -47,6 +47,18 @@ void SaveAs(const std::string& path, const QString& suffix = {})
     });
 }
 
+// Answers the next print dialog: printing into the PDF file.
+void PrintToPdf(const QString& pdf)
+{
+    AnswerNextModal([pdf](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        dialog->done(QDialog::Accepted);
+    });
+}
+
 class DesignOutputTest : public Graph2DTest {
 protected:
     void SetUp() override
@@ -156,13 +168,7 @@ TEST_F(DesignOutputTest, PrintingToPdfGivesANonEmptyPage)
     EXPECT_EQ(PrintScalingMode, 2);
     EXPECT_FALSE(design().findChild<QGroupBox*>("frGraphFormat")->isVisibleTo(&design()));
     const QString pdf = QString::fromStdString(file("print.pdf"));
-    AnswerNextModal([pdf](QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog->printer()->setOutputFileName(pdf);
-        dialog->done(QDialog::Accepted);
-    });
+    PrintToPdf(pdf);
     design().cmdPrint->click();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -170,6 +176,35 @@ TEST_F(DesignOutputTest, PrintingToPdfGivesANonEmptyPage)
     QPainter blank(&printer);
     blank.end();
     EXPECT_GT(Bytes(file("print.pdf")).size(), Bytes(file("blank.pdf")).size() + 1000);
+}
+
+// A left border of -40 cm puts the whole diagram off the page: refused with a message instead
+// of a blank sheet. The next print dialog offers the output file chosen last, and taking it
+// as it stands prints there.
+TEST_F(DesignOutputTest, PrintRefusesBordersOffThePageAndOffersTheLastFileAgain)
+{
+    frmQGraph2D& w = open();
+    HandOverCurve(w, {{0.1f, 100}, {0.9f, 4900}});
+    choose(w, "mnuBild(3)");
+    design().txtLeft_in_cm->setText(QStringLiteral("-40"));
+    const QString pdf = QString::fromStdString(file("print.pdf"));
+    PrintToPdf(pdf);
+    design().cmdPrint->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Print");
+    EXPECT_NE(ui.messages[0].text.find("off the page"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    choose(w, "mnuBild(3)");
+    design().txtLeft_in_cm->setText(QStringLiteral(" 3"));
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->accept(); // as offered
+    });
+    design().cmdPrint->click();
+    EXPECT_TRUE(Bytes(file("print.pdf")).startsWith("%PDF"));
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(DesignOutputTest, ClipboardGetsBitmapOrVector)

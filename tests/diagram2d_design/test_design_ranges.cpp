@@ -106,6 +106,25 @@ TEST_F(RangeBoxes, ATypedCommaIsThePointAndAPastedOneEndsTheNumber)
     EXPECT_FLOAT_EQ(Diagram.AxisRange.XMax, 1);
 }
 
+// The page opens with the focus in x(min), the dialog active: from there Enter walks x(min),
+// x(max), y(min), y(max) and back, without a click into the dialog first.
+TEST_F(RangeBoxes, EnterWalksTheFourBoxesInTheirOrder)
+{
+    frmQGraph2D& w = open();
+    QApplication::setActiveWindow(&w);
+    openMenu(w, "mnuCoord");
+    QApplication::processEvents();
+    frmQGraph2D_Gestaltung& d = design();
+    ASSERT_EQ(QApplication::focusWidget(), d.coord[1]);
+    for (int next : {2, 3, 4, 1}) {
+        PressKey(Qt::Key_Return, QStringLiteral("\r"));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), d.coord[next]) << next;
+    }
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(d.isVisible());
+}
+
 TEST_F(RangeBoxes, EnterInTheLastBoxMovesToTheFirst)
 {
     openCoordinatePage();

@@ -2,6 +2,7 @@
 // diagram's chart.
 #include "diagram2d/graph2d_test_support.h"
 
+#include "diagram2d/ChartLayout.h"
 #include "engine/NumberFormat.h"
 
 #include <QLineEdit>
@@ -59,6 +60,34 @@ TEST_F(Graph2DTest, EditingTheTickBoxAppliesTheNumberBoxAgain)
     EXPECT_DOUBLE_EQ(x.get().tickSpacing.value, 0.05);
     EXPECT_FALSE(x.isSpacingAutomatic(AxisSpacing::Number));
     EXPECT_DOUBLE_EQ(x.get().numberSpacing.value, 0.25);
+}
+
+// "automat." leaves every spacing to the chart, so a log x axis numbers its decades with 2
+// and 5 between them, also after a zoom; the boxes show the chart's choice.
+TEST_F(Graph2DTest, AutomaticScalingStaysAutomaticAndALogAxisNumbersItsDecades)
+{
+    Diagram.AxisRange = Diagram.TypedRange = {800, 0, 7000, 5000};
+    frmQGraph2D& w = open();
+    frmQGraph2D_Gestaltung& d = design();
+    choose(w, "mnuDesignMore");
+    d.cmdXLog->click();
+    ChartModel& c = w.Chart2D1->chart();
+    EXPECT_TRUE(d.optScaling[0]->isChecked());
+    for (AxisSpacing kind : {AxisSpacing::Grid, AxisSpacing::Tick, AxisSpacing::Number})
+        for (AxisId id : {AxisId::X, AxisId::Y})
+            EXPECT_TRUE(c.axis(id).isSpacingAutomatic(kind));
+    EXPECT_EQ(d.txtXZiffValue->text(), " 1"); // a decade
+    const auto numbers = [&] {
+        const ChartLayout layout = ComputeChartLayout(c, w.Chart2D1->size(), w.Chart2D1->logicalDpiY());
+        std::vector<double> values;
+        for (const auto& number : layout.axes[0].numbers)
+            values.push_back(number.first);
+        return values;
+    };
+    EXPECT_EQ(numbers(), (std::vector<double>{1000, 2000, 5000}));
+    c.axis(AxisId::X).setMin(1500); // as a zoom sets the shown limits
+    c.axis(AxisId::X).setMax(6000);
+    EXPECT_EQ(numbers(), (std::vector<double>{2000, 5000}));
 }
 
 TEST_F(Graph2DTest, YLogTogglesEachAxisFromItsOwnState)

@@ -1,15 +1,20 @@
 // The curve and point-set pages of the design dialog: line styles, symbols, colours, widths
 // and sizes written into the diagram's chart, and the delete buttons of the selected tab.
-#include "diagram2d/graph2d_test_support.h"
+#include "diagram2d/graph2d_mouse_support.h"
 #include "design_test_support.h"
+
+#include "UserInput.h"
 
 #include "diagram2d/WidgetColor.h"
 
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTabWidget>
 
 #include <utility>
@@ -18,11 +23,31 @@ using namespace graph2d_test;
 
 namespace {
 
-// A click on the spinner's arrow, count times (up when count > 0).
-void Spin(QScrollBar* spinner, int count)
+// A step of the spinner's arrow, count times (up when count > 0).
+void Spin(QSpinBox* spinner, int count)
 {
     for (int i = 0; i < std::abs(count); ++i)
-        spinner->triggerAction(count > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+        spinner->stepBy(count > 0 ? 1 : -1);
+}
+
+// A click on the spinner's up arrow, where the style draws it; the spinner takes the focus as
+// from the window system's click.
+void ClickUpArrow(QSpinBox* spinner)
+{
+    if (spinner->focusPolicy() & Qt::ClickFocus)
+        spinner->setFocus(Qt::MouseFocusReason);
+    QStyleOptionSpinBox option;
+    option.initFrom(spinner);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    option.buttonSymbols = spinner->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    option.frame = spinner->hasFrame();
+    const QPointF up = spinner->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spinner).center();
+    QMouseEvent press(QEvent::MouseButtonPress, up, spinner->mapToGlobal(up), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(spinner, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, up, spinner->mapToGlobal(up), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(spinner, &release);
 }
 
 TEST_F(Graph2DTest, CurveStyleEntriesSetPatternAndSymbol)
@@ -78,6 +103,40 @@ TEST_F(Graph2DTest, SpinnersStopAtTheirLimitsAndTheLabelShowsTheValueApplied)
     Spin(d.UpDown1_PointSize[2], -20);
     EXPECT_EQ(d.Label56[2]->text(), "4");
     EXPECT_EQ(c.series(2, 2).get().symbolSize, 4);
+}
+
+// The arrows count the right way: the up arrow, Up and Page Up raise the line width (1 to 5)
+// and the symbol size (4 to 16).
+TEST_F(Graph2DTest, UpArrowUpAndPageUpRaiseLineWidthAndPointSize)
+{
+    frmQGraph2D& w = open();
+    w.cmdDraw->click();
+    HandOverPointSet(w, {{0.5f, 1000}});
+    const SeriesState& curve = w.Chart2D1->chart().series(1, 1).get();
+    const SeriesState& points = w.Chart2D1->chart().series(2, 1).get();
+    frmQGraph2D_Gestaltung& d = design();
+    struct Spinner {
+        const char* page;
+        QSpinBox* arrows;
+        QLabel* label;
+        const int& value;
+        std::array<int, 3> afterArrowUpAndPageUp;
+    };
+    const Spinner spinners[] = {{"mnuKurvenDesign", d.UpDown1_KBreite[1], d.Label39[1], curve.lineWidth, {2, 3, 5}},
+                                {"mnuPunktDesign", d.UpDown1_PointSize[1], d.Label56[1], points.symbolSize, {7, 8, 16}}};
+    for (const Spinner& s : spinners) {
+        openMenu(w, "mnuDesign");
+        choose(w, s.page);
+        QApplication::setActiveWindow(&d);
+        ClickUpArrow(s.arrows);
+        EXPECT_EQ(s.value, s.afterArrowUpAndPageUp[0]) << s.page;
+        ASSERT_EQ(QApplication::focusWidget(), s.arrows);
+        PressKey(Qt::Key_Up);
+        EXPECT_EQ(s.value, s.afterArrowUpAndPageUp[1]) << s.page;
+        PressKey(Qt::Key_PageUp);
+        EXPECT_EQ(s.value, s.afterArrowUpAndPageUp[2]) << s.page;
+        EXPECT_EQ(s.label->text(), QString::number(s.afterArrowUpAndPageUp[2])) << s.page;
+    }
 }
 
 TEST_F(Graph2DTest, CurveColourGoesToLineDotsStatusFieldAndFreeSlots)

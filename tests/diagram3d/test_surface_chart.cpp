@@ -236,3 +236,61 @@ TEST_F(SurfaceChartTest, TransparentSurfaceLetsTheBackgroundThrough)
     EXPECT_LT(seen.red(), 255);
     EXPECT_GT(seen.green(), seen.red()); // over the green surface
 }
+
+// Painted: the ceiling projection lay over the surface and tinted it; it stands behind the
+// surface, so seen from above the surface keeps its own colour.
+TEST_F(SurfaceChartTest, TheCeilingProjectionLiesBehindTheSurface)
+{
+    SurfaceChart3DSettings& s = chart->settings();
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            s.data.grid.at(r, c) = static_cast<float>(r);
+    s.contour.levelCount = 3;
+    s.ceiling.zones = true;
+    s.ceiling.contours = true;
+    const QImage image = chart->image();
+    for (double x : {0.1, 0.5, 0.9})
+        EXPECT_EQ(pixelAt(image, x, 0.4, 4 * x), Green) << x;
+}
+
+// The numbers of the axes never touch each other, from any side, and none stands where the z
+// scale would go on: the p axis's 0 of an enthalpy surface sat under the z axis's numbers, so
+// that the z scale seemed to end "..., -10000, 0".
+TEST_F(SurfaceChartTest, AxisNumbersOfDifferentAxesNeverOverlap)
+{
+    SurfaceChart3DSettings& s = chart->settings();
+    chart->resize(800, 550);
+    s.chartArea.rect = QRect(0, 0, 800, 550);
+    s.data.grid = SurfaceGrid(6, 6, 0.0f);
+    s.data.rowOrigin = 0; // p from 0 to 7000 kPa
+    s.data.rowStep = 1400;
+    s.data.columnOrigin = 280; // T from 280 to 500 K
+    s.data.columnStep = 44;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            s.data.grid.at(r, c) = -15000.0f + 8000.0f * static_cast<float>(c) + 1000.0f * static_cast<float>(r);
+    int checked = 0;
+    for (double elevation : {10.0, 30.0, 60.0})
+        for (double rotation = 0; rotation < 360; rotation += 15) {
+            s.view.elevation = elevation;
+            s.view.rotation = rotation;
+            const auto numbers = SurfaceChartPainter(s).axisNumberBoxes();
+            ASSERT_GT(numbers.size(), 6u) << rotation;
+            std::vector<QRectF> z;
+            for (const auto& n : numbers)
+                if (n.axis == Axis3DIndex::Z)
+                    z.push_back(n.box);
+            ASSERT_GE(z.size(), 2u);
+            // The z scale one step on beyond its lowest and its highest number.
+            const QPointF step = z[1].center() - z[0].center();
+            const QRectF zScale = z.front().translated(-step) | z.back().translated(step) | z.front() | z.back();
+            for (std::size_t i = 0; i < numbers.size(); ++i) {
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(numbers[i].box.intersects(numbers[j].box)) << elevation << " " << rotation;
+                if (numbers[i].axis != Axis3DIndex::Z)
+                    EXPECT_FALSE(numbers[i].box.intersects(zScale)) << elevation << " " << rotation << ": " << i;
+            }
+            ++checked;
+        }
+    EXPECT_EQ(checked, 72);
+}

@@ -4,6 +4,7 @@
 #include "RecordingUi.h"
 
 #include "common/ShellData.h"
+#include "common/WindowPlacement.h"
 #include "diagram2d/Diagram.h"
 #include "diagram2d/Graph2DData.h"
 #include "diagram2d/frmQGraph2D.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -570,6 +572,39 @@ TEST_F(FittingWindowTest, ResidualChartDrawsZeroLinePointsAndCurve)
     EXPECT_EQ(SeriesPoints(g, 1, 28), 2); // y = 0
     EXPECT_NEAR(Diagram.AxisRange.YMax, 1.05, 1e-3);
     EXPECT_EQ(CurveLegendText, w.lblFittingEq[0]->text().toStdString());
+}
+
+// Painted: the legend of the residual chart covered some of the points; it stands where it
+// covers none of them, and the chart shows each point (the curve runs through them).
+TEST_F(FittingWindowTest, ResidualChartLegendCoversNoPoint)
+{
+    // The diagram window at the size the program gives it for the fitting.
+    struct KeptPositions {
+        std::map<std::string, WindowPosition> kept = WindowPos;
+        ~KeptPositions() { WindowPos = kept; }
+    } keep;
+    SetDefaultWindowPositions(1280 * 15);
+    // Measured pressures scattered by up to 3 % about the equation, as real data are.
+    std::vector<std::pair<double, double>> rows = PropaneRows();
+    const double scatter[] = {0, 0.03, -0.02, 0.01, 0.03, -0.03, 0.02, 0.03, 0.03, -0.01, 0.03};
+    ASSERT_EQ(rows.size(), std::size(scatter));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].second *= 1 + scatter[i];
+    SetExpRows(rows);
+    frmQFitting& w = open(1, 4);
+    w.cmdStart->click();
+    w.cmdGraphResid->click();
+    frmQGraph2D& g = OpenChart();
+    const ChartSeries points = g.Chart2D1->chart().series(2, 1);
+    ASSERT_EQ(points.pointCount(), 11);
+    const QRectF legend = g.Chart2D1->legendRect();
+    ASSERT_FALSE(legend.isEmpty());
+    const QImage image = g.Chart2D1->grab().toImage();
+    for (int i = 1; i <= points.pointCount(); ++i) {
+        const QPointF at = g.Chart2D1->dataToPixel(points.x(i), points.y(i));
+        EXPECT_FALSE(legend.adjusted(-2, -2, 2, 2).contains(at)) << i;
+        EXPECT_NE(image.pixelColor(at.toPoint()), QColor(Qt::white)) << i;
+    }
 }
 
 TEST_F(FittingWindowTest, LnpChartRefusesNegativePressureAndLeavesTheDiagramClosed)
