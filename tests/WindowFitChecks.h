@@ -240,4 +240,16 @@ inline int ScreenDpiOfThisRun()
     return qEnvironmentVariableIntValue("ORVA_TEST_SCREEN_DPI");
 }
 
+// A laptop's screen, 1280 x 800 pixels, at 96 and at 144 dpi: filter run on it at each dpi.
+// The output of every run that failed; empty when both passed.
+inline constexpr int LaptopWidth = 1280, LaptopHeight = 800;
+inline QString FailedLaptopRuns(const QString& filter)
+{
+    QString failed;
+    for (int dpi : {96, 144})
+        if (const ScreenRun run = RunOnScreen(filter, LaptopWidth, LaptopHeight, dpi); !run.ok)
+            failed += run.output;
+    return failed;
+}
+
 } // namespace WindowFit
