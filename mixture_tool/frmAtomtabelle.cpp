@@ -1,6 +1,7 @@
 #include "mixture_tool/frmAtomtabelle.h"
 
 #include "mixture_tool/ElementTable.h"
+#include "mixture_tool/ToolPage.h"
 #include "mixture_tool/Twips.h"
 
 #include <QFontMetrics>
@@ -33,6 +34,7 @@ frmAtomtabelle* frmAtomtabelle::showTable(QWidget* owner)
         window = new frmAtomtabelle(owner);
     }
     window->show();
+    KeepOnScreen(window); // a line of four entries is wider than a laptop screen at a high dpi
     window->raise();
     return window;
 }

@@ -1,0 +1,136 @@
+// Every window and dialog of the tool on a laptop's 1280 x 800 screen, at 96 and at 144 dpi:
+// the frame lies inside the screen (a tool window inside the main window's area), no control
+// lies outside its window, and no caption, title or value is cut, with the value boxes
+// showing what a conversion or calculation writes into them. The test program runs itself
+// again on such a screen for each dpi.
+#include "mixture_tool/Bench9Data.h"
+#include "mixture_tool/Frmunits.h"
+#include "mixture_tool/MDIBench9.h"
+#include "mixture_tool/QtBenchUi.h"
+#include "mixture_tool/UnitTables.h"
+#include "mixture_tool/frmAtomtabelle.h"
+#include "mixture_tool/frmCalcMolmasse.h"
+#include "mixture_tool/frmGemische.h"
+
+#include "FrameTest.h"
+#include "KeyPresses.h"
+#include "ModalAnswer.h"
+#include "WindowFitChecks.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+using namespace Bench9;
+
+namespace {
+
+// The window title of a box of its own whole beside the frame's buttons: the frame is at
+// least as wide as the title's text and the room the window system needs for its icon and
+// its buttons (about four title-bar heights).
+QStringList cutTitle(QWidget* window, const QString& what)
+{
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int needed = metrics.horizontalAdvance(window->windowTitle()) + 4 * metrics.height();
+    if (needed <= window->frameGeometry().width())
+        return {};
+    return {WindowFit::Cut(what + " title", window->windowTitle(), needed, window->frameGeometry().width())};
+}
+
+// Every fault of the message box that the tool's message layer shows for text and title.
+QStringList messageBoxFaults(const std::string& text, const std::string& title)
+{
+    QtBenchUi qtUi;
+    BenchUi* recording = SetBenchUi(&qtUi);
+    QStringList faults;
+    AnswerNextModal([&](QWidget* box) {
+        faults << WindowFit::Faults(box, QString::fromStdString("message \"" + title + "\""));
+        faults << cutTitle(box, QString::fromStdString("message \"" + title + "\""));
+    });
+    Messages().message(text, title, MsgIcon::Information);
+    SetBenchUi(recording);
+    return faults;
+}
+
+using ScreenFit = FrameTest;
+
+} // namespace
+
+TEST_F(ScreenFit, EveryWindowAndDialogFitsWithItsTextsWhole)
+{
+    const int dpi = WindowFit::ScreenDpiOfThisRun();
+    if (dpi == 0)
+        GTEST_SKIP() << "runs on a 1280 x 800 screen, started by ScreenFitRuns";
+    ASSERT_EQ(QApplication::primaryScreen()->size(), QSize(WindowFit::LaptopWidth, WindowFit::LaptopHeight));
+    QApplication::processEvents(); // the frame laid out on the screen, as a user first sees it
+    QStringList faults = WindowFit::Faults(frame.get(), "main window");
+
+    frame->mnuUnit_Click();
+    Frmunits* units = frame->unitWindow();
+    ASSERT_NE(units, nullptr);
+    for (int q = 0; q < units->cmbEinheiten->count(); ++q) {
+        units->cmbEinheiten->setCurrentIndex(q);
+        if (!units->txtQuantInput->isHidden()) { // the gas constants have no input
+            units->txtQuantInput->setText("-1234.567");
+            pressEnter(units->txtQuantInput);
+        }
+        faults << WindowFit::Faults(units, "units, " + units->cmbEinheiten->currentText().trimmed());
+    }
+    units->parentWidget()->close();
+
+    frame->mnuMolCalc_Click();
+    auto* molar = qobject_cast<frmCalcMolmasse*>(frame->molarMassWindow());
+    ASSERT_NE(molar, nullptr);
+    molar->cmbInputFormel->setEditText("C2H5OH");
+    molar->cmdCalcMolmasse->click();
+    faults << WindowFit::Faults(molar, "molar masses");
+    molar->cmdAtomtabelle->click();
+    ASSERT_NE(frmAtomtabelle::openTable(), nullptr);
+    faults << WindowFit::Faults(frmAtomtabelle::openTable(), "table of atoms");
+    frmAtomtabelle::openTable()->close();
+    molar->parentWidget()->close();
+
+    for (int item : {1, 2, 3, 5, 6}) {
+        ComponentCount = MaxComponents;
+        frame->mnuKonz_Click(item);
+        auto* mixture = qobject_cast<frmGemische*>(frame->mixtureWindow());
+        ASSERT_NE(mixture, nullptr);
+        const char* formulas[] = {"", "H2O", "C2H5OH", "CH3OH", "C3H8O3", "C6H5CH3", "CH3COOCH2CH3"};
+        for (int i = 1; i <= MaxComponents; ++i) {
+            mixture->txtFormel[i]->setText(formulas[i]);
+            if (!mixture->txtDichte[i]->isHidden())
+                mixture->txtDichte[i]->setText("789.3");
+            mixture->txtVorgabe[i]->setText(QString::number(10 + i * 1.234567));
+        }
+        mixture->txtVorgabe[MaxComponents - 1]->setText("1.234567E-5"); // a trace component
+        mixture->cmdCalcMM->click();
+        mixture->cmdCalc->click();
+        faults << WindowFit::Faults(mixture, QString("mixture menu item %1").arg(item));
+        mixture->parentWidget()->close();
+    }
+
+    faults << WindowFit::Faults(frame->showRecordWindow(), "record");
+    faults << cutTitle(frame->recordWindow(), "record");
+    frame->mnuOptions_Click();
+    ASSERT_NE(frame->optionsWindow(), nullptr);
+    faults << WindowFit::Faults(frame->optionsWindow(), "options");
+    faults << cutTitle(frame->optionsWindow(), "options");
+
+    faults << messageBoxFaults("\nversion 1.0.0\n", "Bench tool Bench9_E");
+    faults << messageBoxFaults("could not be written", "error while saving the configuration of the actual session");
+
+    EXPECT_TRUE(faults.isEmpty()) << "at " << dpi << " dpi:\n" << faults.join('\n').toStdString();
+}
+
+TEST(ScreenFitRuns, OnALaptopScreenAt96And144Dpi)
+{
+    if (WindowFit::ScreenDpiOfThisRun() != 0)
+        GTEST_SKIP() << "this is a run on the laptop screen";
+    const QString failed = WindowFit::FailedLaptopRuns(QStringLiteral("ScreenFit.*"));
+    EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+}
