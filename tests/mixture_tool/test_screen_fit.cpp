@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Bench9;
 
 namespace {
@@ -42,17 +44,16 @@ QStringList cutTitle(QWidget* window, const QString& what)
     return {WindowFit::Cut(what + " title", window->windowTitle(), needed, window->frameGeometry().width())};
 }
 
-// Every fault of the message box that the tool's message layer shows for text and title.
-QStringList messageBoxFaults(const std::string& text, const std::string& title)
+// Every fault of the dialog that open shows through the tool's own message layer, owned by
+// the frame as in the program.
+QStringList dialogFaults(QWidget* frame, const QString& what, const std::function<void()>& open)
 {
     QtBenchUi qtUi;
+    qtUi.setParent(frame);
     BenchUi* recording = SetBenchUi(&qtUi);
     QStringList faults;
-    AnswerNextModal([&](QWidget* box) {
-        faults << WindowFit::Faults(box, QString::fromStdString("message \"" + title + "\""));
-        faults << cutTitle(box, QString::fromStdString("message \"" + title + "\""));
-    });
-    Messages().message(text, title, MsgIcon::Information);
+    AnswerNextModal([&](QWidget* dialog) { faults << WindowFit::Faults(dialog, what) << cutTitle(dialog, what); });
+    open();
     SetBenchUi(recording);
     return faults;
 }
@@ -121,8 +122,13 @@ TEST_F(ScreenFit, EveryWindowAndDialogFitsWithItsTextsWhole)
     faults << WindowFit::Faults(frame->optionsWindow(), "options");
     faults << cutTitle(frame->optionsWindow(), "options");
 
-    faults << messageBoxFaults("\nversion 1.0.0\n", "Bench tool Bench9_E");
-    faults << messageBoxFaults("could not be written", "error while saving the configuration of the actual session");
+    faults << dialogFaults(frame.get(), "version", [&] { frame->mnuVersion_Click(); });
+    faults << dialogFaults(frame.get(), "session error", [] {
+        Messages().message("could not be written", "error while saving the configuration of the actual session",
+                           MsgIcon::Critical);
+    });
+    faults << dialogFaults(frame.get(), "session file", [&] { frame->SelectForLoadProject(); });
+    faults << dialogFaults(frame.get(), "printer", [&] { frame->recordWindow()->cmdPrint->click(); });
 
     EXPECT_TRUE(faults.isEmpty()) << "at " << dpi << " dpi:\n" << faults.join('\n').toStdString();
 }
