@@ -154,7 +154,7 @@ void MDIBench9::createToolbar()
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolbar->addWidget(spacer);
     Picture1 = new QLabel(toolbar);
-    Picture1->setPixmap(style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(24, 24));
+    Picture1->setPixmap(style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(toolbar->iconSize()));
     Picture1->setToolTip(" Exit program Bench9_E ");
     Picture1->installEventFilter(this);
     toolbar->addWidget(Picture1);

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
 namespace Bench9 {
 
@@ -61,7 +62,8 @@ frmAtomtabelle::frmAtomtabelle(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(cmdClose, &QPushButton::clicked, this, &frmAtomtabelle::cmdClose_Click);
 
     QFontMetrics metrics(courier);
-    resize(metrics.horizontalAdvance(QString(LineWidthCharacters, ' ')) + Twips(TextMargin) + 24,
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Text1) + 2 * Text1->frameWidth();
+    resize(metrics.horizontalAdvance(QString(LineWidthCharacters, ' ')) + Twips(TextMargin) + scrollBar,
            metrics.lineSpacing() * Lines + Twips(ButtonHeight + 3 * ButtonGap));
     Form_Load();
 }
