@@ -26,6 +26,7 @@
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -186,6 +187,24 @@ inline QStringList FrameOutside(QWidget* window, const QString& what)
                 .arg(area.top())
                 .arg(area.width())
                 .arg(area.height())};
+}
+
+// Every tool tip of window's visible controls wider than the free part of its screen: a plain-text tip
+// stands on one line, and the window system cuts it at the screen's edge.
+inline QStringList TipsWiderThanScreen(QWidget* window, const QString& what)
+{
+    QStringList wide;
+    const int room = window->screen()->availableGeometry().width();
+    const QFontMetrics metrics(QToolTip::font());
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const QString tip = control->toolTip();
+        if (!control->isVisibleTo(window) || tip.isEmpty() || Qt::mightBeRichText(tip)) // rich text wraps
+            continue;
+        const int needed = WidestLine(metrics, tip) + 2 * metrics.height(); // the tip's frame and margins
+        if (needed > room)
+            wide << Cut(what + " tip", tip, needed, room);
+    }
+    return wide;
 }
 
 // All three checks of one window.

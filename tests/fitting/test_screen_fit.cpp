@@ -39,6 +39,12 @@ double PropaneVapourPressure(double T)
     return std::pow(10.0, 5.92828 - 803.997 / (247.04 + T - 273.15));
 }
 
+// What the screen test looks for in one window: its frame, controls, texts and tool tips.
+QStringList ScreenFaults(QWidget* window, const QString& what)
+{
+    return WindowFit::Faults(window, what) + WindowFit::TipsWiderThanScreen(window, what);
+}
+
 // The main window maximised on the screen as ORVA_LE shows it, hosting the working windows.
 class ScreenFit : public ::testing::Test {
 protected:
@@ -97,7 +103,7 @@ protected:
             w.chkFix[2]->click(); // Antoine with C fixed
         w.cmdStart->click();
         Settle();
-        return WindowFit::Faults(&w, what);
+        return ScreenFaults(&w, what);
     }
 
     RecordingUi ui;
@@ -136,17 +142,17 @@ TEST_F(ScreenFit, FittingWindowOnEveryPageAndBothEditorsFitWithTheirValuesWhole)
     frmQXYEdit& xy = *LoadedXYEditor();
     xy.y[0]->setText(QStringLiteral("-1234.5678"));
     xy.y[1]->setText(QStringLiteral("1.234568E-05"));
-    faults << WindowFit::Faults(&xy, "x-y editor");
+    faults << ScreenFaults(&xy, "x-y editor");
     xy.cmdManip->click();
     Settle();
-    faults << WindowFit::Faults(&xy, "x-y editor, conversion");
+    faults << ScreenFaults(&xy, "x-y editor, conversion");
 
     ShowExpDataEditor();
     Settle();
     frmTpRhoEdit& exp = *LoadedExpDataEditor();
     for (QLineEdit* box : exp.y)
         box->setText(QStringLiteral("-1.234568E-05"));
-    faults << WindowFit::Faults(&exp, "experimental-data editor");
+    faults << ScreenFaults(&exp, "experimental-data editor");
 
     EXPECT_TRUE(faults.isEmpty()) << "at " << dpi << " dpi:\n" << faults.join('\n').toStdString();
 }

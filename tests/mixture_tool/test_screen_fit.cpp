@@ -44,6 +44,12 @@ QStringList cutTitle(QWidget* window, const QString& what)
     return {WindowFit::Cut(what + " title", window->windowTitle(), needed, window->frameGeometry().width())};
 }
 
+// What the screen test looks for in one window: its frame, controls, texts, title and tool tips.
+QStringList toolScreenFaults(QWidget* window, const QString& what)
+{
+    return WindowFit::Faults(window, what) + cutTitle(window, what) + WindowFit::TipsWiderThanScreen(window, what);
+}
+
 // Every fault of the dialog that open shows through the tool's own message layer, owned by
 // the frame as in the program.
 QStringList dialogFaults(QWidget* frame, const QString& what, const std::function<void()>& open)
@@ -52,7 +58,7 @@ QStringList dialogFaults(QWidget* frame, const QString& what, const std::functio
     qtUi.setParent(frame);
     BenchUi* recording = SetBenchUi(&qtUi);
     QStringList faults;
-    AnswerNextModal([&](QWidget* dialog) { faults << WindowFit::Faults(dialog, what) << cutTitle(dialog, what); });
+    AnswerNextModal([&](QWidget* dialog) { faults << toolScreenFaults(dialog, what); });
     open();
     SetBenchUi(recording);
     return faults;
@@ -69,7 +75,7 @@ TEST_F(ScreenFit, EveryWindowAndDialogFitsWithItsTextsWhole)
         GTEST_SKIP() << "runs on a 1280 x 800 screen, started by ScreenFitRuns";
     ASSERT_EQ(QApplication::primaryScreen()->size(), QSize(WindowFit::LaptopWidth, WindowFit::LaptopHeight));
     QApplication::processEvents(); // the frame laid out on the screen, as a user first sees it
-    QStringList faults = WindowFit::Faults(frame.get(), "main window");
+    QStringList faults = toolScreenFaults(frame.get(), "main window");
 
     frame->mnuUnit_Click();
     Frmunits* units = frame->unitWindow();
@@ -80,7 +86,7 @@ TEST_F(ScreenFit, EveryWindowAndDialogFitsWithItsTextsWhole)
             units->txtQuantInput->setText("-1234.567");
             pressEnter(units->txtQuantInput);
         }
-        faults << WindowFit::Faults(units, "units, " + units->cmbEinheiten->currentText().trimmed());
+        faults << toolScreenFaults(units, "units, " + units->cmbEinheiten->currentText().trimmed());
     }
     units->parentWidget()->close();
 
@@ -89,10 +95,10 @@ TEST_F(ScreenFit, EveryWindowAndDialogFitsWithItsTextsWhole)
     ASSERT_NE(molar, nullptr);
     molar->cmbInputFormel->setEditText("C2H5OH");
     molar->cmdCalcMolmasse->click();
-    faults << WindowFit::Faults(molar, "molar masses");
+    faults << toolScreenFaults(molar, "molar masses");
     molar->cmdAtomtabelle->click();
     ASSERT_NE(frmAtomtabelle::openTable(), nullptr);
-    faults << WindowFit::Faults(frmAtomtabelle::openTable(), "table of atoms");
+    faults << toolScreenFaults(frmAtomtabelle::openTable(), "table of atoms");
     frmAtomtabelle::openTable()->close();
     molar->parentWidget()->close();
 
@@ -111,16 +117,14 @@ TEST_F(ScreenFit, EveryWindowAndDialogFitsWithItsTextsWhole)
         mixture->txtVorgabe[MaxComponents - 1]->setText("1.234567E-5"); // a trace component
         mixture->cmdCalcMM->click();
         mixture->cmdCalc->click();
-        faults << WindowFit::Faults(mixture, QString("mixture menu item %1").arg(item));
+        faults << toolScreenFaults(mixture, QString("mixture menu item %1").arg(item));
         mixture->parentWidget()->close();
     }
 
-    faults << WindowFit::Faults(frame->showRecordWindow(), "record");
-    faults << cutTitle(frame->recordWindow(), "record");
+    faults << toolScreenFaults(frame->showRecordWindow(), "record");
     frame->mnuOptions_Click();
     ASSERT_NE(frame->optionsWindow(), nullptr);
-    faults << WindowFit::Faults(frame->optionsWindow(), "options");
-    faults << cutTitle(frame->optionsWindow(), "options");
+    faults << toolScreenFaults(frame->optionsWindow(), "options");
 
     faults << dialogFaults(frame.get(), "version", [&] { frame->mnuVersion_Click(); });
     faults << dialogFaults(frame.get(), "session error", [] {
