@@ -358,9 +358,12 @@ void MDIBench9::Picture1_Click()
 
 bool MDIBench9::eventFilter(QObject* watched, QEvent* event)
 {
+    // A lower or narrower area: the windows it cuts fit into it again. A window that fits stays
+    // as it is, since a resize clears the unit converter's results.
     if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
         for (QMdiSubWindow* frame : mdiArea_->subWindowList())
-            fitIntoArea(frame);
+            if (!mdiArea_->viewport()->rect().contains(frame->geometry()))
+                fitIntoArea(frame);
     if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
         Picture1_Click();
         return true;
