@@ -22,3 +22,9 @@ void ScrollWholeWindow(QWidget* window, QWidget* content)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new PageScrollArea(content));
 }
+
+QSize UnscrolledSize(const QWidget* window)
+{
+    const auto* area = window->findChild<const PageScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    return area ? area->widget()->minimumSizeHint() : window->minimumSizeHint();
+}

@@ -743,9 +743,9 @@ frmQXYEdit* LoadedXYEditor()
 
 void ShowXYEditor()
 {
-    const WindowPosition pos = EditorPlacement(Instance, WindowName, WindowWidth, WindowHeight);
-    if (!Instance)
+    const bool loaded = Instance;
+    if (!loaded)
         Instance = new frmQXYEdit();
-    ShowWorkingWindow(WindowName, Instance, pos);
+    ShowWorkingWindow(WindowName, Instance, EditorPlacement(Instance, loaded, WindowName, WindowWidth, WindowHeight));
     Instance->y[0]->setFocus();
 }

@@ -887,9 +887,9 @@ frmTpRhoEdit* LoadedExpDataEditor()
 
 void ShowExpDataEditor()
 {
-    const WindowPosition pos = EditorPlacement(Instance, WindowName, WindowWidth, WindowHeight);
-    if (!Instance)
+    const bool loaded = Instance;
+    if (!loaded)
         Instance = new frmTpRhoEdit();
-    ShowWorkingWindow(WindowName, Instance, pos);
+    ShowWorkingWindow(WindowName, Instance, EditorPlacement(Instance, loaded, WindowName, WindowWidth, WindowHeight));
     Instance->Form_Activate();
 }

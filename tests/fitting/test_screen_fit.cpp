@@ -25,9 +25,12 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -39,10 +42,36 @@ double PropaneVapourPressure(double T)
     return std::pow(10.0, 5.92828 - 803.997 / (247.04 + T - 273.15));
 }
 
-// What the screen test looks for in one window: its frame, controls, texts and tool tips.
+// A window that scrolls as a whole although the main window's area has room to show it
+// unscrolled: it opened smaller than its controls need.
+QStringList ScrollsNeedlessly(QWidget* window, const QString& what)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!frame || !frame->mdiArea())
+        return {};
+    const QSize area = frame->mdiArea()->viewport()->size();
+    QStringList needless;
+    for (auto* scroll : window->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
+        // The frame's size with the contents unscrolled (wrapped texts as high as they wrap).
+        const QWidget* contents = scroll->widget();
+        QSize needed = contents->minimumSizeHint();
+        if (contents->hasHeightForWidth())
+            needed.setHeight(std::max(needed.height(), contents->heightForWidth(scroll->viewport()->width())));
+        const QSize unscrolled = frame->size() - scroll->viewport()->size() + needed;
+        if (scroll->horizontalScrollBar()->isVisible() && unscrolled.width() <= area.width())
+            needless << what + ": scrolls sideways although the area has room";
+        if (scroll->verticalScrollBar()->isVisible() && unscrolled.height() <= area.height())
+            needless << what + ": scrolls up and down although the area has room";
+    }
+    return needless;
+}
+
+// What the screen test looks for in one window: its frame, controls, texts and tool tips, and
+// scrolling where the screen has room.
 QStringList ScreenFaults(QWidget* window, const QString& what)
 {
-    return WindowFit::Faults(window, what) + WindowFit::TipsWiderThanScreen(window, what);
+    return WindowFit::Faults(window, what) + WindowFit::TipsWiderThanScreen(window, what) +
+           ScrollsNeedlessly(window, what);
 }
 
 // The main window maximised on the screen as ORVA_LE shows it, hosting the working windows.
