@@ -293,6 +293,7 @@ void Frmunits::focusInput()
 {
     txtQuantInput->setFocus();
     txtQuantInput->selectAll();
+    ShowInPage(txtQuantInput); // it moved to the row of the input unit
 }
 
 void Frmunits::resetInputColours()

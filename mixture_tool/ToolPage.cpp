@@ -1,6 +1,6 @@
 #include "mixture_tool/ToolPage.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -22,6 +22,11 @@ public:
         setFrameShape(QFrame::NoFrame);
         setFocusPolicy(Qt::NoFocus); // the keys stay with the window's controls
         setWidget(new QWidget);
+        // The control that gets the focus (Enter moves it on) scrolls into view.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && widget()->isAncestorOf(now))
+                ensureWidgetVisible(now);
+        });
     }
     QSize sizeHint() const override { return widget()->size(); }
 };
@@ -72,6 +77,15 @@ void SetPageSize(QWidget* window, QSize size)
     } else {
         window->resize(size);
     }
+}
+
+void ShowInPage(QWidget* control)
+{
+    for (QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* area = dynamic_cast<ToolPageArea*>(parent)) {
+            area->ensureWidgetVisible(control);
+            return;
+        }
 }
 
 QSize WantedFrameSize(const QMdiSubWindow* frame)

@@ -20,6 +20,9 @@ QWidget* AddToolPage(QWidget* window);
 // scroll bars), and its frame in the main window's area takes that size where the area has
 // room for it.
 void SetPageSize(QWidget* window, QSize size);
+// Scrolls the page that holds control so that control is in view (a control that moved while
+// it kept the focus; one that gets the focus scrolls into view by itself).
+void ShowInPage(QWidget* control);
 // The size the frame of a tool window asks for: its page's size, and a scroll bar's room beside
 // a page lower than the main window's area.
 QSize WantedFrameSize(const QMdiSubWindow* frame);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,13 @@ TEST_F(ScreenFit, EveryWindowAndDialogFitsWithItsTextsWhole)
         }
         faults << toolScreenFaults(units, "units, " + units->cmbEinheiten->currentText().trimmed());
     }
+    // The last unit chosen with the arrow keys: the input box moved to its row is in view.
+    units->cmbEinheiten->setCurrentIndex(0);
+    units->txtQuantInput->setFocus();
+    for (int u = 1; u < MaxUnits; ++u)
+        pressKey(units->txtQuantInput, Qt::Key_Down);
+    if (units->txtQuantInput->visibleRegion() != QRegion(units->txtQuantInput->rect()))
+        faults << "units: the input box of the last unit is not wholly in view";
     units->parentWidget()->close();
 
     frame->mnuMolCalc_Click();
