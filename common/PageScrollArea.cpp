@@ -1,5 +1,6 @@
 #include "common/PageScrollArea.h"
 
+#include <QApplication>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -8,6 +9,11 @@ PageScrollArea::PageScrollArea(QWidget* page, QWidget* parent) : QScrollArea(par
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setWidget(page);
+    // The control that gets the focus scrolls into view, also where Enter moves the focus on.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && widget() && widget()->isAncestorOf(now))
+            ensureWidgetVisible(now);
+    });
 }
 
 QSize PageScrollArea::sizeHint() const

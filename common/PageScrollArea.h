@@ -1,6 +1,7 @@
 // A page of controls that scrolls when its window is smaller than the page (a laptop screen,
 // a high dpi), so that the window fits the screen and keeps every control in reach; on a
-// large screen the page asks for its whole size and shows unscrolled.
+// large screen the page asks for its whole size and shows unscrolled. The control that gets the
+// focus scrolls into view.
 #pragma once
 
 #include <QScrollArea>

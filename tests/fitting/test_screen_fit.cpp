@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScrollBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -161,6 +162,9 @@ TEST_F(ScreenFit, FittingWindowOnEveryPageAndBothEditorsFitWithTheirValuesWhole)
     faults << fitted(w, 2, 9, "fitting, Rackett");
     faults << fitted(w, 3, 14, "fitting, delta(LV)h");
     faults << fitted(w, 4, 16, "fitting, heat capacity");
+    FocusOn(w.cmdHelp); // the last control of a window that scrolls: the focus brings it into view
+    if (w.cmdHelp->visibleRegion() != QRegion(w.cmdHelp->rect()))
+        faults << "fitting: \"Hilfe Fitting\" with the focus is not wholly in view";
     w.parentWidget()->showMaximized();
     Settle();
     faults << fitted(w, 0, 19, "fitting maximised, spline");
