@@ -1,6 +1,7 @@
 #include "fitting/EditorWidgets.h"
 
 #include "common/FilePaths.h"
+#include "common/PageScrollArea.h"
 #include "common/ShellData.h"
 #include "common/WindowPlacement.h"
 #include "engine/ProgramData.h"
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -374,13 +376,20 @@ bool PlanClipboardPaste(const EditorGridView* grid, int count, std::span<const C
     return false;
 }
 
-WindowPosition EditorPlacement(const QWidget* loaded, const QString& name, int width, int height)
+WindowPosition EditorPlacement(const QWidget* editor, bool loaded, const QString& name, int width, int height)
 {
     if (loaded)
-        return WorkingWindowRect(loaded);
+        return WorkingWindowRect(editor);
     WindowPosition pos = WindowPos[name.toStdString()];
-    pos.Width = width;
-    pos.Height = height;
+    // This system's fonts may need more room than the design; a smaller screen still gets
+    // the window scrolled (ShowWorkingWindow keeps it inside the frame). The size is the
+    // frame's: the subwindow's title bar and borders come on top of the editor's.
+    const QStyle* style = editor->style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, editor);
+    const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, editor);
+    const QSize needed = UnscrolledSize(editor) + QSize(2 * border, titleBar + border);
+    pos.Width = std::max(width, PixelsToTwips(needed.width(), editor));
+    pos.Height = std::max(height, PixelsToTwips(needed.height(), editor));
     return pos;
 }
 

@@ -151,9 +151,9 @@ Removal ConfirmLineRemoval(const CellBlock& block, int count, int& first, int& l
 // The clipboard text pasted at the grid's current cell into a list of count rows; false when
 // there is no text or (after a message) the paste is refused.
 bool PlanClipboardPaste(const EditorGridView* grid, int count, std::span<const ColumnKind> columns, PastePlan& plan);
-// Where an editor is shown: a loaded one where it stands, a new one at its remembered place
-// in its own size (twips).
-WindowPosition EditorPlacement(const QWidget* loaded, const QString& name, int width, int height);
+// Where an editor is shown: one loaded before where it stands, a new one at its remembered
+// place in its own size (twips), or in the size its controls need where that is more.
+WindowPosition EditorPlacement(const QWidget* editor, bool loaded, const QString& name, int width, int height);
 
 // The "+" key of an input box sends the boxes' values (NumericBoxFilter drops it otherwise);
 // install it after the box's NumericBoxFilter, so that it sees the key first.

@@ -1,6 +1,9 @@
 #include "fitting/frmQFitting.h"
 
 #include "common/NumericBoxFilter.h"
+#include "common/PageScrollArea.h"
+#include "common/ValueBoxWidth.h"
+#include "common/WrappingLabel.h"
 #include "common/ShellData.h"
 #include "common/WindowPlacement.h"
 #include "diagram2d/Diagram.h"
@@ -30,6 +33,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -79,6 +83,16 @@ double CriticalValue(const FitCriticalValues& c, CriticalField field)
     return 0;
 }
 
+// A push button may narrow down to its caption: the style's minimum width of a button is
+// more than a short caption such as "<" needs.
+void AllowNarrowing(QPushButton* button)
+{
+    const QStyle* style = button->style();
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) +
+                            style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                            2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+}
+
 } // namespace
 
 FittingWindowState& FittingState()
@@ -105,25 +119,32 @@ frmQFitting::~frmQFitting()
 
 void frmQFitting::buildControls()
 {
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(6, 6, 6, 6);
     fitGroup_ = new QButtonGroup(this);
     SSTab1 = new QTabWidget;
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // A page higher than its room (the spline's smoothing frame, a low screen) scrolls, so that
+    // the parameter table and the buttons below it stay in view.
     for (int page = 0; page < 5; ++page)
-        SSTab1->addTab(buildPage(page), QString::fromUtf8(PageCaptions[page]));
-    main->addWidget(SSTab1);
+        SSTab1->addTab(new PageScrollArea(buildPage(page)), QString::fromUtf8(PageCaptions[page]));
     connect(fitGroup_, &QButtonGroup::idClicked, this, [this](int id) { optFit_Click(id); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { Form_Activate(); });
     SSTab1->tabBar()->installEventFilter(this); // the tab handler runs on a mouse release only
 
-    auto* lower = new QHBoxLayout;
-    lower->addWidget(buildParameterTable(), 3);
-    lower->addWidget(buildRightColumn(), 2);
-    main->addLayout(lower);
+    // The pages, the parameter table and the data import on the left, the quality, the charts,
+    // the single values and the fit buttons on the right: wider than high, as screens are.
+    auto* left = new QVBoxLayout;
+    left->addWidget(SSTab1, 1);
+    left->addWidget(buildParameterTable());
+    left->addWidget(buildDataImport());
+    auto* hint = new WrappingLabel(QStringLiteral("Date sets can be excluded from fitting in the T-p-rho or X-Y editor resp."));
+    left->addWidget(hint);
+    auto* content = new QWidget;
+    auto* columns = new QHBoxLayout(content);
+    columns->setContentsMargins(6, 6, 6, 6);
+    columns->addLayout(left, 1);
+    columns->addWidget(buildRightColumn());
 
-    auto* hint = new QLabel(QStringLiteral("Date sets can be excluded from fitting in the T-p-rho or X-Y editor resp."));
-    main->addWidget(hint);
+    ScrollWholeWindow(this, content); // where even that does not fit the screen
 }
 
 QWidget* frmQFitting::buildPage(int page)
@@ -145,7 +166,7 @@ QWidget* frmQFitting::buildPage(int page)
             continue;
         }
         grid->addWidget(option, row, 0);
-        lblFittingEq[model] = new QLabel(Q(FormulaText(model, false)));
+        lblFittingEq[model] = new WrappingLabel(Q(FormulaText(model, false))); // a long formula on a narrow screen
         grid->addWidget(lblFittingEq[model], row, 1);
         if (model >= 3 && model <= 7) {
             chkLg[model] = new QCheckBox(QStringLiteral("lg"));
@@ -189,10 +210,11 @@ QWidget* frmQFitting::buildParameterTable()
 {
     auto* w = new QWidget;
     auto* grid = new QGridLayout(w);
+    grid->setContentsMargins(0, 0, 0, 0);
     const std::array<const char*, 4> headings{"start values", "start val. fixed", "result", "s, Par"};
     const std::array<int, 4> headingColumns{1, 2, 4, 6};
     for (int i = 0; i < 4; ++i) {
-        Headings[i] = new QLabel(QString::fromUtf8(headings[i]));
+        Headings[i] = new WrappingLabel(QString::fromUtf8(headings[i]));
         grid->addWidget(Headings[i], 0, headingColumns[i]);
     }
     Headings[3]->setToolTip(QStringLiteral(" standard deviation of the parameters "));
@@ -233,6 +255,14 @@ QWidget* frmQFitting::buildParameterTable()
             if (cmdleft[r]->isEnabled())
                 applyResult(r);
     });
+    // Each box shows the longest number its format writes; on a narrow screen the copy
+    // buttons shrink to their captions and the headings wrap, the boxes keep their width.
+    for (int r = 0; r < MaxFitPar; ++r) {
+        for (QLineEdit* box : {txtStart[r], txtPar[r], txtStDev[r]})
+            FitBoxToText(box);
+        AllowNarrowing(cmdleft[r]);
+    }
+    AllowNarrowing(cmdLeftAll);
     grid->setRowStretch(MaxFitPar + 1, 1);
     return w;
 }
@@ -249,8 +279,9 @@ QWidget* frmQFitting::buildRightColumn()
     lblsr1 = new QLabel(QStringLiteral("s(R) = "));
     lblsr2 = new QLabel;
     lblsr2->setObjectName(QStringLiteral("lblsr2"));
-    Label9 = new QLabel;
-    auto* label11 = new QLabel(QStringLiteral("residual standard deviation s(R) = SQRT(FQS / (N -NPar))"));
+    // The formulas wrap, so that the right column stays narrow enough beside the table.
+    Label9 = new WrappingLabel;
+    auto* label11 = new WrappingLabel(QStringLiteral("residual standard deviation s(R) = SQRT(FQS / (N -NPar))"));
     label11->setToolTip(QStringLiteral(" SQRT = square root, N = number of measuring points, NPar = number of adjustable parameters "));
     quality->addWidget(Label9, 0, 0, 1, 2);
     quality->addWidget(lblFQS1, 1, 0);
@@ -260,7 +291,7 @@ QWidget* frmQFitting::buildRightColumn()
     quality->addWidget(lblsr2, 3, 1);
     column->addWidget(fraFQS);
 
-    auto* residualForm = new QHBoxLayout;
+    auto* residualForm = new QVBoxLayout; // one above the other: narrower beside the table
     optLogFit[0] = new QRadioButton(QStringLiteral("SQ using y difference"));
     optLogFit[1] = new QRadioButton(QStringLiteral("SQ using ln(y) difference "));
     for (int i = 0; i < 2; ++i) {
@@ -292,6 +323,22 @@ QWidget* frmQFitting::buildRightColumn()
         buttons->addWidget(b);
     column->addLayout(buttons);
 
+    column->addStretch(1);
+    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    connect(cmdGraphFunction, &QPushButton::clicked, this, [this] { cmdGraphFunction_Click(); });
+    connect(cmdGraphLnp, &QPushButton::clicked, this, [this] { cmdGraphLnp_Click(); });
+    connect(cmdGraphResid, &QPushButton::clicked, this, [this] { cmdGraphResid_Click(); });
+    connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    return w;
+}
+
+// The ways to the two editors and the help, in one row below the parameter table.
+QWidget* frmQFitting::buildDataImport()
+{
+    auto* w = new QWidget;
+    auto* row = new QHBoxLayout(w);
+    row->setContentsMargins(0, 0, 0, 0);
     auto* Frame3 = new QGroupBox(QStringLiteral(" Data import from "));
     auto* editors = new QHBoxLayout(Frame3);
     cmdGotoTpRhoEditor = new QPushButton(QStringLiteral("T-p-rho Editor"));
@@ -301,9 +348,8 @@ QWidget* frmQFitting::buildRightColumn()
     cmdHelp = new QPushButton(QStringLiteral("Hilfe Fitting"));
     for (QPushButton* b : {cmdGotoTpRhoEditor, cmdGotoXYEditor})
         editors->addWidget(b);
-    column->addWidget(Frame3);
-    column->addWidget(cmdHelp);
-    column->addStretch(1);
+    row->addWidget(Frame3, 1);
+    row->addWidget(cmdHelp, 0, Qt::AlignBottom);
     // The editor opens on the rows there are, as the Data menu's edit item opens it: left in
     // new-entry mode it would drop them.
     connect(cmdGotoTpRhoEditor, &QPushButton::clicked, this, [] {
@@ -315,12 +361,6 @@ QWidget* frmQFitting::buildRightColumn()
         if (DataEditorHooks.showHelp)
             DataEditorHooks.showHelp(FittingHelpContext);
     });
-    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
-    connect(cmdGraphFunction, &QPushButton::clicked, this, [this] { cmdGraphFunction_Click(); });
-    connect(cmdGraphLnp, &QPushButton::clicked, this, [this] { cmdGraphLnp_Click(); });
-    connect(cmdGraphResid, &QPushButton::clicked, this, [this] { cmdGraphResid_Click(); });
-    connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     return w;
 }
 
@@ -398,6 +438,7 @@ QWidget* frmQFitting::buildSingleValues()
         lblXY[i] = new QLabel(QString::fromUtf8(names[i]));
         txtXY[i] = new QLineEdit;
         txtXY[i]->setObjectName(QStringLiteral("txtXY%1").arg(i));
+        FitBoxToText(txtXY[i]);
         new NumericBoxFilter(txtXY[i], [this] { cmdCalc->click(); });
         grid->addWidget(optCalc[i], 1, i);
         grid->addWidget(lblXY[i], 2 + i, 0);

@@ -120,6 +120,7 @@ private:
     QWidget* buildPage(int page);
     QWidget* buildParameterTable();
     QWidget* buildRightColumn();
+    QWidget* buildDataImport();
     QWidget* buildSingleValues();
     QWidget* buildSplineSmoothing();
     void functionChart(bool inPlace);

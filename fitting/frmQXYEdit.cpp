@@ -2,7 +2,9 @@
 
 #include "common/FilePaths.h"
 #include "common/NumericBoxFilter.h"
+#include "common/PageScrollArea.h"
 #include "common/ShellData.h"
+#include "common/ValueBoxWidth.h"
 #include "common/WindowPlacement.h"
 #include "diagram2d/Diagram.h"
 #include "engine/NumberFormat.h"
@@ -75,7 +77,9 @@ frmQXYEdit::~frmQXYEdit()
 
 void frmQXYEdit::buildControls()
 {
-    auto* main = new QVBoxLayout(this);
+    auto* content = new QWidget(this);
+    ScrollWholeWindow(this, content); // on a screen too small for the window
+    auto* main = new QVBoxLayout(content);
     main->setContentsMargins(6, 6, 6, 6);
     main->addWidget(buildInputArea());
 
@@ -181,6 +185,7 @@ QWidget* frmQXYEdit::buildInputArea()
         input->addWidget(new QLabel(boxLabels[i], R1), 1, i);
         y[i] = new QLineEdit(QStringLiteral(" 0"), R1);
         y[i]->setObjectName(QStringLiteral("y(%1)").arg(i));
+        FitBoxToText(y[i]); // a point taken for editing shows its values whole
         new NumericBoxFilter(y[i], [this, i] {
             if (i == 0) {
                 y[1]->setFocus();
@@ -283,8 +288,22 @@ void frmQXYEdit::buildConversionPanel()
     panel->addWidget(cmdExecManip, XYConversionCount + 1, 0, 1, 2);
     panel->addWidget(cmdCloseManip, XYConversionCount + 2, 0, 1, 2);
     fraManipulation->adjustSize();
-    fraManipulation->move(TwipsToPixels(4550, this), TwipsToPixels(3120, this));
     fraManipulation->hide();
+}
+
+// The conversion panel stands over the grid at its designed place, moved left and up as far
+// as a window smaller than the design needs to show it whole.
+void frmQXYEdit::placeConversionPanel()
+{
+    const int left = std::min(TwipsToPixels(4550, this), width() - fraManipulation->width());
+    const int top = std::min(TwipsToPixels(3120, this), height() - fraManipulation->height());
+    fraManipulation->move(std::max(left, 0), std::max(top, 0));
+}
+
+void frmQXYEdit::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeConversionPanel();
 }
 
 // ---- Opening and closing ----
@@ -655,6 +674,7 @@ void frmQXYEdit::cmdAus_Click()
 
 void frmQXYEdit::cmdManip_Click()
 {
+    placeConversionPanel();
     fraManipulation->setVisible(!fraManipulation->isVisible());
     fraManipulation->raise();
 }
@@ -728,9 +748,9 @@ frmQXYEdit* LoadedXYEditor()
 
 void ShowXYEditor()
 {
-    const WindowPosition pos = EditorPlacement(Instance, WindowName, WindowWidth, WindowHeight);
-    if (!Instance)
+    const bool loaded = Instance;
+    if (!loaded)
         Instance = new frmQXYEdit();
-    ShowWorkingWindow(WindowName, Instance, pos);
+    ShowWorkingWindow(WindowName, Instance, EditorPlacement(Instance, loaded, WindowName, WindowWidth, WindowHeight));
     Instance->y[0]->setFocus();
 }

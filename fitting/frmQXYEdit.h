@@ -110,6 +110,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
@@ -117,6 +118,7 @@ private:
     QWidget* buildInputArea();
     QWidget* buildButtonColumn();
     void buildConversionPanel();
+    void placeConversionPanel();
     void Form_Load();
     void showEmptyList();
     void setLineCaptions(const QString& frame, const QString& label, int line);

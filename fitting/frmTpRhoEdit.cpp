@@ -1,7 +1,9 @@
 #include "fitting/frmTpRhoEdit.h"
 
 #include "common/NumericBoxFilter.h"
+#include "common/PageScrollArea.h"
 #include "common/ShellData.h"
+#include "common/ValueBoxWidth.h"
 #include "common/WindowPlacement.h"
 #include "diagram2d/Diagram.h"
 #include "engine/NumberFormat.h"
@@ -74,7 +76,9 @@ frmTpRhoEdit::~frmTpRhoEdit()
 
 void frmTpRhoEdit::buildControls()
 {
-    auto* main = new QVBoxLayout(this);
+    auto* content = new QWidget(this);
+    ScrollWholeWindow(this, content); // on a screen too small for the window
+    auto* main = new QVBoxLayout(content);
     main->setContentsMargins(6, 6, 6, 6);
     main->addWidget(buildInputArea());
     auto* middle = new QHBoxLayout;
@@ -111,6 +115,7 @@ QWidget* frmTpRhoEdit::buildInputArea()
         Bz2[i] = Label(area, QStringLiteral("Bz2(%1)").arg(i), QString::fromUtf8(unitLabels[i]));
         y[i] = new QLineEdit(QStringLiteral("0"), area);
         y[i]->setObjectName(QStringLiteral("y(%1)").arg(i));
+        FitBoxToText(y[i]); // a line taken for editing shows its values whole
         const bool last = i == ExpQuantityCount - 1;
         new NumericBoxFilter(y[i], [this, i, last] {
             if (last)
@@ -892,9 +897,9 @@ frmTpRhoEdit* LoadedExpDataEditor()
 
 void ShowExpDataEditor()
 {
-    const WindowPosition pos = EditorPlacement(Instance, WindowName, WindowWidth, WindowHeight);
-    if (!Instance)
+    const bool loaded = Instance;
+    if (!loaded)
         Instance = new frmTpRhoEdit();
-    ShowWorkingWindow(WindowName, Instance, pos);
+    ShowWorkingWindow(WindowName, Instance, EditorPlacement(Instance, loaded, WindowName, WindowWidth, WindowHeight));
     Instance->Form_Activate();
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -16,6 +17,8 @@ namespace {
 
 // Room beside the text, so that a caption never touches its frame.
 constexpr int Breathing = 2;
+// A line edit leaves this many pixels free on either side of its text.
+constexpr int LineEditTextSpace = 2;
 
 int widestLine(const QFontMetrics& metrics, const QString& text)
 {
@@ -53,6 +56,13 @@ int CaptionWidth(const QWidget* control, const QString& text)
     if (auto* label = qobject_cast<const QLabel*>(control))
         return label->width() - label->contentsRect().width() + widestLine(metrics, text) + Breathing;
     return control->width();
+}
+
+int ValueBoxWidth(const QLineEdit* box, const QString& text)
+{
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const QMargins margins = box->textMargins();
+    return box->fontMetrics().horizontalAdvance(text) + 2 * (frame + LineEditTextSpace) + margins.left() + margins.right();
 }
 
 int WidenToCaption(QWidget* control, const QList<QWidget*>& toTheRight)

@@ -2,6 +2,7 @@
 
 #include "mixture_tool/CaptionFit.h"
 #include "mixture_tool/NumberText.h"
+#include "mixture_tool/ToolPage.h"
 #include "mixture_tool/Twips.h"
 #include "mixture_tool/UnitConversion.h"
 #include "mixture_tool/UnitTables.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -31,6 +33,9 @@ constexpr int ResultLeft = 3960, ResultWidth = 1452, ResultHeight = 288;
 constexpr int UnitLabelLeft = 5520, UnitLabelWidth = 2172, FirstUnitLabelWidth = 2412, UnitLabelHeight = 276;
 constexpr int InputLeft = 240, InputWidth = 1272, InputHeight = 288;
 constexpr int InputLabelOffset = 300, InputLabelWidth = 972, InputLabelHeight = 252;
+
+// The widest results: the short number form and the exponent form of ResultText.
+const QStringList WidestResults{"-8.888888E+88", "-888888 E-888"};
 
 const QColor LightYellow(0xFF, 0xFF, 0xC0);
 const QColor LightRed(0xFF, 0x80, 0x80);
@@ -65,7 +70,7 @@ QFont fixedFont(double points)
 Frmunits::Frmunits(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle("Unit Conversion");
-    setFixedSize(Twips(ClientWidth), Twips(ClientHeight));
+    page_ = AddToolPage(this);
     createControls();
     Form_Load();
     for (QWidget* child : findChildren<QWidget*>())
@@ -74,7 +79,7 @@ Frmunits::Frmunits(QWidget* parent) : QWidget(parent)
 
 void Frmunits::createControls()
 {
-    cmbEinheiten = new QComboBox(this);
+    cmbEinheiten = new QComboBox(page_);
     cmbEinheiten->setGeometry(twipsRect(720, 120, 6588, 324));
     QFont listFont("Arial");
     listFont.setPointSizeF(10.2);
@@ -86,7 +91,7 @@ void Frmunits::createControls()
             cmbEinheiten_Click();
     });
 
-    Label2 = new QLabel(this);
+    Label2 = new QLabel(page_);
     Label2->setGeometry(twipsRect(0, 600, ClientWidth, 276));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setAutoFillBackground(true);
@@ -97,25 +102,25 @@ void Frmunits::createControls()
 
     auto* optionGroup = new QButtonGroup(this);
     for (int u = 1; u <= MaxUnits; ++u) {
-        optQuant[u] = new QRadioButton(this);
+        optQuant[u] = new QRadioButton(page_);
         optionGroup->addButton(optQuant[u], u);
-        txtWert[u] = new QLineEdit(this);
+        txtWert[u] = new QLineEdit(page_);
         txtWert[u]->setReadOnly(true);
         txtWert[u]->setFocusPolicy(Qt::ClickFocus);
         QPalette resultColours = txtWert[u]->palette();
         resultColours.setColor(QPalette::Base, LightYellow);
         txtWert[u]->setPalette(resultColours);
-        lblQuant[u] = new QLabel(this);
+        lblQuant[u] = new QLabel(page_);
     }
     fitColumnsToUnitNames();
     for (int u = 1; u <= MaxUnits; ++u)
         placeRow(u);
     connect(optionGroup, &QButtonGroup::idClicked, this, [this](int u) { optQuant_Click(u); });
 
-    txtQuantInput = new QLineEdit(this);
-    Label1 = new QLabel("your value", this);
+    txtQuantInput = new QLineEdit(page_);
+    Label1 = new QLabel("your value", page_);
 
-    fraTdiff = new QGroupBox("Temperature differences", this);
+    fraTdiff = new QGroupBox("Temperature differences", page_);
     fraTdiff->resize(Twips(4332), Twips(2292));
     TextTdiff = new QPlainTextEdit(fraTdiff);
     TextTdiff->setGeometry(twipsRect(120, 360, 4092, 1812));
@@ -125,18 +130,18 @@ void Frmunits::createControls()
     noteColours.setColor(QPalette::Base, noteColours.color(QPalette::Button));
     TextTdiff->setPalette(noteColours);
 
-    Frame1 = new QGroupBox(this);
+    Frame1 = new QGroupBox(page_);
     Frame1->resize(Twips(7572), Twips(3252));
     lblR = new QLabel(Frame1);
     lblR->setGeometry(twipsRect(240, 240, 6372, 2772));
     lblR->setFont(fixedFont(9.6));
     lblR->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdUmrechnen = new QPushButton("Convert <Enter>", this);
+    cmdUmrechnen = new QPushButton("Convert <Enter>", page_);
     cmdUmrechnen->setGeometry(twipsRect(4440, 6840, 1692, 512));
     cmdUmrechnen->setStyleSheet("background-color: #C0FFC0;");
     connect(cmdUmrechnen, &QPushButton::clicked, this, &Frmunits::cmdUmrechnen_Click);
-    cmdClose = new QPushButton("Close", this);
+    cmdClose = new QPushButton("Close", page_);
     cmdClose->setGeometry(twipsRect(1440, 6840, 1692, 512));
     connect(cmdClose, &QPushButton::clicked, this, &Frmunits::cmdClose_Click);
 }
@@ -155,10 +160,18 @@ void Frmunits::fitColumnsToUnitNames()
             labelNeeded_ = std::max(labelNeeded_, CaptionWidth(lblQuant[u], name));
         }
     resultShift_ = std::max(0, optionNeeded - (Twips(ResultLeft) - Twips(OptionLeft)));
-    const int labelsRight = Twips(UnitLabelLeft) + resultShift_ + std::max(labelNeeded_, Twips(FirstUnitLabelWidth));
+    for (const QString& widest : WidestResults)
+        resultWidth_ = std::max({resultWidth_, Twips(ResultWidth), ValueBoxWidth(txtWert[1], widest)});
+    const int labelsRight = Twips(UnitLabelLeft) + labelShift() + std::max(labelNeeded_, Twips(FirstUnitLabelWidth));
     const int width = std::max(Twips(ClientWidth), labelsRight);
-    setFixedSize(width, Twips(ClientHeight));
+    SetPageSize(this, QSize(width, Twips(ClientHeight)));
     Label2->resize(width, Label2->height());
+}
+
+// The unit labels stand right of the result boxes, which moved right and grew.
+int Frmunits::labelShift() const
+{
+    return resultShift_ + resultWidth_ - Twips(ResultWidth);
 }
 
 void Frmunits::placeRow(int u)
@@ -166,10 +179,10 @@ void Frmunits::placeRow(int u)
     int top = rowTop(u);
     QRect option = twipsRect(OptionLeft, top, u == 1 ? FirstOptionWidth : OptionWidth, OptionHeight);
     optQuant[u]->setGeometry(option.adjusted(0, 0, resultShift_, 0));
-    txtWert[u]->setGeometry(twipsRect(ResultLeft, top, ResultWidth, ResultHeight).translated(resultShift_, 0));
+    txtWert[u]->setGeometry(Twips(ResultLeft) + resultShift_, Twips(top), resultWidth_, Twips(ResultHeight));
     int labelTop = u == 1 ? 960 : top;
     QRect label = twipsRect(UnitLabelLeft, labelTop, u == 1 ? FirstUnitLabelWidth : UnitLabelWidth, UnitLabelHeight);
-    label.translate(resultShift_, 0);
+    label.translate(labelShift(), 0);
     label.setWidth(std::max(label.width(), labelNeeded_));
     lblQuant[u]->setGeometry(label);
 }
@@ -280,6 +293,7 @@ void Frmunits::focusInput()
 {
     txtQuantInput->setFocus();
     txtQuantInput->selectAll();
+    ShowInPage(txtQuantInput); // it moved to the row of the input unit
 }
 
 void Frmunits::resetInputColours()

@@ -63,14 +63,17 @@ private:
     void Form_Load();
     void createControls();
     void fitColumnsToUnitNames();
+    int labelShift() const;
     void placeRow(int u);
     void showRows(int q);
     void resetInputColours();
     void focusInput();
 
+    QWidget* page_ = nullptr;  // the controls' page, scrolled in a window smaller than it
     bool BelowAbsoluteZero = false;
     bool filling_ = false;
     int resultShift_ = 0;     // pixels the result boxes and unit labels move right
+    int resultWidth_ = 0;     // pixels of a result box: its longest text whole
     int labelNeeded_ = 0;     // pixels the longest unit name needs as a label
 };
 

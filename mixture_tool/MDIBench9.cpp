@@ -6,6 +6,7 @@
 #include "mixture_tool/ElementTable.h"
 #include "mixture_tool/ResultRecord.h"
 #include "mixture_tool/SessionFile.h"
+#include "mixture_tool/ToolPage.h"
 #include "mixture_tool/Twips.h"
 #include "mixture_tool/UnitTables.h"
 
@@ -84,6 +85,7 @@ MDIBench9::MDIBench9(const QString& programFolder, QWidget* parent) : QMainWindo
     setWindowTitle("Bench9 - Tool for the chemical bench");
     mdiArea_ = new QMdiArea(this);
     setCentralWidget(mdiArea_);
+    mdiArea_->viewport()->installEventFilter(this); // its resizing keeps the tool windows inside
     createMenus();
     createToolbar();
     statusBar();
@@ -152,7 +154,7 @@ void MDIBench9::createToolbar()
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolbar->addWidget(spacer);
     Picture1 = new QLabel(toolbar);
-    Picture1->setPixmap(style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(24, 24));
+    Picture1->setPixmap(style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(toolbar->iconSize()));
     Picture1->setToolTip(" Exit program Bench9_E ");
     Picture1->installEventFilter(this);
     toolbar->addWidget(Picture1);
@@ -172,6 +174,7 @@ void MDIBench9::MDIForm_Load(const QString& programFolder)
     resize(Twips(StartWidth), Twips(StartHeight));
     move(x(), 0);
     MDIForm_Resize();
+    KeepOnScreen(this); // a screen lower than the design: the frame as high as the screen
     DecimalComma = QLocale().toString(0.75).contains(',');
     LiesGroessenTabelle();
     FillAtomTable();
@@ -234,7 +237,7 @@ void MDIBench9::showToolWindow(QPointer<QWidget>& window, const ToolFactory& fac
     QMdiSubWindow* frame = mdiArea_->addSubWindow(created);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
-    makeRoomFor(frame);
+    fitIntoArea(frame);
     created->setFocus();
 }
 
@@ -250,11 +253,20 @@ void MDIBench9::showUnitWindow()
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->move(Twips(20), Twips(40));
     frame->show();
-    makeRoomFor(frame);
+    fitIntoArea(frame);
 }
 
-// A tool window that grew for its captions widens the frame, so that it never reaches past
-// the frame's right edge.
+// A tool window lies inside the area: lower where the area is lower than the window (it then
+// scrolls), and the frame widens for a window that grew for its captions or for its scroll
+// bar, so that it never reaches past the frame's right edge.
+void MDIBench9::fitIntoArea(QMdiSubWindow* frame)
+{
+    if (!frame->isMaximized() && !frame->isMinimized())
+        frame->resize(WantedFrameSize(frame));
+    makeRoomFor(frame);
+    KeepInsideArea(frame);
+}
+
 void MDIBench9::makeRoomFor(QMdiSubWindow* frame)
 {
     // The area spans the frame's width (inside its own border) also before it is laid out.
@@ -305,6 +317,7 @@ frmDruckblatt* MDIBench9::showRecordWindow()
     if (!IsFormLoaded(record_))
         record_ = new frmDruckblatt(this);
     record_->show();
+    KeepOnScreen(record_);
     record_->raise();
     return record_;
 }
@@ -345,6 +358,12 @@ void MDIBench9::Picture1_Click()
 
 bool MDIBench9::eventFilter(QObject* watched, QEvent* event)
 {
+    // A lower or narrower area: the windows it cuts fit into it again. A window that fits stays
+    // as it is, since a resize clears the unit converter's results.
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
+        for (QMdiSubWindow* frame : mdiArea_->subWindowList())
+            if (!mdiArea_->viewport()->rect().contains(frame->geometry()))
+                fitIntoArea(frame);
     if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
         Picture1_Click();
         return true;

@@ -90,6 +90,7 @@ private:
     void createToolbar();
     void showToolWindow(QPointer<QWidget>& window, const ToolFactory& factory);
     void showUnitWindow();
+    void fitIntoArea(QMdiSubWindow* frame);
     void makeRoomFor(QMdiSubWindow* frame);
     void closeWindow(QWidget* window);
     std::optional<std::string> askSessionFile(bool save);

@@ -1,12 +1,14 @@
 #include "mixture_tool/frmAtomtabelle.h"
 
 #include "mixture_tool/ElementTable.h"
+#include "mixture_tool/ToolPage.h"
 #include "mixture_tool/Twips.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
 namespace Bench9 {
 
@@ -33,6 +35,7 @@ frmAtomtabelle* frmAtomtabelle::showTable(QWidget* owner)
         window = new frmAtomtabelle(owner);
     }
     window->show();
+    KeepOnScreen(window); // a line of four entries is wider than a laptop screen at a high dpi
     window->raise();
     return window;
 }
@@ -59,7 +62,8 @@ frmAtomtabelle::frmAtomtabelle(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(cmdClose, &QPushButton::clicked, this, &frmAtomtabelle::cmdClose_Click);
 
     QFontMetrics metrics(courier);
-    resize(metrics.horizontalAdvance(QString(LineWidthCharacters, ' ')) + Twips(TextMargin) + 24,
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Text1) + 2 * Text1->frameWidth();
+    resize(metrics.horizontalAdvance(QString(LineWidthCharacters, ' ')) + Twips(TextMargin) + scrollBar,
            metrics.lineSpacing() * Lines + Twips(ButtonHeight + 3 * ButtonGap));
     Form_Load();
 }

@@ -3,6 +3,7 @@
 #include "mixture_tool/Bench9Data.h"
 #include "mixture_tool/MolarMass.h"
 #include "mixture_tool/NumberText.h"
+#include "mixture_tool/ToolPage.h"
 #include "mixture_tool/Twips.h"
 #include "mixture_tool/frmAtomtabelle.h"
 
@@ -42,7 +43,8 @@ QRect twipsRect(int left, int top, int width, int height)
 frmCalcMolmasse::frmCalcMolmasse(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle("Calculator for Molar Masses");
-    setFixedSize(Twips(ClientWidth), Twips(ClientHeight));
+    page_ = AddToolPage(this);
+    SetPageSize(this, QSize(Twips(ClientWidth), Twips(ClientHeight)));
     createControls();
     Form_Load();
     // The keyboard of the calculator is the formula box, also when the window itself is given
@@ -55,34 +57,34 @@ frmCalcMolmasse::frmCalcMolmasse(QWidget* parent) : QWidget(parent)
 
 void frmCalcMolmasse::createControls()
 {
-    Label1 = new QLabel("Formula input", this);
+    Label1 = new QLabel("Formula input", page_);
     Label1->setGeometry(twipsRect(240, 240, 2400, 252));
-    cmbInputFormel = new QComboBox(this);
+    cmbInputFormel = new QComboBox(page_);
     cmbInputFormel->setEditable(true);
     // The calculation fills the list itself, with the normalised formula.
     cmbInputFormel->setInsertPolicy(QComboBox::NoInsert);
     cmbInputFormel->setGeometry(twipsRect(240, 500, 3600, 330));
 
-    lblM = new QLabel("M /(kg/kmol) =", this);
+    lblM = new QLabel("M /(kg/kmol) =", page_);
     lblM->setGeometry(twipsRect(240, 1000, 1800, 252));
-    txtMolmasse = new QLineEdit(this);
+    txtMolmasse = new QLineEdit(page_);
     txtMolmasse->setReadOnly(true);
     txtMolmasse->setGeometry(twipsRect(2040, 960, 1800, 288));
 
-    Frame1 = new QGroupBox(this);
+    Frame1 = new QGroupBox(page_);
     Frame1->setGeometry(twipsRect(240, 1440, 5760, 1500));
     Label2 = new QLabel(Frame1);
     Label2->setGeometry(twipsRect(120, 120, 5520, 1320));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdCalcMolmasse = new QPushButton("Calculate molar mass", this);
+    cmdCalcMolmasse = new QPushButton("Calculate molar mass", page_);
     cmdCalcMolmasse->setGeometry(twipsRect(240, 3120, 2160, 420));
     connect(cmdCalcMolmasse, &QPushButton::clicked, this, &frmCalcMolmasse::cmdCalcMolmasse_Click);
-    cmdAtomtabelle = new QPushButton("Show table of atoms", this);
+    cmdAtomtabelle = new QPushButton("Show table of atoms", page_);
     cmdAtomtabelle->setGeometry(twipsRect(2520, 3120, 2040, 420));
     connect(cmdAtomtabelle, &QPushButton::clicked, this, &frmCalcMolmasse::cmdAtomtabelle_Click);
-    cmdClose = new QPushButton("Close <Esc>", this);
+    cmdClose = new QPushButton("Close <Esc>", page_);
     cmdClose->setGeometry(twipsRect(4680, 3120, 1320, 420));
     connect(cmdClose, &QPushButton::clicked, this, &frmCalcMolmasse::cmdClose_Click);
 }

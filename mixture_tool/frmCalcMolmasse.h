@@ -47,6 +47,7 @@ private:
     void createControls();
     void setResult(const QString& text, const QColor& textColour, const QColor& background);
 
+    QWidget* page_ = nullptr;  // the controls' page, scrolled in a window smaller than it
     bool placed_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "mixture_tool/MDIBench9.h"
 #include "mixture_tool/MolarMass.h"
 #include "mixture_tool/NumberText.h"
+#include "mixture_tool/ToolPage.h"
 #include "mixture_tool/Twips.h"
 
 #include <QButtonGroup>
@@ -34,6 +35,7 @@ constexpr int ColumnLeft = 480, ColumnPitch = 1200;
 
 const QColor LightYellow(0xFF, 0xFF, 0xC0);
 const QColor LightGreen(0xC0, 0xFF, 0xC0);
+const QString WidestShortNumber = QStringLiteral("-8.888888E-88");
 const QColor TitleBlue(0x00, 0x00, 0xC0);
 
 QRect twipsRect(int left, int top, int width, int height)
@@ -104,6 +106,7 @@ struct PercentCaptions {
 frmGemische::frmGemische(MDIBench9* frame, QWidget* parent) : QWidget(parent), frame_(frame)
 {
     setWindowTitle("Concentration Conversions");
+    page_ = AddToolPage(this);
     createControls();
     connectBoxes();
     Form_Load();
@@ -113,45 +116,45 @@ frmGemische::frmGemische(MDIBench9* frame, QWidget* parent) : QWidget(parent), f
 
 void frmGemische::createControls()
 {
-    ueberschrift = new QLabel(this);
+    ueberschrift = new QLabel(page_);
     ueberschrift->setGeometry(twipsRect(0, 120, 8052, 324));
     ueberschrift->setAlignment(Qt::AlignCenter);
     setBold(ueberschrift, true);
     QPalette titleColours = ueberschrift->palette();
     titleColours.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     ueberschrift->setPalette(titleColours);
-    Line1 = new QFrame(this);
+    Line1 = new QFrame(page_);
     Line1->setFrameShape(QFrame::HLine);
     Line1->setGeometry(twipsRect(0, 480, ClientWidth, 15));
 
     for (int s = 1; s <= 6; ++s)
-        lblLineNo[s] = new QLabel(this);
+        lblLineNo[s] = new QLabel(page_);
     lblLineNo[1]->setText("1.)");
     lblLineNo[1]->setGeometry(twipsRect(120, 720, 360, LabelHeight));
-    Label1 = new QLabel("number of components of the mixture /2...6)?", this);
+    Label1 = new QLabel("number of components of the mixture /2...6)?", page_);
     Label1->setGeometry(twipsRect(480, 720, 3492, LabelHeight));
-    txtKompzahl = new QLineEdit("2", this);
+    txtKompzahl = new QLineEdit("2", page_);
     txtKompzahl->setGeometry(twipsRect(4080, 720, 456, BoxHeight));
-    UpDown1 = new UpDownButtons(this);
+    UpDown1 = new UpDownButtons(page_);
     UpDown1->setGeometry(twipsRect(4560, 600, 300, 492));
 
     lblLineNo[2]->setText("2.)");
     lblLineNo[2]->setGeometry(twipsRect(120, 1080, 360, LabelHeight));
-    Label7 = new QLabel("calc. using ", this);
+    Label7 = new QLabel("calc. using ", page_);
     Label7->setGeometry(twipsRect(480, 1080, 1092, LabelHeight));
     // The line ends 28 twips inside the frame below it: its text stands at the top.
     for (QLabel* label : {lblLineNo[2], Label7})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    optProzent[0] = new QRadioButton("percent (0...100)", this);
+    optProzent[0] = new QRadioButton("percent (0...100)", page_);
     optProzent[0]->setGeometry(twipsRect(1560, 1080, 2040, LabelHeight));
-    optProzent[1] = new QRadioButton("mass/mole fraction (0...1)", this);
+    optProzent[1] = new QRadioButton("mass/mole fraction (0...1)", page_);
     optProzent[1]->setGeometry(twipsRect(3600, 1080, 3492, LabelHeight));
     auto* percentGroup = new QButtonGroup(this);
     percentGroup->addButton(optProzent[0], 0);
     percentGroup->addButton(optProzent[1], 1);
     connect(percentGroup, &QButtonGroup::idClicked, this, [this](int index) { optProzent_Click(index); });
 
-    Frame1 = new QGroupBox(this);
+    Frame1 = new QGroupBox(page_);
     Frame1->setGeometry(twipsRect(240, FrameTop, 7572, 312 * 2 + 1500));
     lblLineNo[3]->setParent(Frame1);
     lblLineNo[3]->setText("3.)");
@@ -181,11 +184,11 @@ void frmGemische::createControls()
     connect(cmdCalcMM, &QPushButton::clicked, this, &frmGemische::cmdCalcMM_Click);
 
     lblLineNo[4]->setGeometry(twipsRect(120, 0, 360, LabelHeight));
-    lblVolumen = new QLabel("wanted volume of the mixture V/cm^3 =", this);
+    lblVolumen = new QLabel("wanted volume of the mixture V/cm^3 =", page_);
     lblVolumen->setGeometry(twipsRect(480, 0, 3012, LabelHeight));
-    txtVolumen = new QLineEdit(this);
+    txtVolumen = new QLineEdit(page_);
     txtVolumen->setGeometry(twipsRect(3360, 0, 612, BoxHeight));
-    Label4 = new QLabel("(V = 100 => Volume-%)", this);
+    Label4 = new QLabel("(V = 100 => Volume-%)", page_);
     Label4->setGeometry(twipsRect(4080, 0, 3012, LabelHeight));
     QPalette grey = Label4->palette();
     grey.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
@@ -193,17 +196,17 @@ void frmGemische::createControls()
 
     lblLineNo[5]->setGeometry(twipsRect(120, 0, 360, LabelHeight));
     lblLineNo[6]->setGeometry(twipsRect(120, 0, 360, LabelHeight));
-    lblText4 = new QLabel(this);
+    lblText4 = new QLabel(page_);
     lblText4->setGeometry(twipsRect(480, 0, 6372, LabelHeight));
-    lblText5 = new QLabel(this);
+    lblText5 = new QLabel(page_);
     lblText5->setGeometry(twipsRect(480, 0, 6012, LabelHeight));
-    lblText6 = new QLabel(this);
+    lblText6 = new QLabel(page_);
     lblText6->setGeometry(twipsRect(480, 0, 3972, LabelHeight));
     for (int i = 1; i <= MaxComponents; ++i)
         createComponentColumn(i);
 
     auto button = [this](const char* caption, int left) {
-        auto* b = new QPushButton(caption, this);
+        auto* b = new QPushButton(caption, page_);
         b->setGeometry(twipsRect(left, 0, 1452, 422));
         return b;
     };
@@ -217,7 +220,22 @@ void frmGemische::createControls()
     cmdCalc->setStyleSheet("background-color: #C0FFC0;");
     cmdCalc->setToolTip("... and write protocol ");
     connect(cmdCalc, &QPushButton::clicked, this, &frmGemische::cmdCalc_Click);
+    fitColumnsToNumbers();
     fitCaptions();
+}
+
+// The given values and the results are short numbers of up to 13 characters ("-1.234568E-05"
+// for a trace component): the columns grow apart until a box shows that whole.
+void frmGemische::fitColumnsToNumbers()
+{
+    const int boxWidth = std::max(txtResult[1]->width(), ValueBoxWidth(txtResult[1], WidestShortNumber));
+    const int pitch = Twips(ColumnPitch) + boxWidth - txtResult[1]->width();
+    for (int i = 1; i <= MaxComponents; ++i) {
+        const int left = Twips(ColumnLeft) + pitch * (i - 1);
+        Label8[i]->move(left, Label8[i]->y());
+        for (QLineEdit* box : {txtVorgabe[i], txtResult[i], txtResult2[i]})
+            box->setGeometry(left, box->y(), boxWidth, box->height());
+    }
 }
 
 // A caption that this system's fonts make wider than designed widens its control and pushes
@@ -249,7 +267,7 @@ void frmGemische::fitCaptions()
     WidenToCaption(cmdCalc);
 
     int right = 0;
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* w : page_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         right = std::max(right, w->geometry().right() + 1);
     extraWidth_ = std::max(0, right - Twips(ClientWidth));
     for (QWidget* across : {static_cast<QWidget*>(ueberschrift), static_cast<QWidget*>(Line1)})
@@ -276,12 +294,12 @@ void frmGemische::createComponentRow(int i)
 void frmGemische::createComponentColumn(int i)
 {
     int left = ColumnLeft + ColumnPitch * (i - 1);
-    Label8[i] = new QLabel("subst. " + QString::number(i), this);
+    Label8[i] = new QLabel("subst. " + QString::number(i), page_);
     Label8[i]->setGeometry(twipsRect(left, 0, 852, LabelHeight));
     Label8[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBold(Label8[i], true);
     auto box = [this, left](bool result) {
-        auto* b = new QLineEdit(" 0", this);
+        auto* b = new QLineEdit(" 0", page_);
         b->setGeometry(twipsRect(left, 0, 1188, BoxHeight));
         if (result) {
             b->setReadOnly(true);
@@ -484,9 +502,7 @@ void frmGemische::resizeWindow(int n, int k)
     designHeight_ = height;
     for (QPushButton* b : {cmdClose, cmdDruckblatt, cmdCalc})
         setTop(b, height - 1100);
-    setFixedSize(Twips(ClientWidth) + extraWidth_, Twips(height - CaptionAllowance));
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->adjustSize();
+    SetPageSize(this, QSize(Twips(ClientWidth) + extraWidth_, Twips(height - CaptionAllowance)));
 }
 
 void frmGemische::optProzent_Click(int index)

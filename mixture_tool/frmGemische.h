@@ -82,6 +82,7 @@ protected:
 private:
     void Form_Load();
     void createControls();
+    void fitColumnsToNumbers();
     void fitCaptions();
     void createComponentRow(int i);
     void createComponentColumn(int i);
@@ -109,6 +110,7 @@ private:
     void setResult2Text(int i, const std::string& text) override;
     void setDensityText(int i, const std::string& text) override;
 
+    QWidget* page_ = nullptr;  // the controls' page, scrolled in a window smaller than it
     QPointer<MDIBench9> frame_;
     bool TableHeaderDue = true;
     int designHeight_ = 0;

@@ -11,6 +11,7 @@
 #include "substance/EditorDrawButtons.h"
 #include "substance/ModelWindowServices.h"
 #include "common/NumericBoxFilter.h"
+#include "common/PageScrollArea.h"
 #include "substance/PrivateDatabaseFile.h"
 #include "substance/SubstanceDatabase.h"
 #include "substance/SynonymList.h"
@@ -31,8 +32,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QScrollArea>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -72,22 +71,6 @@ protected:
 
 private:
     QLineEdit* box_;
-};
-
-// A page that scrolls when the window is lower than the page, and asks for its whole size.
-class PageScrollArea : public QScrollArea {
-public:
-    explicit PageScrollArea(QWidget* page, QWidget* parent) : QScrollArea(parent)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setWidget(page);
-    }
-    QSize sizeHint() const override
-    {
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        return widget()->sizeHint() + QSize(bar, 0);
-    }
 };
 
 QString ColourStyle(int r, int g, int b, bool bold)

@@ -26,6 +26,7 @@
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -188,6 +189,24 @@ inline QStringList FrameOutside(QWidget* window, const QString& what)
                 .arg(area.height())};
 }
 
+// Every tool tip of window's visible controls wider than the free part of its screen: a plain-text tip
+// stands on one line, and the window system cuts it at the screen's edge.
+inline QStringList TipsWiderThanScreen(QWidget* window, const QString& what)
+{
+    QStringList wide;
+    const int room = window->screen()->availableGeometry().width();
+    const QFontMetrics metrics(QToolTip::font());
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const QString tip = control->toolTip();
+        if (!control->isVisibleTo(window) || tip.isEmpty() || Qt::mightBeRichText(tip)) // rich text wraps
+            continue;
+        const int needed = WidestLine(metrics, tip) + 2 * metrics.height(); // the tip's frame and margins
+        if (needed > room)
+            wide << Cut(what + " tip", tip, needed, room);
+    }
+    return wide;
+}
+
 // All three checks of one window.
 inline QStringList Faults(QWidget* window, const QString& what)
 {
@@ -238,6 +257,18 @@ inline ScreenRun RunOnScreen(const QString& filter, int width, int height, int d
 inline int ScreenDpiOfThisRun()
 {
     return qEnvironmentVariableIntValue("ORVA_TEST_SCREEN_DPI");
+}
+
+// A laptop's screen, 1280 x 800 pixels, at 96 and at 144 dpi: filter run on it at each dpi.
+// The output of every run that failed; empty when both passed.
+inline constexpr int LaptopWidth = 1280, LaptopHeight = 800;
+inline QString FailedLaptopRuns(const QString& filter)
+{
+    QString failed;
+    for (int dpi : {96, 144})
+        if (const ScreenRun run = RunOnScreen(filter, LaptopWidth, LaptopHeight, dpi); !run.ok)
+            failed += run.output;
+    return failed;
 }
 
 } // namespace WindowFit

@@ -2,7 +2,11 @@
 // buttons, Space on a grid's check box, and the grid's cells.
 #pragma once
 
+#include "engine/ProgramData.h"
 #include "fitting/EditorWidgets.h"
+#include "fitting/frmQFitting.h"
+#include "fitting/frmQXYEdit.h"
+#include "fitting/frmTpRhoEdit.h"
 #include "shell/ShellTestSupport.h"
 
 #include <QApplication>
@@ -21,6 +25,23 @@ inline void Settle()
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Closes the fitting window and the two editors where they are open, their data left as
+// unchanged so that no question asks to save them.
+inline void CloseDataWindows()
+{
+    if (frmQFitting* w = LoadedFittingWindow())
+        w->close();
+    if (frmTpRhoEdit* e = LoadedExpDataEditor()) {
+        ExpDataDirty = false;
+        e->close();
+    }
+    if (frmQXYEdit* e = LoadedXYEditor()) {
+        e->XYChanged = false;
+        e->close();
+    }
+    Settle();
 }
 
 inline void PressKey(int key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier)

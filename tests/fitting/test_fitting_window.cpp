@@ -59,17 +59,7 @@ protected:
     {
         if (Graph2D)
             Graph2D->close();
-        if (frmQFitting* w = LoadedFittingWindow())
-            w->close();
-        if (frmTpRhoEdit* e = LoadedExpDataEditor()) {
-            ExpDataDirty = false;
-            e->close();
-        }
-        if (frmQXYEdit* e = LoadedXYEditor()) {
-            e->XYChanged = false;
-            e->close();
-        }
-        Settle();
+        CloseDataWindows();
         FittingState() = {};
     }
     // Points as the x-y editor hands them over (off: indexes of inactive points, from 1).

@@ -1,0 +1,20 @@
+// A page of controls that scrolls when its window is smaller than the page (a laptop screen,
+// a high dpi), so that the window fits the screen and keeps every control in reach; on a
+// large screen the page asks for its whole size and shows unscrolled. The control that gets the
+// focus scrolls into view.
+#pragma once
+
+#include <QScrollArea>
+
+class PageScrollArea : public QScrollArea {
+public:
+    explicit PageScrollArea(QWidget* page, QWidget* parent = nullptr);
+    // The page's own size and the room of a vertical scroll bar.
+    QSize sizeHint() const override;
+};
+
+// Lays window out as content alone, in a page scroll area that fills it: where the screen is
+// too small for the window, the whole of it scrolls.
+void ScrollWholeWindow(QWidget* window, QWidget* content);
+// The size window, laid out by ScrollWholeWindow, needs to show its contents unscrolled.
+QSize UnscrolledSize(const QWidget* window);
