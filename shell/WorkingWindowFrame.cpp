@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -36,9 +37,10 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (object == widget() && event->type() == QEvent::HideToParent)
+        if (object == widget() && event->type() == QEvent::HideToParent) {
             hide();
-        else if (object == widget() && event->type() == QEvent::ShowToParent)
+            handOverActivation();
+        } else if (object == widget() && event->type() == QEvent::ShowToParent)
             show();
         else if (object == widget() && event->type() == QEvent::LayoutRequest)
             growToMinimum();
@@ -52,28 +54,36 @@ protected:
         if (holdsWindow_ && event->type() == QEvent::ChildRemoved && !widget()) {
             holdsWindow_ = false;
             hide();
+            handOverActivation();
             deleteLater();
         }
     }
 
-    void hideEvent(QHideEvent* event) override
+private:
+    // A window that hid or went is no longer the active one: the one active before it takes
+    // over, once the hiding is over. Not from inside a hide event: the area hides and shows
+    // its subwindows itself while it moves the maximized state from one to the next, and an
+    // activation from there starts that move again, without end.
+    void handOverActivation()
     {
-        QMdiSubWindow::hideEvent(event);
-        // A hidden window is no longer the active one: the one active before it takes over.
         QMdiArea* area = mdiArea();
-        if (!area || (area->currentSubWindow() && area->currentSubWindow() != this))
+        if (!area)
             return;
-        const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
-        for (auto it = history.rbegin(); it != history.rend(); ++it) {
-            if (*it != this && (*it)->isVisible()) {
-                area->setActiveSubWindow(*it);
+        QTimer::singleShot(0, area, [area] {
+            const QMdiSubWindow* current = area->currentSubWindow();
+            if (current && current->isVisible())
                 return;
+            const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+            for (auto it = history.rbegin(); it != history.rend(); ++it) {
+                if ((*it)->isVisible()) {
+                    area->setActiveSubWindow(*it);
+                    return;
+                }
             }
-        }
-        area->setActiveSubWindow(nullptr);
+            area->setActiveSubWindow(nullptr);
+        });
     }
 
-private:
     // A window whose contents grew (a row shown) is never squeezed below its minimum.
     void growToMinimum()
     {
