@@ -4,28 +4,18 @@
 // the screen. (The frame's hiding once activated the previous window from inside the hide
 // event, which the maximized area answers by hiding and showing windows again: an endless
 // recursion, the program died.)
-#include "MainProgramTestSupport.h"
-#include "UserInput.h"
+#include "WorkingWindowsTestSupport.h"
 
 #include "calculation/frmParinput.h"
 #include "calculation/frmQCalcOut.h"
-#include "curves/frmTpVSInputBox.h"
-#include "diagram2d/Graph2DData.h"
-#include "diagram2d/frmQGraph2D.h"
 #include "diagram3d/frmGraph3D.h"
-#include "engine/ProgramData.h"
-#include "fitting/FitData.h"
-#include "fitting/XYPointList.h"
 #include "fitting/frmQFitting.h"
 #include "fitting/frmQXYEdit.h"
 #include "fitting/frmTpRhoEdit.h"
 #include "substance/frmQModell.h"
 #include "substance/frmQStoffWahl.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -34,35 +24,8 @@
 
 namespace {
 
-class MaximizedChild : public MainProgram, public ::testing::WithParamInterface<const char*> {
+class MaximizedChild : public WorkingWindowUser, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override
-    {
-        MainProgram::SetUp();
-        FittingState() = {};
-        FitPts.clear();
-        ExpDataCount = 0;
-    }
-    void TearDown() override
-    {
-        ExpDataDirty = false;
-        UnloadTpVSInputBox();
-        MainProgram::TearDown();
-        FittingState() = {};
-        ExpDataCount = 0;
-    }
-
-    static void press(QPushButton* button)
-    {
-        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
-        button->click();
-        settle();
-    }
-    template <class Window>
-    Window* loaded(const char* name) const
-    {
-        return qobject_cast<Window*>(ui.window(QString::fromLatin1(name)));
-    }
     // The title-bar button that fills the main window with the subwindow.
     void maximize(const char* name) const
     {
@@ -72,18 +35,6 @@ protected:
         frame->showMaximized();
         settle();
         ASSERT_TRUE(frame->isMaximized() && frame->isVisible()) << name;
-    }
-    // A key pressed as the keyboard delivers it: to an open menu, else to the focus.
-    static void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                            : QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent press(QEvent::KeyPress, code, modifiers);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, code, modifiers);
-        QApplication::sendEvent(target, &release);
-        settle();
     }
     // A mouse click on an item of the menu bar: it opens the item's menu, or closes it when
     // it is open.
@@ -148,73 +99,6 @@ protected:
         EXPECT_EQ(area()->activeSubWindow()->windowTitle(), first->text());
     }
 
-    // ---- The windows a case needs, opened as a user opens them ----
-    void startOnTheSample()
-    {
-        start({programFile("Sample.QC6")});
-        window->activateWindow();
-        settle();
-    }
-    // The model window's "Cancel <Esc>" applies the models (which enables "Fitting") and
-    // hides the window.
-    void closeModelWindow() { press(loaded<frmQModell>("frmQModell")->cmdEsc); }
-    void openFitting()
-    {
-        closeModelWindow();
-        choose("mnuFitting");
-    }
-    // Three rows typed into a new experimental-data editor.
-    void typeRows()
-    {
-        window->findChild<QAction*>(QStringLiteral("Toolbar1.Button20"))->trigger(); // new data rows
-        settle();
-        frmTpRhoEdit* editor = LoadedExpDataEditor();
-        ASSERT_NE(editor, nullptr);
-        for (const char* row : {"200+20+", "220+50+", "240+100+"}) {
-            const QString text = QString::fromLatin1(row);
-            const QStringList parts = text.split(QLatin1Char('+'), Qt::SkipEmptyParts);
-            TypeInto(editor->y[0], parts[0]);
-            TypeInto(editor->y[1], parts[1] + QLatin1Char('+'));
-        }
-        ASSERT_EQ(ExpDataCount, 3);
-    }
-    // Two points typed into the x-y editor.
-    void typePoints()
-    {
-        frmQXYEdit* editor = LoadedXYEditor();
-        ASSERT_NE(editor, nullptr);
-        for (const char* x : {"1", "2"}) {
-            TypeInto(editor->y[0], QString::fromLatin1(x));
-            TypeInto(editor->y[1], QStringLiteral("5+"));
-        }
-        ASSERT_EQ(XYCount, 2);
-    }
-    // The p-v isotherm at 300 K from the 2D menu.
-    void drawIsotherm()
-    {
-        emit window->findChild<QMenu*>(QStringLiteral("mnu2D"))->aboutToShow();
-        choose("mnuGraf_sub_cut(1)");
-        frmTpVSInputBox* box = LoadedTpVSInputBox();
-        ASSERT_NE(box, nullptr);
-        TypeInto(box->rText, QStringLiteral("300"));
-        PressKey(Qt::Key_Return, QStringLiteral("\r"));
-        settle();
-        ASSERT_NE(Graph2D, nullptr);
-    }
-    // "T, p => rho" with a typed state: the result window and the direct input.
-    void calculateState()
-    {
-        answers.push_back(QMessageBox::No); // no VLE
-        emit window->findChild<QMenu*>(QStringLiteral("mnuCalcMain"))->aboutToShow();
-        choose("mnuCalc(2)");
-        frmParinput* input = LoadedDirectInput();
-        ASSERT_NE(input, nullptr);
-        TypeInto(input->par[0], QStringLiteral("310"));
-        TypeInto(input->par[1], QStringLiteral("1500"));
-        press(input->cmdParameter_OK);
-        ASSERT_NE(LoadedResultWindow(), nullptr);
-    }
-
     struct Case {
         std::function<void()> open;  // the windows before, ending with the one maximized
         const char* maximized;       // its class name
@@ -228,7 +112,11 @@ protected:
             choose("mnuData_EditXY");
             choose("mnuFitting");
         };
-        auto fitting = [this] { return LoadedFittingWindow(); };
+        auto openFitting = [this] {
+            closeModelWindow();
+            choose("mnuFitting");
+        };
+        auto fitting = [] { return LoadedFittingWindow(); };
         auto result = [] { return LoadedResultWindow(); };
         return {
             {"FittingXYEditorButton",
@@ -236,14 +124,14 @@ protected:
             {"FittingXYEditorMenu",
              {fittingWithXYEditor, "frmQFitting", [this] { choose("mnuData_EditXY"); }, "frmQXYEdit"}},
             {"FittingNewXYEditor",
-             {[this] { openFitting(); }, "frmQFitting", [=, this] { press(fitting()->cmdGotoXYEditor); }, "frmQXYEdit"}},
+             {openFitting, "frmQFitting", [=, this] { press(fitting()->cmdGotoXYEditor); }, "frmQXYEdit"}},
             {"FittingDataEditorButton",
              {[this] { closeModelWindow(); typeRows(); press(LoadedExpDataEditor()->cmdFitting); }, "frmQFitting", [=, this] { press(fitting()->cmdGotoTpRhoEditor); },
               "frmTpRhoEdit"}},
             {"FittingClose",
              {fittingWithXYEditor, "frmQFitting", [=, this] { press(fitting()->cmdClose); }, nullptr}},
             {"XYEditorFittingButton",
-             {[this] { openFitting(); choose("mnuData_EditXY"); typePoints(); }, "frmQXYEdit",
+             {[=, this] { openFitting(); choose("mnuData_EditXY"); typePoints(); }, "frmQXYEdit",
               [this] { press(LoadedXYEditor()->cmdFitting); }, "frmQFitting"}},
             {"DataEditorFittingButton",
              {[this] { closeModelWindow(); typeRows(); }, "frmTpRhoEdit",
