@@ -18,7 +18,8 @@ namespace {
 // when it becomes the active window, and goes when the window goes.
 class WorkingSubWindow : public QMdiSubWindow {
 public:
-    explicit WorkingSubWindow(QWidget* window)
+    // takesNoRoom: frmPhantom's subwindow (see WorkingWindowFrame::adopt).
+    WorkingSubWindow(QWidget* window, bool takesNoRoom) : takesNoRoom_(takesNoRoom)
     {
         setAttribute(Qt::WA_DeleteOnClose);
         // Joining the frame clears the control the window chose to have the keyboard first.
@@ -28,6 +29,8 @@ public:
             focus->setFocus();
         holdsWindow_ = true;
         connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+            if (takesNoRoom_ && mdiArea())
+                mdiArea()->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
             QEvent activate(QEvent::WindowActivate);
             if (widget())
                 QCoreApplication::sendEvent(widget(), &activate);
@@ -45,6 +48,20 @@ protected:
         else if (object == widget() && event->type() == QEvent::LayoutRequest)
             growToMinimum();
         return QMdiSubWindow::eventFilter(object, event);
+    }
+
+    // The area still fills the main window with frmPhantom when it comes next after a window
+    // that filled it and closed: it goes back to taking no room, once the area is through.
+    void changeEvent(QEvent* event) override
+    {
+        QMdiSubWindow::changeEvent(event);
+        if (takesNoRoom_ && event->type() == QEvent::WindowStateChange && isMaximized())
+            QTimer::singleShot(0, this, [this] {
+                if (!isMaximized())
+                    return;
+                showNormal();
+                setGeometry(0, 0, 0, 0);
+            });
     }
 
     void childEvent(QChildEvent* event) override
@@ -94,6 +111,7 @@ private:
     }
 
     bool holdsWindow_ = false;
+    const bool takesNoRoom_;
 };
 
 } // namespace
@@ -108,8 +126,18 @@ QMdiSubWindow* WorkingWindowFrame::adopt(QWidget* window)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()); sub && sub->mdiArea() == area_)
         return sub;
-    auto* sub = new WorkingSubWindow(window);
+    const bool phantom = window == phantom_;
+    auto* sub = new WorkingSubWindow(window, phantom);
     area_->addSubWindow(sub);
+    if (phantom) {
+        // frmPhantom takes no room. Activated while another window fills the main window,
+        // the area would fill it with frmPhantom, empty, in that window's place: the area's
+        // own handling of the activation (connected by addSubWindow) runs between the
+        // subwindow's handler, which keeps the area from maximizing, and this one, which
+        // lets it again. The window filling the main window stays so behind.
+        connect(sub, &QMdiSubWindow::aboutToActivate, area_,
+                [this] { area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false); });
+    }
     return sub;
 }
 

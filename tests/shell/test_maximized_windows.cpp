@@ -51,15 +51,35 @@ protected:
         settle();
     }
 
+    // The close box of the window's frame (in the menu bar while it fills the main window).
+    void closeBox(const char* name) const
+    {
+        frameOf(name)->close();
+        settle();
+    }
+    // "to Main Menu" (or "Main Menu") of the 2D or 3D window, clicked in the menu bar.
+    void toMainMenu() const
+    {
+        for (QAction* item : window->menuBar()->actions())
+            if (item->menu() && item->menu()->objectName() == QLatin1String("mnuHaupt")) {
+                clickMenuBar(item);
+                return;
+            }
+        ADD_FAILURE() << "no \"to Main Menu\" in the menu bar";
+    }
+
     // The active window is one on the screen, and a window filling the main window is the
-    // active one.
+    // active one, unless the menu-less child that brings the main menus back is: it never
+    // takes any room.
     void expectActiveWindowShown(const std::string& when) const
     {
         QMdiSubWindow* active = area()->activeSubWindow();
         ASSERT_NE(active, nullptr) << when;
         EXPECT_TRUE(active->isVisible()) << when << ": " << active->windowTitle().toStdString();
+        QMdiSubWindow* phantom = frameOf("frmPhantom");
+        EXPECT_TRUE(phantom->size().isEmpty()) << when << ": " << phantom->width() << " x " << phantom->height();
         for (QMdiSubWindow* sub : area()->subWindowList())
-            if (sub->isMaximized() && sub->isVisible())
+            if (sub->isMaximized() && sub->isVisible() && active != phantom)
                 EXPECT_EQ(sub, active) << when << ": " << sub->windowTitle().toStdString();
     }
     // "Windows..." clicked twice (opened and closed), then opened once more: it lists the
@@ -69,8 +89,7 @@ protected:
     {
         QMenu* menu = window->findChild<QMenu*>(QStringLiteral("mnuWindow"));
         if (!window->menuBar()->actions().contains(menu->menuAction()))
-            ShowMainMenus(); // the 2D and 3D windows' "to Main Menu"
-        settle();
+            toMainMenu();
         clickMenuBar(menu->menuAction());
         EXPECT_EQ(QApplication::activePopupWidget(), menu);
         clickMenuBar(menu->menuAction());
@@ -161,14 +180,17 @@ protected:
             {"ResultWindowClose",
              {[this] { calculateState(); }, "frmQCalcOut", [=, this] { press(result()->cmdCalc_OK); }, nullptr}},
             {"Graph2DToMainMenu",
-             {[this] { drawIsotherm(); }, "frmQGraph2D", [] { ShowMainMenus(); }, "frmPhantom"}},
+             {[this] { drawIsotherm(); }, "frmQGraph2D", [this] { toMainMenu(); }, "frmPhantom"}},
             {"Graph2DThenModelWindow",
-             {[this] { drawIsotherm(); }, "frmQGraph2D", [this] { ShowMainMenus(); choose("mnuModel"); },
+             {[this] { drawIsotherm(); }, "frmQGraph2D", [this] { toMainMenu(); choose("mnuModel"); },
               "frmQModell"}},
+            {"Graph2DCloseBox",
+             {[this] { drawIsotherm(); }, "frmQGraph2D", [this] { closeBox("frmQGraph2D"); }, nullptr}},
+            {"XYEditorCloseBox",
+             {fittingWithXYEditor, "frmQXYEdit", [this] { closeBox("frmQXYEdit"); }, nullptr}},
             {"Graph3DMainMenuThenXYEditor",
              {[this] { choose("mnu3DSub(0)"); }, "frmGraph3D",
-              [this] { LoadedGraph3D()->menuItem(QStringLiteral("mnuHaupt"))->menu()->popup(QPoint()); settle();
-                       choose("mnuData_EditXY"); },
+              [this] { toMainMenu(); choose("mnuData_EditXY"); },
               "frmQXYEdit"}},
         };
     }
@@ -204,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(WorkingWindows, MaximizedChild,
                                            "ModelWindowCancel", "ModelWindow3DMenu", "ModelWindow2DMenu",
                                            "SubstanceChoiceSynonyms", "ResultWindowPointEditor",
                                            "ResultWindowCubicDiagnosis", "ResultWindowClose", "Graph2DToMainMenu",
-                                           "Graph2DThenModelWindow", "Graph3DMainMenuThenXYEditor"),
+                                           "Graph2DThenModelWindow", "Graph2DCloseBox", "XYEditorCloseBox",
+                                           "Graph3DMainMenuThenXYEditor"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The keys of the random-input run that found the recursion: the model window fills the main
@@ -230,6 +253,45 @@ TEST_F(MaximizedChild, KeysOfTheRandomRunLeaveAWorkingProgram)
     EXPECT_TRUE(frameOf("frmGraph3D")->isVisible());
     expectActiveWindowShown("after the keys");
     useWindowsMenu();
+}
+
+} // namespace
+
+namespace {
+
+// A closed diagram stays closed: the 2D window closed by its close box (also while it fills
+// the main window), then Calculation > "Database functions" > "L-density" calculated and its
+// result window closed. Nothing of the diagram comes back, and the windows that were there
+// before show again.
+TEST_F(MaximizedChild, AClosedDiagramStaysClosedThroughACalculation)
+{
+    for (const bool filling : {false, true}) {
+        startOnTheSample();
+        drawIsotherm();
+        ASSERT_FALSE(HasFatalFailure());
+        if (filling)
+            maximize("frmQGraph2D");
+        closeBox("frmQGraph2D");
+        ASSERT_EQ(Graph2D, nullptr);
+        emit window->findChild<QMenu*>(QStringLiteral("mnuCalc(20)"))->aboutToShow();
+        startCalculation("mnuCalc_sub_database(1)");
+        TypeInto(LoadedDirectInput()->par[0], QStringLiteral("250"));
+        press(LoadedDirectInput()->cmdParameter_OK);
+        ASSERT_NE(LoadedResultWindow(), nullptr);
+        closeBox("frmQCalcOut");
+        EXPECT_EQ(Graph2D, nullptr) << filling;
+        EXPECT_EQ(ui.window(QStringLiteral("frmQGraph2D")), nullptr) << filling;
+        QStringList shown;
+        for (QMdiSubWindow* sub : area()->subWindowList())
+            if (sub->isVisible() && !sub->size().isEmpty())
+                shown << sub->windowTitle();
+        EXPECT_EQ(shown, QStringList({" Calculation Models for Propane", " Info Project",
+                                      "Input \"Direct calculation\" "}))
+            << filling;
+        expectActiveWindowShown(filling ? "filling" : "normal");
+        window.reset();
+        settle();
+    }
 }
 
 } // namespace
