@@ -75,7 +75,8 @@ bool FocusedWindowMnemonics::eventFilter(QObject* watched, QEvent* event)
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
         return false;
     QWidget* window = OwningWindow(QApplication::focusWidget());
-    QWidget* control = window ? ControlWithAltKey(window, QKeyCombination(Qt::AltModifier, Qt::Key(key->key()))) : nullptr;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    QWidget* control = window ? ControlWithAltKey(window, pressed) : nullptr;
     if (!control)
         return false;
     key->accept(); // no shortcut of another window sees the key

@@ -8,6 +8,7 @@
 
 #include "calculation/frmParinput.h"
 #include "calculation/frmQCalcOut.h"
+#include "curves/CurveData.h"
 #include "curves/frmInputProzessLinien.h"
 #include "curves/frmTpVSInputBox.h"
 #include "diagram2d/Graph2DData.h"
@@ -29,6 +30,7 @@ protected:
     void SetUp() override
     {
         MainProgram::SetUp();
+        ResidualDiagram = false; // as a fresh program has it
         FittingState() = {};
         FitPts.clear();
         ExpDataCount = 0;

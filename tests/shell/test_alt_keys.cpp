@@ -163,6 +163,7 @@ protected:
     static void chooseIn2D(const char* menu, const char* item)
     {
         emit Graph2D->findChild<QMenu*>(QString::fromLatin1(menu))->aboutToShow();
+        ASSERT_TRUE(Graph2D->menuItem(QString::fromLatin1(item))->isEnabled()) << item;
         Graph2D->menuItem(QString::fromLatin1(item))->trigger();
         settle();
     }

@@ -145,8 +145,12 @@ protected:
             {"FittingNewXYEditor",
              {openFitting, "frmQFitting", [=, this] { press(fitting()->cmdGotoXYEditor); }, "frmQXYEdit"}},
             {"FittingDataEditorButton",
-             {[this] { closeModelWindow(); typeRows(); press(LoadedExpDataEditor()->cmdFitting); }, "frmQFitting", [=, this] { press(fitting()->cmdGotoTpRhoEditor); },
-              "frmTpRhoEdit"}},
+             {[this] {
+                  closeModelWindow();
+                  typeRows();
+                  press(LoadedExpDataEditor()->cmdFitting);
+              },
+              "frmQFitting", [=, this] { press(fitting()->cmdGotoTpRhoEditor); }, "frmTpRhoEdit"}},
             {"FittingClose",
              {fittingWithXYEditor, "frmQFitting", [=, this] { press(fitting()->cmdClose); }, nullptr}},
             {"XYEditorFittingButton",
