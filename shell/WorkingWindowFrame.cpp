@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -17,7 +18,8 @@ namespace {
 // when it becomes the active window, and goes when the window goes.
 class WorkingSubWindow : public QMdiSubWindow {
 public:
-    explicit WorkingSubWindow(QWidget* window)
+    // takesNoRoom: frmPhantom's subwindow (see WorkingWindowFrame::adopt).
+    WorkingSubWindow(QWidget* window, bool takesNoRoom) : takesNoRoom_(takesNoRoom)
     {
         setAttribute(Qt::WA_DeleteOnClose);
         // Joining the frame clears the control the window chose to have the keyboard first.
@@ -27,6 +29,8 @@ public:
             focus->setFocus();
         holdsWindow_ = true;
         connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+            if (takesNoRoom_ && mdiArea())
+                mdiArea()->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
             QEvent activate(QEvent::WindowActivate);
             if (widget())
                 QCoreApplication::sendEvent(widget(), &activate);
@@ -36,13 +40,28 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (object == widget() && event->type() == QEvent::HideToParent)
+        if (object == widget() && event->type() == QEvent::HideToParent) {
             hide();
-        else if (object == widget() && event->type() == QEvent::ShowToParent)
+            handOverActivation();
+        } else if (object == widget() && event->type() == QEvent::ShowToParent)
             show();
         else if (object == widget() && event->type() == QEvent::LayoutRequest)
             growToMinimum();
         return QMdiSubWindow::eventFilter(object, event);
+    }
+
+    // The area still fills the main window with frmPhantom when it comes next after a window
+    // that filled it and closed: it goes back to taking no room, once the area is through.
+    void changeEvent(QEvent* event) override
+    {
+        QMdiSubWindow::changeEvent(event);
+        if (takesNoRoom_ && event->type() == QEvent::WindowStateChange && isMaximized())
+            QTimer::singleShot(0, this, [this] {
+                if (!isMaximized())
+                    return;
+                showNormal();
+                setGeometry(0, 0, 0, 0);
+            });
     }
 
     void childEvent(QChildEvent* event) override
@@ -52,28 +71,36 @@ protected:
         if (holdsWindow_ && event->type() == QEvent::ChildRemoved && !widget()) {
             holdsWindow_ = false;
             hide();
+            handOverActivation();
             deleteLater();
         }
     }
 
-    void hideEvent(QHideEvent* event) override
+private:
+    // A window that hid or went is no longer the active one: the one active before it takes
+    // over, once the hiding is over. Not from inside a hide event: the area hides and shows
+    // its subwindows itself while it moves the maximized state from one to the next, and an
+    // activation from there starts that move again, without end.
+    void handOverActivation()
     {
-        QMdiSubWindow::hideEvent(event);
-        // A hidden window is no longer the active one: the one active before it takes over.
         QMdiArea* area = mdiArea();
-        if (!area || (area->currentSubWindow() && area->currentSubWindow() != this))
+        if (!area)
             return;
-        const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
-        for (auto it = history.rbegin(); it != history.rend(); ++it) {
-            if (*it != this && (*it)->isVisible()) {
-                area->setActiveSubWindow(*it);
+        QTimer::singleShot(0, area, [area] {
+            const QMdiSubWindow* current = area->currentSubWindow();
+            if (current && current->isVisible())
                 return;
+            const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+            for (auto it = history.rbegin(); it != history.rend(); ++it) {
+                if ((*it)->isVisible()) {
+                    area->setActiveSubWindow(*it);
+                    return;
+                }
             }
-        }
-        area->setActiveSubWindow(nullptr);
+            area->setActiveSubWindow(nullptr);
+        });
     }
 
-private:
     // A window whose contents grew (a row shown) is never squeezed below its minimum.
     void growToMinimum()
     {
@@ -84,6 +111,7 @@ private:
     }
 
     bool holdsWindow_ = false;
+    const bool takesNoRoom_;
 };
 
 } // namespace
@@ -98,8 +126,18 @@ QMdiSubWindow* WorkingWindowFrame::adopt(QWidget* window)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()); sub && sub->mdiArea() == area_)
         return sub;
-    auto* sub = new WorkingSubWindow(window);
+    const bool phantom = window == phantom_;
+    auto* sub = new WorkingSubWindow(window, phantom);
     area_->addSubWindow(sub);
+    if (phantom) {
+        // frmPhantom takes no room. Activated while another window fills the main window,
+        // the area would fill it with frmPhantom, empty, in that window's place: the area's
+        // own handling of the activation (connected by addSubWindow) runs between the
+        // subwindow's handler, which keeps the area from maximizing, and this one, which
+        // lets it again. The window filling the main window stays so behind.
+        connect(sub, &QMdiSubWindow::aboutToActivate, area_,
+                [this] { area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false); });
+    }
     return sub;
 }
 

@@ -16,6 +16,7 @@
 #include "shell/DiagramMenuHandlers.h"
 #include "shell/QtUserInterface.h"
 #include "shell/WorkingWindowFrame.h"
+#include "common/FocusedWindowMnemonics.h"
 #include "common/ShellData.h"
 
 #include <QAbstractButton>
@@ -74,6 +75,7 @@ mdiORVA::mdiORVA(QtUserInterface& ui, QWidget* parent) : QMainWindow(parent), ui
     setCentralWidget(mdiArea_);
 
     ui_.setMainWindow(this);
+    new FocusedWindowMnemonics(this); // a child window's Alt letters before the menu bar's
     connectMenuHandlers();
     buildMenuBar();
     frame_ = new WorkingWindowFrame(mdiArea_, menuBar());

@@ -36,14 +36,6 @@ protected:
     // Starts the program on the sample project (propane, Peng / Robinson), as ./run.sh does.
     void startWithSampleProject() { start({programFile("Sample.QC6")}); }
 
-    void choose(const char* item) const
-    {
-        QAction* action = window->menuItem(QString::fromLatin1(item));
-        ASSERT_NE(action, nullptr) << item;
-        ASSERT_TRUE(action->isEnabled()) << item;
-        action->trigger();
-        settle();
-    }
     void pressToolbarButton(int index) const
     {
         auto* button = window->findChild<QAction*>(QStringLiteral("Toolbar1.Button%1").arg(index));
