@@ -46,14 +46,6 @@ protected:
         PolytropeMode = 1;
     }
 
-    void choose(const char* item) const
-    {
-        QAction* action = window->menuItem(QString::fromLatin1(item));
-        ASSERT_NE(action, nullptr) << item;
-        ASSERT_TRUE(action->isEnabled()) << item;
-        action->trigger();
-        settle();
-    }
     // An item of the 2D window's Insert menu, opened as the user's click does.
     static void insert(const char* item)
     {
