@@ -89,14 +89,15 @@ protected:
         action->trigger();
         settle();
     }
-    // Esc in the project information that a started project shows, as the user closes it
-    // before anything else.
+    // The project information that a started project shows closed by its close button, as the
+    // user closes it before anything else.
     void closeProjectInformation() const
     {
-        ClickInto(projectInformation());
-        PressKey(Qt::Key_Escape);
+        QWidget* info = ui.window(QStringLiteral("frmQTextEdit"));
+        ASSERT_NE(info, nullptr);
+        ClickInto(info->findChild<QAbstractButton*>(QStringLiteral("cmdClose")));
         settle();
-        ASSERT_EQ(projectInformation(), nullptr);
+        ASSERT_EQ(ui.window(QStringLiteral("frmQTextEdit")), nullptr);
     }
 
     // Lets queued work (deferred deletes, activation) happen, as between two user actions.
