@@ -59,8 +59,7 @@ QRect FrameOnScreen(const QWidget* mainWindow)
 }
 
 // The project information is a modal dialog of the main window: nothing else takes input
-// until it is closed, and it stands above the working windows it reports on. It opens
-// where a working window at its position would stand, inside the frame.
+// until it is closed, and it stands above the working windows it reports on.
 void showProjectInformation(const TextViewContent& content)
 {
     QWidget* owner = MainWindow();
@@ -69,16 +68,10 @@ void showProjectInformation(const TextViewContent& content)
     viewer->setContent(content);
     viewer->setWindowModality(Qt::ApplicationModal);
     RegisterWorkingWindow(WindowName, viewer);
+    viewer->placeOverFrame();
+    if (owner)
+        owner->installEventFilter(viewer);
     viewer->show();
-    const QRect frame = FrameOnScreen(owner);
-    const WindowPosition& pos = WindowPos[TextViewProjectInfoKey];
-    const QSize decoration = viewer->frameGeometry().size() - viewer->size();
-    const QRect placed = KeptInside(
-        QRect(frame.topLeft() + QPoint(TwipsToPixels(pos.Left, viewer), TwipsToPixels(pos.Top, viewer)),
-              viewer->size() + decoration),
-        frame);
-    viewer->resize(placed.size() - decoration);
-    viewer->move(placed.topLeft());
     viewer->raise();
     viewer->activateWindow();
 }
@@ -163,6 +156,28 @@ void frmQTextEdit::Form_Resize()
                              TwipsToPixels(textWidth, this), TwipsToPixels(infoHeight, this));
     cmdClose->setGeometry(TwipsToPixels(TextLeft, this), TwipsToPixels(windowHeight - CloseButtonFromBottom, this),
                           TwipsToPixels(CloseButtonWidth, this), TwipsToPixels(CloseButtonHeight, this));
+}
+
+void frmQTextEdit::placeOverFrame()
+{
+    const QRect frame = FrameOnScreen(parentWidget());
+    const WindowPosition& pos = WindowPos[TextViewProjectInfoKey];
+    const QSize decoration = frameGeometry().size() - size();
+    const QRect placed = KeptInside(
+        QRect(frame.topLeft() + QPoint(TwipsToPixels(pos.Left, this), TwipsToPixels(pos.Top, this)),
+              size() + decoration),
+        frame);
+    resize(placed.size() - decoration);
+    move(placed.topLeft());
+}
+
+bool frmQTextEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // The main window learns where the window manager put it only after the start-up has
+    // shown the project information: the information follows it.
+    if (watched == parentWidget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeOverFrame();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmQTextEdit::cmdClose_Click()

@@ -26,6 +26,9 @@ public:
 
     void Form_Resize();
     void cmdClose_Click();
+    // The project information (mode 1) stands where a working window at its position would
+    // stand in the main window's frame, inside the frame.
+    void placeOverFrame();
 
     QPlainTextEdit* txtEditInfo;
     QPlainTextEdit* txtEditText;
@@ -34,6 +37,7 @@ public:
 protected:
     // Form_QueryUnload: the close button, Esc and the close box all end here.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
