@@ -6,6 +6,7 @@
 #include "calculation/WindowInstance.h"
 #include "calculation/frmParinput.h"
 #include "calculation/frmQCalcOut.h"
+#include "common/HelpContext.h"
 #include "common/NumericBoxFilter.h"
 #include "common/WindowPlacement.h"
 #include "engine/NumberFormat.h"
@@ -91,6 +92,7 @@ QString ResultText(double found)
 frmIsoCalc::frmIsoCalc(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(Instance.name());
+    SetHelpContext(this, HelpContext);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("\"Iso Calculator\""));
     buildControls();

@@ -4,6 +4,7 @@
 #include "calculation/CalculationServices.h"
 #include "calculation/TankPicture.h"
 #include "calculation/WindowInstance.h"
+#include "common/HelpContext.h"
 #include "common/WindowPlacement.h"
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
@@ -66,6 +67,7 @@ private:
 frmKessel::frmKessel(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(Instance.name());
+    SetHelpContext(this, HelpContext);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(GlobalCalculation ? QStringLiteral("Tank Calculation (GLOBAL method) ")
                                      : QStringLiteral("Tank Calculation (PARTIAL method)"));

@@ -12,6 +12,7 @@
 #include "calculation/frmParinput.h"
 #include "calculation/frmPictureSuperCrit.h"
 #include "calculation/WindowInstance.h"
+#include "common/HelpContext.h"
 #include "common/FileDialogs.h"
 #include "common/WindowPlacement.h"
 #include "engine/ProgramData.h"
@@ -128,6 +129,7 @@ bool RowOff(int row)
 frmQCalcOut::frmQCalcOut(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(Instance.name());
+    SetHelpContext(this, HelpContext);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     Form_Load();

@@ -1,5 +1,7 @@
 #include "common/FileDialogs.h"
 
+#include "common/DialogsOnTop.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
@@ -7,6 +9,7 @@ namespace {
 
 std::string RunDialog(QFileDialog& dialog)
 {
+    KeepAboveWindowsOnTop(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst().toStdString();
@@ -17,8 +20,8 @@ std::string RunDialog(QFileDialog& dialog)
 std::string ChooseSaveFile(const std::string& title, const std::string& start, const QString& filter,
                            const QString& defaultSuffix, bool confirmOverwrite)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(start),
-                       filter);
+    QFileDialog dialog(DialogOwner(QApplication::activeWindow()), QString::fromStdString(title),
+                       QString::fromStdString(start), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
@@ -28,8 +31,8 @@ std::string ChooseSaveFile(const std::string& title, const std::string& start, c
 
 std::string ChooseOpenFile(const std::string& title, const std::string& start, const QString& filter)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(start),
-                       filter);
+    QFileDialog dialog(DialogOwner(QApplication::activeWindow()), QString::fromStdString(title),
+                       QString::fromStdString(start), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return RunDialog(dialog);

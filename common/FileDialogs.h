@@ -1,6 +1,6 @@
 // The program's save and open dialogs for user files (QFileDialog): started from a file or a
-// folder, with a filter, over the active window. An empty result means the dialog was
-// cancelled.
+// folder, with a filter, over the active window (above a window kept on top while one
+// shows, common/DialogsOnTop.h). An empty result means the dialog was cancelled.
 #pragma once
 
 #include <QString>

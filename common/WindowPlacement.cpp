@@ -42,18 +42,6 @@ QRect AreaFor(const QWidget* frame)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// rect moved, then shrunk, so that it lies inside area (an empty area leaves it).
-QRect KeptInside(QRect rect, const QRect& area)
-{
-    if (area.isEmpty())
-        return rect;
-    rect.setWidth(std::min(rect.width(), area.width()));
-    rect.setHeight(std::min(rect.height(), area.height()));
-    rect.moveLeft(std::clamp(rect.left(), area.left(), area.right() + 1 - rect.width()));
-    rect.moveTop(std::clamp(rect.top(), area.top(), area.bottom() + 1 - rect.height()));
-    return rect;
-}
-
 // The size a window asks for: what it was given, or what its contents need.
 QSize OwnSize(const QWidget* window)
 {
@@ -112,6 +100,17 @@ void SetDefaultWindowPositions(int screenWidth)
         {"frmQCmnDlg", {20, 216}},
         {"frmQBankEdit", {7488, 400}},
     };
+}
+
+QRect KeptInside(QRect rect, const QRect& area)
+{
+    if (area.isEmpty())
+        return rect;
+    rect.setWidth(std::min(rect.width(), area.width()));
+    rect.setHeight(std::min(rect.height(), area.height()));
+    rect.moveLeft(std::clamp(rect.left(), area.left(), area.right() + 1 - rect.width()));
+    rect.moveTop(std::clamp(rect.top(), area.top(), area.bottom() + 1 - rect.height()));
+    return rect;
 }
 
 int TwipsToPixels(int twips, double dotsPerInch)

@@ -43,6 +43,9 @@ inline constexpr const char* Graph2DFromDataKey = "frmQGraph2D.Data"; // opened 
 // Sets every position to its start value; screenWidth is the screen's width in twips.
 void SetDefaultWindowPositions(int screenWidth);
 
+// rect moved, then shrunk, so that it lies inside area (an empty area leaves it).
+QRect KeptInside(QRect rect, const QRect& area);
+
 // ---- Twips ----
 // Twips and pixels at dotsPerInch logical dots per inch, rounded to the nearest.
 int TwipsToPixels(int twips, double dotsPerInch);

@@ -2,6 +2,7 @@
 
 #include "calculation/CalculationServices.h"
 #include "calculation/frmQCalcOut.h"
+#include "common/HelpContext.h"
 #include "common/NumericBoxFilter.h"
 #include "common/WindowPlacement.h"
 #include "curves/CurveData.h"
@@ -130,6 +131,7 @@ frmInputProzessLinien::frmInputProzessLinien(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QString::fromLatin1(DialogName));
+    SetHelpContext(this, HelpContext);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
 }

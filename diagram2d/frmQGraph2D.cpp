@@ -1,5 +1,6 @@
 #include "diagram2d/frmQGraph2D.h"
 
+#include "common/DialogsOnTop.h"
 #include "common/ShellData.h"
 #include "common/WindowPlacement.h"
 #include "curves/StandardRanges.h"
@@ -17,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -1034,10 +1034,10 @@ void frmQGraph2D::cmdZInput_Click()
 
 void frmQGraph2D::cmdFarbVorwahl_Click()
 {
-    QColorDialog dialog(ToQColor(NextCurveColor), this);
-    if (dialog.exec() != QDialog::Accepted)
+    QColor colour = ToQColor(NextCurveColor);
+    if (!ChooseColor(this, colour))
         return;
-    NextCurveColor = FromQColor(dialog.selectedColor());
+    NextCurveColor = FromQColor(colour);
     SetBackColor(cmdFarbVorwahl, NextCurveColor);
 }
 

@@ -1,9 +1,9 @@
 #include "diagram2d_design/DesignDialogs.h"
 
+#include "common/DialogsOnTop.h"
 #include "diagram2d/WidgetColor.h"
 #include "engine/UserInterface.h"
 
-#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -41,10 +41,10 @@ ChartFont FromQFont(const QFont& font)
 
 std::optional<ChartColor> PickColor(ChartColor preset, QWidget* parent)
 {
-    QColorDialog dialog(ToQColor(preset), parent);
-    if (dialog.exec() != QDialog::Accepted)
+    QColor colour = ToQColor(preset);
+    if (!ChooseColor(parent, colour))
         return std::nullopt;
-    return FromQColor(dialog.selectedColor());
+    return FromQColor(colour);
 }
 
 FontColorDialog::FontColorDialog(const FontChoice& start, QWidget* parent) : QDialog(parent)
@@ -96,7 +96,8 @@ FontChoice FontColorDialog::choice() const
 
 std::optional<FontChoice> PickFont(const FontChoice& start, QWidget* parent)
 {
-    FontColorDialog dialog(start, parent);
+    FontColorDialog dialog(start, DialogOwner(parent));
+    KeepAboveWindowsOnTop(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();

@@ -2,8 +2,6 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QColorDialog>
-#include <QFontDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -67,22 +65,4 @@ void SetBackColor(QPushButton* button, const QColor& colour)
 QColor BackColor(const QPushButton* button)
 {
     return button->property(BackColorProperty).value<QColor>();
-}
-
-bool ChooseColor(QWidget* parent, QColor& colour)
-{
-    QColorDialog dialog(colour, parent);
-    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
-        return false;
-    colour = dialog.selectedColor();
-    return true;
-}
-
-bool ChooseFont(QWidget* parent, QFont& font)
-{
-    QFontDialog dialog(font, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    font = dialog.selectedFont();
-    return true;
 }

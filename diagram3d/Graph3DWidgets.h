@@ -1,7 +1,9 @@
 // Small helpers of the 3D window's panels: check boxes whose handler runs whenever their
 // value changes (by the user or by code, as the window's handlers expect), buttons that show
-// a colour, step boxes, and the colour and font dialogs.
+// a colour, step boxes, and the colour and font dialogs (common/DialogsOnTop.h).
 #pragma once
+
+#include "common/DialogsOnTop.h"
 
 #include <QColor>
 #include <QFont>
@@ -28,6 +30,3 @@ void SetValueQuietly(QSpinBox* box, int value);
 void SetBackColor(QPushButton* button, const QColor& colour);
 QColor BackColor(const QPushButton* button);
 
-// The colour and font dialogs, started from the value passed in; false when cancelled.
-bool ChooseColor(QWidget* parent, QColor& colour);
-bool ChooseFont(QWidget* parent, QFont& font);

@@ -1,5 +1,6 @@
 #include "fitting/frmQFitting.h"
 
+#include "common/HelpContext.h"
 #include "common/NumericBoxFilter.h"
 #include "common/PageScrollArea.h"
 #include "common/ValueBoxWidth.h"
@@ -104,6 +105,7 @@ FittingWindowState& FittingState()
 frmQFitting::frmQFitting(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(WindowName);
+    SetHelpContext(this, FittingHelpContext);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   Fitting"));
     buildControls();

@@ -1,6 +1,7 @@
 #include "fitting/frmQXYEdit.h"
 
 #include "common/FilePaths.h"
+#include "common/HelpContext.h"
 #include "common/NumericBoxFilter.h"
 #include "common/PageScrollArea.h"
 #include "common/ShellData.h"
@@ -63,6 +64,7 @@ bool InSingleRange(double value)
 frmQXYEdit::frmQXYEdit(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(WindowName);
+    SetHelpContext(this, HelpContext);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     Form_Load();

@@ -1,5 +1,6 @@
 #include "mixture_tool/Frmunits.h"
 
+#include "mixture_tool/BoxEntry.h"
 #include "mixture_tool/CaptionFit.h"
 #include "mixture_tool/NumberText.h"
 #include "mixture_tool/ToolPage.h"
@@ -352,9 +353,9 @@ bool Frmunits::Form_KeyDown(int keyCode)
 
 bool Frmunits::txtQuantInput_KeyPress(int16_t keyAscii)
 {
-    constexpr int16_t CtrlC = 3, CtrlV = 22, Enter = 13;
+    constexpr int16_t Enter = 13;
     resetInputColours();
-    if (keyAscii == CtrlC || keyAscii == CtrlV)
+    if (PassesNumberFilter(keyAscii))
         return false;
     int16_t key = keyAscii;
     if (!FilterNumericKey(key))
@@ -382,7 +383,7 @@ bool Frmunits::eventFilter(QObject* watched, QEvent* event)
             return txtQuantInput_KeyPress(keyAscii);
         }
     } else if (event->type() == QEvent::FocusIn && watched == txtQuantInput) {
-        txtQuantInput->selectAll();
+        SelectWholeTextOnEntry(txtQuantInput);
     }
     return QWidget::eventFilter(watched, event);
 }

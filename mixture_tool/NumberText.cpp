@@ -173,4 +173,10 @@ bool FilterNumericKey(int16_t& keyAscii)
     }
 }
 
+bool PassesNumberFilter(int16_t keyAscii)
+{
+    constexpr int16_t Backspace = 8, Enter = 13, FirstPrintable = 32;
+    return keyAscii > 0 && keyAscii < FirstPrintable && keyAscii != Backspace && keyAscii != Enter;
+}
+
 } // namespace Bench9

@@ -47,4 +47,9 @@ std::string WriteForm(float value);
 // left as it was (the caller drops it).
 bool FilterNumericKey(int16_t& keyAscii);
 
+// Whether a key typed into a number box bypasses FilterNumericKey: the control keys other
+// than Enter and Backspace (Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z, ...) keep their editing
+// meaning. Pasted text is therefore not filtered.
+bool PassesNumberFilter(int16_t keyAscii);
+
 } // namespace Bench9

@@ -1,6 +1,7 @@
 #include "mixture_tool/frmCalcMolmasse.h"
 
 #include "mixture_tool/Bench9Data.h"
+#include "mixture_tool/BoxEntry.h"
 #include "mixture_tool/MolarMass.h"
 #include "mixture_tool/NumberText.h"
 #include "mixture_tool/ToolPage.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 
 namespace Bench9 {
 
@@ -180,7 +180,7 @@ bool frmCalcMolmasse::eventFilter(QObject* watched, QEvent* event)
             return cmbInputFormel_KeyPress(code < 0x8000 ? int16_t(code) : 0);
         }
     } else if (event->type() == QEvent::FocusIn && watched == cmbInputFormel) {
-        QTimer::singleShot(0, cmbInputFormel->lineEdit(), [box = cmbInputFormel->lineEdit()] { box->selectAll(); });
+        SelectWholeTextOnEntry(cmbInputFormel->lineEdit());
     }
     return QWidget::eventFilter(watched, event);
 }

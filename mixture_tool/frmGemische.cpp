@@ -1,5 +1,6 @@
 #include "mixture_tool/frmGemische.h"
 
+#include "mixture_tool/BoxEntry.h"
 #include "mixture_tool/CaptionFit.h"
 #include "mixture_tool/MDIBench9.h"
 #include "mixture_tool/MolarMass.h"
@@ -696,12 +697,12 @@ bool frmGemische::enterPressed(QLineEdit* box)
 
 bool frmGemische::keyPressed(QLineEdit* box, int16_t keyAscii)
 {
-    constexpr int16_t CtrlC = 3, CtrlV = 22, Enter = 13;
+    constexpr int16_t Enter = 13;
     bool numeric = indexIn(txtMolmasse, box) || indexIn(txtDichte, box) || indexIn(txtVorgabe, box) ||
                    box == txtVolumen;
     if (indexIn(txtFormel, box))
         return keyAscii == Enter && enterPressed(box);
-    if (!numeric || keyAscii == CtrlC || keyAscii == CtrlV)
+    if (!numeric || PassesNumberFilter(keyAscii))
         return false;
     int16_t key = keyAscii;
     if (!FilterNumericKey(key))
@@ -729,7 +730,7 @@ bool frmGemische::eventFilter(QObject* watched, QEvent* event)
             return keyPressed(box, code < 0x8000 ? int16_t(code) : 0);
         }
     } else if (event->type() == QEvent::FocusIn && box && box != txtKompzahl) {
-        box->selectAll();
+        SelectWholeTextOnEntry(box);
     }
     return QWidget::eventFilter(watched, event);
 }

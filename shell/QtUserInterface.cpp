@@ -1,5 +1,6 @@
 #include "shell/QtUserInterface.h"
 
+#include "common/DialogsOnTop.h"
 #include "common/WindowPlacement.h"
 
 #include <QAction>
@@ -150,10 +151,13 @@ QWidget* QtUserInterface::dialogParent() const
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    // A message asked for in a window of its own (a dialog kept on top) goes over that window,
-    // which would otherwise cover it.
-    if (QWidget* active = QApplication::activeWindow(); active && active != mainWindow_ && active->isVisible())
+    // A message asked for in a window of its own (a dialog kept on top) goes over that window.
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
         return active;
+    // Right after another box has closed no window is active yet: the box goes over a window
+    // kept on top rather than over the main window behind it.
+    if (QWidget* onTop = WindowKeptOnTop())
+        return onTop;
     return mainWindow_.data();
 }
 
@@ -161,6 +165,7 @@ MsgAnswer QtUserInterface::message(const std::string& text, const std::string& t
                                    MsgButtons buttons, int defaultButton)
 {
     QMessageBox box(BoxIcon(icon), ToQt(title), MessageText(text), QMessageBox::NoButton, dialogParent());
+    KeepAboveWindowsOnTop(&box);
     const std::vector<BoxButton> list = BoxButtons(buttons);
     for (const BoxButton& b : list)
         box.addButton(b.button);
@@ -177,12 +182,15 @@ MsgAnswer QtUserInterface::message(const std::string& text, const std::string& t
 bool QtUserInterface::inputBox(const std::string& prompt, const std::string& title,
                                const std::string& defaultText, std::string& answer)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(dialogParent(), ToQt(title), MessageText(prompt),
-                                               QLineEdit::Normal, ToQt(defaultText), &accepted);
-    if (accepted)
-        answer = text.toStdString();
-    return accepted;
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(ToQt(title));
+    dialog.setLabelText(MessageText(prompt));
+    dialog.setTextValue(ToQt(defaultText));
+    KeepAboveWindowsOnTop(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    answer = dialog.textValue().toStdString();
+    return true;
 }
 
 void QtUserInterface::beep()

@@ -35,6 +35,7 @@ public:
 
     // The main window: parent of the message boxes, holder of the named menu items and controls.
     void setMainWindow(QWidget* mainWindow);
+    QWidget* mainWindow() const { return mainWindow_.data(); }
     // The main window's menu item by object name (a menu by its own action); items of the
     // working windows in its frame do not count.
     QAction* menuItem(const QString& name) const;

@@ -17,7 +17,9 @@ struct TextViewContent {
 };
 
 // Closes an open viewer (as its close button does), loads it fresh for content.mode (which
-// becomes TextViewMode) and shows content as a working window, without modality.
+// becomes TextViewMode) and shows content: a list as a working window, without modality; the
+// project information (mode 1) as a modal dialog of the main window, above its working
+// windows. Neither call waits for the viewer to close.
 void ShowTextViewer(const TextViewContent& content);
 // Closes the viewer when it is open.
 void CloseTextViewer();

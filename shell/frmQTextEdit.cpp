@@ -1,14 +1,18 @@
 #include "shell/frmQTextEdit.h"
 
-#include "engine/ProgramData.h"
 #include "common/WindowPlacement.h"
+#include "engine/ProgramData.h"
+#include "shell/QtUserInterface.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -34,6 +38,42 @@ QPointer<frmQTextEdit> openViewer;
 QString viewText(const std::string& text)
 {
     return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The main window, owner of the project information; nullptr without one (the viewer on
+// its own).
+QWidget* MainWindow()
+{
+    const auto* ui = dynamic_cast<const QtUserInterface*>(&Ui());
+    return ui ? ui->mainWindow() : nullptr;
+}
+
+// Where the main window's frame shows its working windows, in screen coordinates; the
+// screen without a main window.
+QRect FrameOnScreen(const QWidget* mainWindow)
+{
+    if (const auto* frame = mainWindow ? mainWindow->findChild<QMdiArea*>() : nullptr)
+        return QRect(frame->viewport()->mapToGlobal(QPoint(0, 0)), frame->viewport()->size());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The project information is a modal dialog of the main window: nothing else takes input
+// until it is closed, and it stands above the working windows it reports on.
+void showProjectInformation(const TextViewContent& content)
+{
+    QWidget* owner = MainWindow();
+    auto* viewer = new frmQTextEdit(owner);
+    openViewer = viewer;
+    viewer->setContent(content);
+    viewer->setWindowModality(Qt::ApplicationModal);
+    RegisterWorkingWindow(WindowName, viewer);
+    viewer->placeOverFrame();
+    if (owner)
+        owner->installEventFilter(viewer);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
 }
 
 } // namespace
@@ -118,6 +158,28 @@ void frmQTextEdit::Form_Resize()
                           TwipsToPixels(CloseButtonWidth, this), TwipsToPixels(CloseButtonHeight, this));
 }
 
+void frmQTextEdit::placeOverFrame()
+{
+    const QRect frame = FrameOnScreen(parentWidget());
+    const WindowPosition& pos = WindowPos[TextViewProjectInfoKey];
+    const QSize decoration = frameGeometry().size() - size();
+    const QRect placed = KeptInside(
+        QRect(frame.topLeft() + QPoint(TwipsToPixels(pos.Left, this), TwipsToPixels(pos.Top, this)),
+              size() + decoration),
+        frame);
+    resize(placed.size() - decoration);
+    move(placed.topLeft());
+}
+
+bool frmQTextEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // The main window learns where the window manager put it only after the start-up has
+    // shown the project information: the information follows it.
+    if (watched == parentWidget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeOverFrame();
+    return QWidget::eventFilter(watched, event);
+}
+
 void frmQTextEdit::cmdClose_Click()
 {
     close();
@@ -156,9 +218,12 @@ void ShowTextViewer(const TextViewContent& content)
 {
     CloseTextViewer();
     TextViewMode = content.mode;
+    if (content.mode == 1) {
+        showProjectInformation(content);
+        return;
+    }
     auto* viewer = new frmQTextEdit();
     openViewer = viewer;
     viewer->setContent(content);
-    ShowWorkingWindow(WindowName, viewer,
-                      WindowPos[content.mode == 1 ? TextViewProjectInfoKey : WindowName.toStdString()]);
+    ShowWorkingWindow(WindowName, viewer, WindowPos[WindowName.toStdString()]);
 }

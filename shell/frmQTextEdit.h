@@ -1,8 +1,9 @@
 // The text viewer: an information box above a read-only text box in a fixed-width font and
-// a close button, a working window of the main window. Mode 0 (TextViewMode) shows a list
-// (synonyms, spline coefficients) and opens where the user left it in this run; mode 1
-// shows the project information, always at the top of the screen's middle. The window is
-// made tall and wide enough for the whole text; where the frame cuts it, the text scrolls.
+// a close button. Mode 0 (TextViewMode) shows a list (synonyms, spline coefficients) in a
+// working window of the main window and opens where the user left it in this run; mode 1
+// shows the project information in a modal dialog of the main window, always at the top of
+// the frame's middle. The window is made tall and wide enough for the whole text; where the
+// frame cuts it, the text scrolls.
 //
 // Callers go through ShowTextViewer (shell/TextViewer.h).
 #pragma once
@@ -25,6 +26,9 @@ public:
 
     void Form_Resize();
     void cmdClose_Click();
+    // The project information (mode 1) stands where a working window at its position would
+    // stand in the main window's frame, inside the frame.
+    void placeOverFrame();
 
     QPlainTextEdit* txtEditInfo;
     QPlainTextEdit* txtEditText;
@@ -33,6 +37,7 @@ public:
 protected:
     // Form_QueryUnload: the close button, Esc and the close box all end here.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

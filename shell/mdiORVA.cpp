@@ -5,6 +5,7 @@
 #include "engine/SessionReset.h"
 #include "engine/SharedProcedures.h"
 #include "engine/UserInterface.h"
+#include "shell/HelpKey.h"
 #include "shell/HelpService.h"
 #include "shell/MainMenuHandlers.h"
 #include "shell/MainMenuModel.h"
@@ -81,6 +82,7 @@ mdiORVA::mdiORVA(QtUserInterface& ui, QWidget* parent) : QMainWindow(parent), ui
     frame_ = new WorkingWindowFrame(mdiArea_, menuBar());
     buildToolbar();
     buildStatusBar();
+    new HelpKey(this);
 }
 
 mdiORVA::~mdiORVA()

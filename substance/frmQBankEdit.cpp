@@ -6,6 +6,7 @@
 #include "engine/UserInterface.h"
 #include "engine/VaporPressure.h"
 #include "common/FilePaths.h"
+#include "common/HelpContext.h"
 #include "common/ShellData.h"
 #include "substance/ApplyEditedData.h"
 #include "substance/EditorDrawButtons.h"
@@ -40,6 +41,9 @@
 #include <cctype>
 
 namespace {
+
+// The editor's own help topic ("Hilfe"), which F1 opens where the focused box has none.
+constexpr int GeneralHelpContext = 1020;
 
 const QString WindowName = QStringLiteral("frmQBankEdit");
 QPointer<frmQBankEdit> Instance;
@@ -130,6 +134,7 @@ std::function<bool(int version, std::string& path)> ChoosePrivateDatabaseFile = 
 frmQBankEdit::frmQBankEdit(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(WindowName);
+    SetHelpContext(this, GeneralHelpContext);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral(" View / Edit Substance Data "));
     buildControls();
@@ -153,6 +158,7 @@ void frmQBankEdit::buildControls()
         else
             new CommaToPointFilter(DD[i]);
         connect(DD[i], &QLineEdit::textChanged, this, [this, i] { DD_Change(i); });
+        SetHelpContext(DD[i], EditorFieldOf(i).help);
     }
     Label47 = new QLabel(QStringLiteral("Structure"), this);
     top->addWidget(new QLabel(QStringLiteral("Name of subst."), this), 0, 0);
@@ -500,12 +506,6 @@ void frmQBankEdit::keyPressEvent(QKeyEvent* event)
         ESC_Click();
         return;
     }
-    if (event->key() == Qt::Key_F1) {
-        const auto* focused = std::find(DD.begin(), DD.end(), focusWidget());
-        if (focused != DD.end())
-            ShowHelpContext(EditorFieldOf(static_cast<int>(focused - DD.begin())).help);
-        return;
-    }
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
         focusNextPrevChild(event->key() == Qt::Key_Down);
         return;
@@ -646,7 +646,7 @@ void frmQBankEdit::cmdSynonyme_Click()
         ShowSynonymViewer(view);
 }
 
-void frmQBankEdit::Hilfe_Click() { ShowHelpContext(1020); }
+void frmQBankEdit::Hilfe_Click() { ShowHelpContext(GeneralHelpContext); }
 
 void frmQBankEdit::openJoback(int mode)
 {

@@ -1,5 +1,6 @@
 #include "substance/frmQStoffWahl.h"
 
+#include "common/HelpContext.h"
 #include "engine/DatabaseIndex.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
@@ -60,6 +61,7 @@ bool IsEnter(const QKeyEvent* key)
 frmQStoffWahl::frmQStoffWahl(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(WindowName);
+    SetHelpContext(this, HelpContext);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     RegisterWorkingWindow(WindowName, this);
@@ -345,6 +347,15 @@ void frmQStoffWahl::closeEvent(QCloseEvent* event)
 {
     StoreWindowPosition(this, WindowName.toStdString());
     event->accept();
+}
+
+void frmQStoffWahl::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Every showing, the first after a confirmed choice hid the window included, starts in
+    // the name box, ready for a name typed over the last one.
+    NameCombo->setFocus();
+    NameCombo->lineEdit()->selectAll();
 }
 
 frmQStoffWahl* LoadedSubstanceChoice()

@@ -1,5 +1,6 @@
 #include "substance/frmReferenz.h"
 
+#include "common/HelpContext.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "engine/SaturationEos.h"
@@ -61,6 +62,7 @@ float ProposedReferencePressure(float refT)
 frmReferenz::frmReferenz(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(WindowName);
+    SetHelpContext(this, HelpContext);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral(" Calculation of Thermodyn. Functions Z - Preparation"));
 

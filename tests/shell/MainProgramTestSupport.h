@@ -1,10 +1,11 @@
 // The main program started as ORVA_LE starts it: the main window shown (its MDI area 1280 x
 // 800 pixels), then its start-up with a command line, in a fresh program folder that holds
 // the sample database and the synonym list. Message boxes that come up are recorded and
-// closed, so that a test never waits for a user.
+// closed once they are the active window, so that a test never waits for a user.
 #pragma once
 
 #include "ShellTestSupport.h"
+#include "UserInput.h"
 #include "test_project_fakes.h"
 
 #include "common/WindowPlacement.h"
@@ -37,8 +38,9 @@ protected:
         QFile::copy(QStringLiteral(ORVA_SOURCE_DIR "/data/SYNOM7.TXT"), programFile("SYNOM7.TXT"));
         QFile::copy(QStringLiteral(ORVA_SOURCE_DIR "/data/Sample.QC6"), programFile("Sample.QC6"));
         QObject::connect(&boxCloser, &QTimer::timeout, [this] {
+            // A box is answered once it is the active window, as a user sees it.
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
+            if (!box || !box->isActiveWindow())
                 return;
             messages.push_back(box->text().toStdString());
             QAbstractButton* answer = answers.empty() ? nullptr : box->button(answers.front());
@@ -78,6 +80,26 @@ protected:
         return *window;
     }
 
+    // A menu item of the main window chosen, and what it starts let happen.
+    void choose(const char* item) const
+    {
+        QAction* action = window->menuItem(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        settle();
+    }
+    // The project information that a started project shows closed by its close button, as the
+    // user closes it before anything else.
+    void closeProjectInformation() const
+    {
+        QWidget* info = ui.window(QStringLiteral("frmQTextEdit"));
+        ASSERT_NE(info, nullptr);
+        ClickInto(info->findChild<QAbstractButton*>(QStringLiteral("cmdClose")));
+        settle();
+        ASSERT_EQ(ui.window(QStringLiteral("frmQTextEdit")), nullptr);
+    }
+
     // Lets queued work (deferred deletes, activation) happen, as between two user actions.
     static void settle()
     {
@@ -106,6 +128,12 @@ protected:
         settle();
     }
     QString programFile(const char* name) const { return folder.dir.filePath(QString::fromLatin1(name)); }
+    // The project information while it is open: a window of its own, owned by the main window.
+    QWidget* projectInformation() const
+    {
+        QWidget* w = ui.window(QStringLiteral("frmQTextEdit"));
+        return w && w->isWindow() && w->isVisible() ? w : nullptr;
+    }
 
     QtUserInterface ui;
     TempFolder folder;

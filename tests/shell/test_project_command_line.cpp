@@ -48,7 +48,7 @@ protected:
         EXPECT_TRUE(window->menuItem("mnuData_SaveProject")->isEnabled());
         EXPECT_TRUE(DataChanged);
         EXPECT_NE(frameOf("frmQModell"), nullptr);   // the models applied
-        EXPECT_NE(frameOf("frmQTextEdit"), nullptr); // the project information
+        EXPECT_NE(projectInformation(), nullptr);
         EXPECT_EQ(QDir::currentPath(), folder.dir.path());
         EXPECT_TRUE(messages.empty()) << messages.front();
     }

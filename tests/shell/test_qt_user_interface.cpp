@@ -187,15 +187,40 @@ TEST_F(QtUi, MessageFromAWindowKeptOnTopShowsOverIt)
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &tool);
     QWidget* parent = nullptr;
-    OnNextModal([&parent](QWidget* w) { parent = w->parentWidget(); });
+    bool keptOnTop = false;
+    auto standing = [&parent, &keptOnTop](QWidget* w) {
+        parent = w->parentWidget();
+        keptOnTop = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    OnNextModal(standing);
     Ui().message("kappa not applicable", "Table", MsgIcon::Critical);
     EXPECT_EQ(parent, &tool);
+    EXPECT_TRUE(keptOnTop);
 
+    // Over the main window, while the tool still shows, the box is kept on top as well.
     main.activateWindow();
     QCoreApplication::processEvents();
-    OnNextModal([&parent](QWidget* w) { parent = w->parentWidget(); });
+    OnNextModal(standing);
     Ui().message("Input incomplete or not valid", "", MsgIcon::Critical);
     EXPECT_EQ(parent, &main);
+    EXPECT_TRUE(keptOnTop);
+
+    // An input box too.
+    tool.activateWindow();
+    QCoreApplication::processEvents();
+    OnNextModal(standing);
+    std::string answer;
+    Ui().inputBox("Temperature in K", "Point", "300", answer);
+    EXPECT_EQ(parent, &tool);
+    EXPECT_TRUE(keptOnTop);
+
+    // Without a window kept on top, boxes are ordinary dialogs.
+    tool.hide();
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    OnNextModal(standing);
+    Ui().message("Input incomplete or not valid", "", MsgIcon::Critical);
+    EXPECT_FALSE(keptOnTop);
 }
 
 TEST_F(QtUi, InputBoxReturnsTheTextOrCancel)

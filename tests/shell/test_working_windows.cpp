@@ -81,7 +81,6 @@ protected:
                  emit list->activated(manual);
                  settle();
              }},
-            {"frmQTextEdit", [this] { choose("mnuProjectStatus"); }},
         };
     }
 };
@@ -97,13 +96,14 @@ TEST_F(WorkingWindows, StartUpShowsTheMenuLessMainWindowChild)
     EXPECT_EQ(menuBarTexts().first(), "   &Data...");
 }
 
-// ./run.sh with the sample project: the model window and the project information stand in
-// the frame, below the menus and the toolbar, and the information shows all its lines.
+// ./run.sh with the sample project: the model window in the frame and the project
+// information over it stand below the menus and the toolbar, and the information shows all
+// its lines.
 TEST_F(WorkingWindows, StartUpWithTheSampleProjectKeepsMenusAndToolbarFree)
 {
     startWithSampleProject();
     ASSERT_NE(frameOf("frmQModell"), nullptr);
-    ASSERT_NE(frameOf("frmQTextEdit"), nullptr);
+    ASSERT_NE(projectInformation(), nullptr);
     const QRect menus = window->menuBar()->geometry();
     const QRect toolbar = window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->geometry();
     for (QMdiSubWindow* sub : area()->subWindowList()) {
@@ -114,6 +114,10 @@ TEST_F(WorkingWindows, StartUpWithTheSampleProjectKeepsMenusAndToolbarFree)
         EXPECT_FALSE(onMainWindow(sub).intersects(toolbar)) << sub->windowTitle().toStdString();
     }
     const auto* info = loaded<frmQTextEdit>("frmQTextEdit");
+    const QRect infoOnMain(window->mapFromGlobal(info->frameGeometry().topLeft()), info->frameGeometry().size());
+    EXPECT_TRUE(onMainWindow(area()->viewport()).contains(infoOnMain));
+    EXPECT_FALSE(infoOnMain.intersects(menus));
+    EXPECT_FALSE(infoOnMain.intersects(toolbar));
     EXPECT_EQ(info->windowTitle(), " Info Project");
     EXPECT_EQ(info->txtEditText->verticalScrollBar()->maximum(), 0);   // the last line is not cut
     EXPECT_EQ(info->txtEditText->horizontalScrollBar()->maximum(), 0); // nor the longest
@@ -192,7 +196,8 @@ TEST_F(WorkingWindows, WindowsMenuListsTheOpenWindowsAndActivatesTheChosenOne)
     QStringList items;
     for (const QAction* item : menu->actions())
         items << item->text();
-    EXPECT_EQ(items, QStringList({"Main Window", " Calculation Models for Propane", " Info Project",
+    // The project information is a dialog of the main window, not one of its working windows.
+    EXPECT_EQ(items, QStringList({"Main Window", " Calculation Models for Propane",
                                   " Calculation of Thermodyn. Functions Z - Preparation"}));
     EXPECT_TRUE(menu->actions().last()->isChecked());
 
@@ -203,7 +208,7 @@ TEST_F(WorkingWindows, WindowsMenuListsTheOpenWindowsAndActivatesTheChosenOne)
     loaded<frmQModell>("frmQModell")->cmdEsc->click();
     settle();
     emit menu->aboutToShow();
-    EXPECT_EQ(menu->actions().size(), 3);
+    EXPECT_EQ(menu->actions().size(), 2);
     EXPECT_NE(area()->activeSubWindow(), frameOf("frmQModell"));
 }
 
@@ -346,6 +351,36 @@ TEST_F(WorkingWindows, ASecondDatabaseShowsInTheLoadedSubstanceChoice)
     ASSERT_EQ(choice->StoffListe->count(), 2);
     EXPECT_TRUE(choice->StoffListe->item(0)->text().contains("Argon"));
     EXPECT_TRUE(choice->StoffListe->item(1)->text().contains("Neon"));
+}
+
+// After a choice has hidden it, the substance choice opens again in its name box with the
+// whole name selected: the next typed name replaces it, and Enter twice loads it (Butane is
+// n-Butane's synonym).
+TEST_F(WorkingWindows, TheSubstanceChoiceTakesTheNextNameAfterAChoice)
+{
+    startWithSampleProject();
+    window->activateWindow();
+    const std::pair<QString, std::string> names[] = {{QStringLiteral("Ethane"), "Ethane"},
+                                                     {QStringLiteral("Butane"), "n-Butane"}};
+    for (const auto& [name, loadedName] : names) {
+        choose("mnuStoffwahl");
+        auto* choice = loaded<frmQStoffWahl>("frmQStoffWahl");
+        ASSERT_TRUE(choice->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), choice->NameCombo) << name.toStdString();
+        EXPECT_EQ(choice->NameCombo->lineEdit()->selectedText(), choice->NameCombo->currentText());
+        for (QChar c : name) {
+            QKeyEvent key(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(QApplication::focusWidget(), &key);
+        }
+        EXPECT_EQ(choice->NameCombo->currentText(), name);
+        for (int enter = 0; enter < 2; ++enter) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(QApplication::focusWidget(), &key);
+            settle();
+        }
+        EXPECT_EQ(CurSubstance.Name, loadedName);
+        EXPECT_FALSE(choice->isVisible());
+    }
 }
 
 // The substance editor on a 1280 x 800 frame: every page fits by scrolling, and the status
