@@ -118,15 +118,6 @@ protected:
         QWidget* w = ui.window(QString::fromLatin1(windowName));
         return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
     }
-    // A menu item of the main window chosen, as a click on it does.
-    void choose(const char* item) const
-    {
-        QAction* action = window->menuItem(QString::fromLatin1(item));
-        ASSERT_NE(action, nullptr) << item;
-        ASSERT_TRUE(action->isEnabled()) << item;
-        action->trigger();
-        settle();
-    }
     QString programFile(const char* name) const { return folder.dir.filePath(QString::fromLatin1(name)); }
     // The project information while it is open: a window of its own, owned by the main window.
     QWidget* projectInformation() const
