@@ -52,6 +52,9 @@ bool WriteRequest(DiagramMenu menu, int index, bool setKind = true)
     if (setKind)
         Diagram.CurveKind = type->curveKind;
     Diagram.AxisPairCode = std::string(type->axisCode);
+    // The flag belongs to this request: a residual diagram asked for earlier must not keep
+    // the process lines of every later diagram disabled.
+    ResidualDiagram = menu == DiagramMenu::ResidualT || menu == DiagramMenu::ResidualP;
     return true;
 }
 
@@ -153,13 +156,11 @@ void mnuGraf_sub_FuV_Click(int Index)
 
 void mnuGraf_sub_res_FuT_Click(int Index)
 {
-    ResidualDiagram = true;
     RequestAndSetUp(DiagramMenu::ResidualT, Index);
 }
 
 void mnuGraf_sub_res_Fup_Click(int Index)
 {
-    ResidualDiagram = true;
     RequestAndSetUp(DiagramMenu::ResidualP, Index);
 }
 

@@ -9,6 +9,8 @@
 #include "test_project_fakes.h"
 
 #include "common/WindowPlacement.h"
+#include "curves/frmInputProzessLinien.h"
+#include "curves/frmTpVSInputBox.h"
 #include "engine/SessionReset.h"
 #include "shell/QtUserInterface.h"
 #include "shell/mdiORVA.h"
@@ -55,6 +57,9 @@ protected:
     }
     void TearDown() override
     {
+        // The dialogs kept on top have no owner that takes them along.
+        UnloadTpVSInputBox();
+        UnloadInputProzessLinien();
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         boxCloser.stop();

@@ -48,6 +48,7 @@ protected:
     void startOnTheSample()
     {
         start({programFile("Sample.QC6")});
+        closeProjectInformation(); // it is modal: nothing else takes keys or clicks before
         window->activateWindow();
         settle();
     }
@@ -91,16 +92,16 @@ protected:
         }
         ASSERT_EQ(ExpDataCount, 3);
     }
-    // Two points typed into the x-y editor.
+    // Three points typed into the x-y editor.
     static void typePoints()
     {
         frmQXYEdit* editor = LoadedXYEditor();
         ASSERT_NE(editor, nullptr);
-        for (const char* x : {"1", "2"}) {
+        for (const char* x : {"1", "2", "3"}) { // the three points a fit needs
             TypeInto(editor->y[0], QString::fromLatin1(x));
             TypeInto(editor->y[1], QStringLiteral("5+"));
         }
-        ASSERT_EQ(XYCount, 2);
+        ASSERT_EQ(XYCount, 3);
     }
     // The p-v isotherm at 300 K from the 2D menu.
     void drawIsotherm() const

@@ -66,8 +66,6 @@ class HiddenWindows : public MainProgram {
 protected:
     void TearDown() override
     {
-        UnloadInputProzessLinien();
-        UnloadTpVSInputBox();
         MainProgram::TearDown();
         ProcessLine = ProcessLineInfo{};
     }

@@ -78,9 +78,11 @@ protected:
         EXPECT_TRUE(active->isVisible()) << when << ": " << active->windowTitle().toStdString();
         QMdiSubWindow* phantom = frameOf("frmPhantom");
         EXPECT_TRUE(phantom->size().isEmpty()) << when << ": " << phantom->width() << " x " << phantom->height();
-        for (QMdiSubWindow* sub : area()->subWindowList())
-            if (sub->isMaximized() && sub->isVisible() && active != phantom)
+        for (QMdiSubWindow* sub : area()->subWindowList()) {
+            if (sub->isMaximized() && sub->isVisible() && active != phantom) {
                 EXPECT_EQ(sub, active) << when << ": " << sub->windowTitle().toStdString();
+            }
+        }
     }
     // "Windows..." clicked twice (opened and closed), then opened once more: it lists the
     // windows on the screen with the active one checked, and its first entry activates the
@@ -289,8 +291,7 @@ TEST_F(MaximizedChild, AClosedDiagramStaysClosedThroughACalculation)
         for (QMdiSubWindow* sub : area()->subWindowList())
             if (sub->isVisible() && !sub->size().isEmpty())
                 shown << sub->windowTitle();
-        EXPECT_EQ(shown, QStringList({" Calculation Models for Propane", " Info Project",
-                                      "Input \"Direct calculation\" "}))
+        EXPECT_EQ(shown, QStringList({" Calculation Models for Propane", "Input \"Direct calculation\" "}))
             << filling;
         expectActiveWindowShown(filling ? "filling" : "normal");
         window.reset();

@@ -37,7 +37,6 @@ protected:
     }
     void TearDown() override
     {
-        UnloadInputProzessLinien();
         MainProgram::TearDown();
         ProcessLine = ProcessLineInfo{};
         PolytropeKappa = 0;
@@ -99,6 +98,23 @@ TEST_F(ProcessLinesOnTheSample, PolytropicProcessReportsInTheResultWindow)
     EXPECT_NEAR(PolytropeEnd[1], T2, 0.05);
     EXPECT_NEAR(PolytropeEnd[2], P2, 0.01);
     EXPECT_NE(PolytropeResultText.find("\r\n"), std::string::npos);
+}
+
+// A residual-function diagram has no process lines; a diagram asked for after it has them
+// again (the residual request stayed and disabled them until the program was restarted).
+TEST_F(ProcessLinesOnTheSample, ADiagramAfterAResidualDiagramHasItsProcessLines)
+{
+    const auto processLinesEnabled = [] {
+        auto* menu = Graph2D->findChild<QMenu*>(QStringLiteral("mnuInsert"));
+        emit menu->aboutToShow();
+        return Graph2D->findChild<QAction*>(QStringLiteral("mnuAddProcessLine(6)"))->isEnabled();
+    };
+    choose("mnuGraf_sub_res_FuT(1)"); // residual enthalpy over T
+    ASSERT_NE(Graph2D, nullptr);
+    EXPECT_FALSE(processLinesEnabled());
+    choose("mnuGraf_sub_cut(1)"); // isothermal p - v
+    ASSERT_NE(Graph2D, nullptr);
+    EXPECT_TRUE(processLinesEnabled());
 }
 
 TEST_F(ProcessLinesOnTheSample, PolytropeIsDrawnIntoThePvDiagram)
