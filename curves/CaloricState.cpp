@@ -70,8 +70,7 @@ void AppendTestingY(CurveBuilder& c, double x, double y, double z1, double z2)
 
 double FunctionOfDiagram(const CurveBuilder& c, const CaloricFunctions& f)
 {
-    const DiagramTypeInfo* type = FindDiagramType(c.diagram.DiagramType);
-    return type == nullptr ? 0 : CaloricValue(type->y, f) * EnergyFactor;
+    return c.type == nullptr ? 0 : CaloricValue(c.type->y, f) * EnergyFactor;
 }
 
 void AppendTieLineEnds(CurveBuilder& c, double marker)

@@ -263,7 +263,11 @@ std::optional<AmbientState> AmbientStateNow(double T, bool& replayed)
 }
 
 // The roots that CalcPsatEos leaves at T (NaN: left as they were), for the temperatures of
-// the last calls: curves, surfaces and tables come back to the same few temperatures.
+// the last calls of SaturationRootsAt: curves and their tie lines come back to the same few
+// temperatures. Those volumes are the last iterate of a search that stops at a balance of
+// 1e-5, so they depend on its start and its path at the level of 1e-6; no other start or
+// search gives the same registers, and the search is run as it is, or replayed. Only below
+// Tc with a cubic selected does it depend on nothing but T, its start and the equation.
 struct SaturationRoots {
     double T = NotFormed, start = NotFormed;
     std::array<double, 4> roots{};
@@ -282,49 +286,6 @@ std::size_t SlotOf(double T)
     constexpr std::uint64_t GoldenRatio64 = 0x9E3779B97F4A7C15u;
     const auto bits = std::bit_cast<std::uint64_t>(T);
     return static_cast<std::size_t>((bits * GoldenRatio64) >> 58);
-}
-
-// CalcPsatEos at T for the registers it leaves, EosA..EosD having just been set for T.
-// None of the caloric functions uses the search; callers read the saturated volumes v' and
-// v'' at T from EosRoots afterwards (the caloric isochore tells from them where it enters
-// the two-phase region). Those volumes are the last iterate of a search that stops at a
-// balance of 1e-5, so they depend on its start and its path at the level of 1e-6; no other
-// start or search gives the same registers, and the search is run as it is, or replayed.
-// Above Tc and without a cubic it would only set EosA..EosD for T again; at Tc it sets the
-// critical volumes. Only below Tc with a cubic selected does the search depend on nothing
-// but T, its start and the equation.
-void SaturationRegistersAt(double T)
-{
-    double balance = 0, area1 = 0, area2 = 0;
-    int err = 0;
-    const double Tc = CurSubstance.Tc;
-    if (T != Tc && (T > Tc || VirialMode || EosNo < 0))
-        return;
-    if (!(CachableEquation() && T >= MinCachedT && T < Tc)) {
-        CalcPsatEos(T, balance, area1, area2, err);
-        return;
-    }
-    if (!LastSaturation.eos.Holds()) {
-        LastSaturation.eos = EosInputsNow();
-        LastSaturation.slots.fill(SaturationRoots{});
-    }
-    SaturationRoots& slot = LastSaturation.slots[SlotOf(T)];
-    // without a vapour-pressure equation the start is pc^(T / Tc), fixed by T and the
-    // critical data the slot is kept for
-    const double start = VpEqNo > 0 ? PsatStartPressure(T) : NoCorrelationStart;
-    if (slot.T == T && slot.start == start) {
-        for (int i = 1; i <= 3; ++i)
-            if (!std::isnan(slot.roots[i]))
-                EosRoots[i] = slot.roots[i];
-        return;
-    }
-    const std::array<double, 4> before = EosRoots;
-    EosRoots.fill(NotFormed);
-    CalcPsatEos(T, balance, area1, area2, err);
-    slot = {T, start, EosRoots};
-    for (int i = 1; i <= 3; ++i)
-        if (std::isnan(EosRoots[i]))
-            EosRoots[i] = before[i];
 }
 
 } // namespace
@@ -428,9 +389,42 @@ void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u,
     eH = (h - amb->h) - TAmb * (s - amb->s);
     eU = (u - amb->u) - TAmb * (s - amb->s) + pAmb * (v - amb->v);
 
-    // Callers read the saturated roots at T from the registers. A replayed ambient state
-    // leaves the parameters at T where CalcStateProperties set them.
+    // The parameters are left at T: a replayed ambient state left them where
+    // CalcStateProperties set them, a computed one at its own temperature.
     if (!ambientReplayed)
         CalcEosParamsT(T);
-    SaturationRegistersAt(T);
+}
+
+void SaturationRootsAt(double T)
+{
+    double balance = 0, area1 = 0, area2 = 0;
+    int err = 0;
+    const double Tc = CurSubstance.Tc;
+    if (T != Tc && (T > Tc || VirialMode || EosNo < 0))
+        return;
+    if (!(CachableEquation() && T >= MinCachedT && T < Tc)) {
+        CalcPsatEos(T, balance, area1, area2, err);
+        return;
+    }
+    if (!LastSaturation.eos.Holds()) {
+        LastSaturation.eos = EosInputsNow();
+        LastSaturation.slots.fill(SaturationRoots{});
+    }
+    SaturationRoots& slot = LastSaturation.slots[SlotOf(T)];
+    // without a vapour-pressure equation the start is pc^(T / Tc), fixed by T and the
+    // critical data the slot is kept for
+    const double start = VpEqNo > 0 ? PsatStartPressure(T) : NoCorrelationStart;
+    if (slot.T == T && slot.start == start) {
+        for (int i = 1; i <= 3; ++i)
+            if (!std::isnan(slot.roots[i]))
+                EosRoots[i] = slot.roots[i];
+        return;
+    }
+    const std::array<double, 4> before = EosRoots;
+    EosRoots.fill(NotFormed);
+    CalcPsatEos(T, balance, area1, area2, err);
+    slot = {T, start, EosRoots};
+    for (int i = 1; i <= 3; ++i)
+        if (std::isnan(EosRoots[i]))
+            EosRoots[i] = before[i];
 }
