@@ -12,10 +12,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -116,11 +116,17 @@ PhaseEnergies Energies(int ph, double T, double p, double v, double hIdG, double
 constexpr double MinCachedT = 1e-3;   // K
 constexpr int NotWritten = std::numeric_limits<int>::min();
 
-// x and y bit for bit: a changed sign of zero counts as a change.
+// x and y bit for bit: a changed sign of zero counts as a change. (Compared word by word in
+// place: a call of memcmp costs more than these few words.)
 template <typename Number, std::size_t N>
 bool SameBits(const std::array<Number, N>& x, const std::array<Number, N>& y)
 {
-    return std::memcmp(x.data(), y.data(), sizeof(x)) == 0;
+    using Word = std::conditional_t<sizeof(Number) == sizeof(std::uint64_t), std::uint64_t, std::uint32_t>;
+    static_assert(sizeof(Number) == sizeof(Word));
+    Word differ = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        differ |= std::bit_cast<Word>(x[i]) ^ std::bit_cast<Word>(y[i]);
+    return differ == 0;
 }
 
 // What the equation of state reads at a given temperature and pressure. Holds() compares it
@@ -290,8 +296,11 @@ std::size_t SlotOf(double T)
 
 } // namespace
 
-void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deriv1, Deriv2Array& deriv2,
-                         PropsArray& props)
+namespace {
+
+// CalcStateProperties with the ideal-gas cp at T as CpIdealGasDb gives it (cpErr its flag).
+void StatePropertiesWithIdealCp(int ph, double T, double p, double v, Deriv1Array& deriv1, Deriv2Array& deriv2,
+                                PropsArray& props, double cpIdG, bool cpErr)
 {
     deriv1[ph].fill(0);
     deriv2[ph].fill(0);
@@ -336,8 +345,6 @@ void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deri
     row[5] = Formed(T * lnPhi.value);                 // (g - g_idG) / R
     row[6] = Formed(cpResidual);
 
-    bool cpErr = false;
-    const double cpIdG = CpIdealGasDb(T, CpIdForm, cpErr);
     if (!cpErr && cpIdG > 0) {
         const double cp = R * cpResidual + cpIdG;
         const double cv = cp - T * d1[2] * v1;
@@ -350,6 +357,16 @@ void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deri
         if (radicand >= 0)
             row[10] = Formed(v / M * std::sqrt(radicand));
     }
+}
+
+} // namespace
+
+void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deriv1, Deriv2Array& deriv2,
+                         PropsArray& props)
+{
+    bool cpErr = false;
+    const double cpIdG = CpIdealGasDb(T, CpIdForm, cpErr);
+    StatePropertiesWithIdealCp(ph, T, p, v, deriv1, deriv2, props, cpIdG, cpErr);
 }
 
 void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u, double& s, double& g,
@@ -365,11 +382,11 @@ void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u,
         return;
     }
 
-    // CalcStateProperties forms row ph, the only one read
+    // CalcStateProperties forms row ph, the only one read; the ideal-gas cp is at hand
     Deriv1Array d1;
     Deriv2Array d2;
     PropsArray props;
-    CalcStateProperties(ph, T, p, v, d1, d2, props);
+    StatePropertiesWithIdealCp(ph, T, p, v, d1, d2, props, cpIdeal, false);
     h = hIdG + R_GAS * props[ph][4];
     u = h - p * v;
     s = sIdG + R_GAS * props[ph][3];
