@@ -15,7 +15,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 namespace {
 
@@ -116,65 +115,87 @@ PhaseEnergies Energies(int ph, double T, double p, double v, double hIdG, double
 constexpr double MinCachedT = 1e-3;   // K
 constexpr int NotWritten = std::numeric_limits<int>::min();
 
-// x and y bit for bit: a changed sign of zero counts as a change. (Compared word by word in
-// place: a call of memcmp costs more than these few words.)
-template <typename Number, std::size_t N>
-bool SameBits(const std::array<Number, N>& x, const std::array<Number, N>& y)
-{
-    using Word = std::conditional_t<sizeof(Number) == sizeof(std::uint64_t), std::uint64_t, std::uint32_t>;
-    static_assert(sizeof(Number) == sizeof(Word));
-    Word differ = 0;
-    for (std::size_t i = 0; i < N; ++i)
-        differ |= std::bit_cast<Word>(x[i]) ^ std::bit_cast<Word>(y[i]);
-    return differ == 0;
-}
+// The bit pattern of an input as a 64-bit word: the same bits always give the same results,
+// and a changed sign of zero counts as a change.
+std::uint64_t Word(double x) { return std::bit_cast<std::uint64_t>(x); }
+std::uint64_t Word(float x) { return std::bit_cast<std::uint32_t>(x); }
+std::uint64_t Word(int x) { return static_cast<std::uint32_t>(x); }
+std::uint64_t Word(bool x) { return x ? 1 : 0; }
 
-// What the equation of state reads at a given temperature and pressure. Holds() compares it
-// with the values as they stand, in place: most calls find them unchanged.
+// What the equation of state reads at a given temperature and pressure, visited in place.
 struct EosInputs {
-    int eosNo = 0, alphaType = 0;
-    bool virial = false;
-    std::array<double, EosConstCount> constants{};
-    double Tc = 0, pc = 0, omega = 0, vcCalc = 0, rhoCCalc = 0;
-    float M = 0;
-    bool Holds() const
+    template <typename Visit>
+    static constexpr void visit(Visit&& at)
     {
-        return eosNo == EosNo && alphaType == AlphaType && virial == VirialMode && Tc == CurSubstance.Tc
-               && pc == CurSubstance.Pc && omega == CurSubstance.Omega && vcCalc == VcCalc && rhoCCalc == RhoCCalc
-               && M == CurSubstance.M && SameBits(constants, EosConst);
+        at(EosNo);
+        at(AlphaType);
+        at(VirialMode);
+        for (const double& constant : EosConst)
+            at(constant);
+        at(CurSubstance.Tc);
+        at(CurSubstance.Pc);
+        at(CurSubstance.Omega);
+        at(VcCalc);
+        at(RhoCCalc);
+        at(CurSubstance.M);
     }
 };
-EosInputs EosInputsNow()
-{
-    return {EosNo, AlphaType, VirialMode, EosConst, CurSubstance.Tc, CurSubstance.Pc, CurSubstance.Omega,
-            VcCalc, RhoCCalc, CurSubstance.M};
-}
-bool CachableEquation()
-{
-    return EosNo != 7 && EosNo != 8;
-}
 
 // Inputs of the ambient state: the equation, the ideal-gas heat capacity and the reference
 // state (RefT and RefP as CalcIdealGasParts leaves them).
 struct AmbientInputs {
-    double T = 0, p = 0;
-    EosInputs eos;
-    int cpForm = 0, refMode = 0;
-    std::array<float, 5> poly{}, sinh{};
-    float refT = 0, refP = 0, dhf = 0, dgf = 0, s0 = 0;
-    double refH = 0, refS = 0;
-    bool Holds() const
+    template <typename Visit>
+    static constexpr void visit(Visit&& at)
     {
-        return T == AmbientT && p == AmbientP && cpForm == CpIdForm && refMode == RefMode && refT == RefT
-               && refP == RefP && dhf == CurSubstance.DHf && dgf == CurSubstance.DGf && s0 == CurSubstance.S0
-               && refH == RefH && refS == RefS && SameBits(poly, CurSubstance.CpIdPoly.C)
-               && SameBits(sinh, CurSubstance.CpIdSinh.C) && eos.Holds();
+        at(AmbientT);
+        at(AmbientP);
+        EosInputs::visit(at);
+        at(CpIdForm);
+        at(RefMode);
+        for (const float& c : CurSubstance.CpIdPoly.C)
+            at(c);
+        for (const float& c : CurSubstance.CpIdSinh.C)
+            at(c);
+        at(RefT);
+        at(RefP);
+        at(CurSubstance.DHf);
+        at(CurSubstance.DGf);
+        at(CurSubstance.S0);
+        at(RefH);
+        at(RefS);
     }
 };
-AmbientInputs AmbientInputsNow()
+
+// The inputs as they stood when taken, as words. holds() compares them with the values as
+// they stand, in place and without a branch per input: most calls find them unchanged.
+template <typename Inputs>
+class InputsKey {
+public:
+    void take()
+    {
+        std::size_t i = 0;
+        Inputs::visit([&](const auto& x) { words_[i++] = Word(x); });
+    }
+    bool holds() const
+    {
+        std::uint64_t differ = 0;
+        std::size_t i = 0;
+        Inputs::visit([&](const auto& x) { differ |= Word(x) ^ words_[i++]; });
+        return differ == 0;
+    }
+
+private:
+    static constexpr std::size_t Count = [] {
+        std::size_t n = 0;
+        Inputs::visit([&](const auto&) { ++n; });
+        return n;
+    }();
+    std::array<std::uint64_t, Count> words_{};
+};
+
+bool CachableEquation()
 {
-    return {AmbientT, AmbientP, EosInputsNow(), CpIdForm, RefMode, CurSubstance.CpIdPoly.C,
-            CurSubstance.CpIdSinh.C, RefT, RefP, CurSubstance.DHf, CurSubstance.DGf, CurSubstance.S0, RefH, RefS};
+    return EosNo != 7 && EosNo != 8;
 }
 
 // h, s, u and v of the ambient phase, and the registers its solution leaves that the
@@ -241,7 +262,7 @@ std::optional<AmbientState> ComputeAmbientState()
 
 struct AmbientCache {
     bool valid = false;
-    AmbientInputs inputs;
+    InputsKey<AmbientInputs> inputs;
     AmbientState state;
 };
 AmbientCache LastAmbient;
@@ -252,13 +273,14 @@ AmbientCache LastAmbient;
 std::optional<AmbientState> AmbientStateNow(double T, bool& replayed)
 {
     const bool cachable = CachableEquation() && AmbientT >= MinCachedT && T >= MinCachedT;
-    replayed = cachable && LastAmbient.valid && LastAmbient.inputs.Holds();
+    replayed = cachable && LastAmbient.valid && LastAmbient.inputs.holds();
     if (replayed) {
         Replay(LastAmbient.state);
         return LastAmbient.state;
     }
     // read before the computation, which may set RefT and RefP
-    const AmbientInputs inputs = AmbientInputsNow();
+    InputsKey<AmbientInputs> inputs;
+    inputs.take();
     const std::optional<AmbientState> amb = ComputeAmbientState();
     LastAmbient.valid = cachable && amb.has_value();
     if (LastAmbient.valid) {
@@ -281,7 +303,7 @@ struct SaturationRoots {
 constexpr std::size_t SaturationSlots = 64;   // 2^6: the top six bits of the hash
 constexpr double NoCorrelationStart = -1;     // no start pressure is negative
 struct SaturationCache {
-    EosInputs eos;
+    InputsKey<EosInputs> eos;
     std::array<SaturationRoots, SaturationSlots> slots;
 };
 SaturationCache LastSaturation;
@@ -423,8 +445,8 @@ void SaturationRootsAt(double T)
         CalcPsatEos(T, balance, area1, area2, err);
         return;
     }
-    if (!LastSaturation.eos.Holds()) {
-        LastSaturation.eos = EosInputsNow();
+    if (!LastSaturation.eos.holds()) {
+        LastSaturation.eos.take();
         LastSaturation.slots.fill(SaturationRoots{});
     }
     SaturationRoots& slot = LastSaturation.slots[SlotOf(T)];
