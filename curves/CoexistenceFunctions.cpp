@@ -168,7 +168,7 @@ void CoexistenceFunctionsOverVolumeCurve(CurveBuilder& c)
         if (vV * VolumeFactor > VolumeReach * c.range().XMax || !(vL > minV && vV > minV))
             return true;
         SaturatedFunctions s;
-        if (!EvaluateSaturated(T, s))
+        if (!EvaluateSaturated(T, p, s))
             return true;
         double yLiquid = 0, yVapour = 0;
         PairOf(code, s, yLiquid, yVapour);
