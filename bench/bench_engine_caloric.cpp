@@ -1,8 +1,9 @@
 // Saturation by the equation of state and the caloric properties of a state, for propane
 // with Peng-Robinson; beside them a plain textbook saturation solver for Peng-Robinson
 // (Newton's method on ln phi(L) = ln phi(V) with the cubic in Z solved by Cardano) as the
-// baseline of the same run; density and enthalpy, and the full caloric state, beside a
-// textbook Peng-Robinson state.
+// baseline of the same run; density and enthalpy beside a textbook Peng-Robinson state that
+// forms every property CalcStateProperties forms, and the full caloric state beside a
+// textbook state of density and enthalpy alone.
 #include "engine/CubicEos.h"
 #include "engine/EosConstants.h"
 #include "engine/HeatCapacity.h"
@@ -511,37 +512,28 @@ void BM_FullPropertiesTextbook(benchmark::State& state)
 BENCHMARK(BM_FullPropertiesTextbook)->Arg(0)->Arg(1)->Arg(2);
 
 // The full caloric state: CalcStateTp and CalcFunctionsTp, over the states of one class.
-// Argument 2: the class; argument 1: 1 when every call has a temperature of its own (the
-// saturation search at T is then never met again), 0 when the states recur as on curves,
-// surfaces and tables.
+// Argument 2: the class; argument 1: 1 when every call has a temperature of its own (nothing
+// kept for the last T is met again), 0 when the states recur as on curves, surfaces and
+// tables.
 //
-// Two runs, medians of 5 repetitions each, Release, one pinned core of a machine shared with
-// other builds (load about 1: single figures vary by up to 15 % between runs, and the
-// supercritical baseline reads either about 90 or about 118 ns). Engine ns / textbook density
-// and enthalpy ns of the same class = ratio, first run; the second run's ratio after it:
+// Two runs, CPU-time medians of 10 repetitions in random order, Release, one pinned core of a
+// machine shared with other builds (load 8 to 14: single figures move by 5 to 10 % between
+// runs, ratios of the same run far less). Engine ns / baseline ns of the same class, first
+// run; the second run's ratio after it. Density and enthalpy against the full-properties
+// baseline, the full caloric state against the density-and-enthalpy baseline:
 //
-//     class          density + enthalpy    full caloric, recurring T   full caloric, new T
-//     vapour         315 / 146 = 2.2, 2.1  332 / 146 = 2.3, 2.5        1177 / 146 = 8.1, 8.2
-//     liquid         280 /  98 = 2.9, 2.8  302 /  98 = 3.1, 3.0         900 /  98 = 9.2, 9.5
-//     supercritical  310 /  89 = 3.5, 2.6  308 /  89 = 3.4, 2.6         309 /  89 = 3.5, 2.8
+//     class          density + enthalpy        full caloric, recurring T   full caloric, new T
+//     vapour         205 / 176 = 1.16, 1.12    215 / 113 = 1.91, 1.88      221 / 113 = 1.96, 1.93
+//     liquid         179 / 135 = 1.33, 1.28    193 /  65 = 2.95, 2.99      197 /  65 = 3.01, 2.96
+//     supercritical  190 / 133 = 1.43, 1.42    204 /  67 = 3.07, 3.10      207 /  67 = 3.11, 3.23
 //
-// Density and enthalpy stay above 1.5 times the baseline: the three calls form everything
-// CalcStateProperties promises (both derivative arrays, ln phi and its two temperature
-// derivatives, cp, cv, w, the Joule-Thomson coefficient) and the ideal-gas entropy, about
-// 2130 instructions a state against the baseline's 530 (callgrind), of which the state solve
-// alone is 470. The parameter derivatives kept for the last T save about 10 ns when the next
-// state has the same T (isotherms, BM_CalcStateProperties) and cost about 10 ns when it has
-// not, as in these cases. The full caloric state at recurring temperatures: 2610
-// instructions a state, 3020 before the kept inputs were compared in place, the start
-// pressure was left out where no vapour-pressure equation gives one and a replayed ambient
-// state stopped setting the parameters at T a second time.
-//
-// At a new temperature below Tc two thirds of the instructions of the full state are the
-// saturation search at T that CalcFunctionsTp leaves in the registers (EosRoots: v' and v''
-// for callers that read them); its result is the last iterate of a search that stops at a
-// balance of 1e-5, so another start moves it by about 1e-6 and it is run as it is. Above Tc
-// there is none. CalcStateTp beside the plain textbook state (BM_Textbook_PR_Vapour of
-// bench_engine_eos.cpp) in the same runs: 62 ns against 56 ns, 67 ns against 56 ns.
+// CalcFunctionsTp searches no saturation state (the caller that needs the saturated volumes
+// asks SaturationRootsAt), so a new temperature costs about what a recurring one does; with
+// the search (the code before, run beside these) a new temperature read 8.6 and 8.4 (vapour)
+// and 11.0 and 11.0 (liquid) times the density-and-enthalpy baseline. What is left above that baseline is
+// what it does not form: both derivative rows, ln phi and its temperature derivatives, cp,
+// cv, w, the Joule-Thomson coefficient, the ideal-gas entropy and the exergies, and the check
+// of everything the kept ambient state was computed from.
 void BM_FullCaloricStateEngine(benchmark::State& state)
 {
     LoadPropanePengRobinson();
