@@ -226,6 +226,12 @@ void ResidualEnthalpyIsobarBaseline(benchmark::State& state)
 // isobar temperature the state and the functions of its phase, per isobar below pc the
 // saturation temperature and both saturated states of the jump, per coexistence point the
 // saturation pressure, the state there and the functions of both phases.
+//
+// Two runs, CPU-time medians of 10 repetitions in random order, one pinned core of a shared
+// machine: the diagram 1.47 and 1.57 ms against 1.43 and 1.46 ms for its engine calls (1.03,
+// 1.07), the code that searched the saturation state in every caloric evaluation and sorted
+// by insertion 3.53 and 3.67 ms. The isobar at 5000 points 10.0 and 9.9 times the one at 500
+// (before: 13.6 and 13.5).
 
 constexpr AxisLimits STRange{200, -1e6f, 450, 1e6f};
 constexpr double STIsobars[] = {0.1, 0.3, 0.5, 0.8, 1.0, 1.5}; // p / pc
