@@ -1,8 +1,10 @@
 // The curve generator against plain loops of the same engine calls: a p - v isotherm at
 // 0.9 Tc, a T - v isobar at 0.5 pc, the liquid branch of the p - v coexistence curve, the
 // vapour-pressure curve of the equation of state, the h - T isobar and the residual-enthalpy
-// isobar at 0.5 pc, 500 points each, for propane with the Peng-Robinson equation (critical
-// data and ideal-gas cp from ../shared/data/substances.csv: Perry 2-141, Poling). The cp
+// isobar at 0.5 pc, 500 points each, and a full s - T diagram (six isobars and the
+// coexistence curve), for propane with the Peng-Robinson equation (critical data and
+// ideal-gas cp from ../shared/data/substances.csv: Perry 2-141, Poling); the s - T isobar at
+// 500 and at 5000 points shows how a curve's cost grows with its points. The cp
 // S-curve and the p - T inversion curve are reported without a baseline. The isentrope
 // from (300 K, 100 kPa) to 500 kPa in the T - v diagram is reported with its point count,
 // beside one target-state solve of its end point (each solve runs the batch calculation
@@ -121,6 +123,15 @@ std::vector<double> MarkerTemperatures(const CurvePointList& points)
     return T;
 }
 
+// x of the points of a curve.
+std::vector<double> PointXs(const CurvePointList& points)
+{
+    std::vector<double> x;
+    for (size_t i = 1; i < points.size(); ++i)
+        x.push_back(points[i].x);
+    return x;
+}
+
 void PvCoexistence(benchmark::State& state)
 {
     SetPropane();
@@ -208,6 +219,98 @@ void ResidualEnthalpyIsobarBaseline(benchmark::State& state)
         });
 }
 
+// ---- the full s - T diagram ----
+//
+// Six isobars from 0.1 to 1.5 pc and both branches of the coexistence curve, 500 points per
+// curve, over 200 .. 450 K; beside them the engine calls that give the same points: per
+// isobar temperature the state and the functions of its phase, per isobar below pc the
+// saturation temperature and both saturated states of the jump, per coexistence point the
+// saturation pressure, the state there and the functions of both phases.
+//
+// Two runs, CPU-time medians of 10 repetitions in random order, one pinned core of a shared
+// machine: the diagram 1.47 and 1.57 ms against 1.43 and 1.46 ms for its engine calls (1.03,
+// 1.07), the code that searched the saturation state in every caloric evaluation and sorted
+// by insertion 3.53 and 3.67 ms. The isobar at 5000 points 10.0 and 9.9 times the one at 500
+// (before: 13.6 and 13.5).
+
+constexpr AxisLimits STRange{200, -1e6f, 450, 1e6f};
+constexpr double STIsobars[] = {0.1, 0.3, 0.5, 0.8, 1.0, 1.5}; // p / pc
+constexpr double CoexistenceBranches[] = {0, 1};                // CurveParam: liquid, vapour
+
+void STDiagram(benchmark::State& state)
+{
+    SetPropane();
+    for (auto _ : state) {
+        for (double pr : STIsobars)
+            benchmark::DoNotOptimize(Curve(16, 2, STRange, 0, pr * CurSubstance.Pc));
+        for (double branch : CoexistenceBranches) {
+            CurveParam = branch;
+            benchmark::DoNotOptimize(Curve(91, 5, STRange, 0, 0));
+        }
+    }
+    CurveParam = 0;
+}
+
+// The functions of the liquid and of the vapour of a solved state.
+void BothPhasesCaloric(double T, double p, const StatePhase& phase)
+{
+    CaloricFunctions f;
+    benchmark::DoNotOptimize(EvaluateCaloric(T, p, phase.vLiquid, 0, f));
+    benchmark::DoNotOptimize(EvaluateCaloric(T, p, phase.vVapour, 1, f));
+}
+
+void STDiagramBaseline(benchmark::State& state)
+{
+    SetPropane();
+    // the temperatures of the coexistence points, the pressure is searched again as the curve does
+    std::vector<double> coexistenceT;
+    for (double branch : CoexistenceBranches) {
+        CurveParam = branch;
+        for (double T : PointXs(Curve(91, 5, STRange, 0, 0)))
+            coexistenceT.push_back(T);
+    }
+    CurveParam = 0;
+    const double step = (STRange.XMax - STRange.XMin) / 500.0;
+    for (auto _ : state) {
+        for (double pr : STIsobars) {
+            const double p = pr * CurSubstance.Pc;
+            for (int i = 500; i >= 0; --i) {
+                const double T = STRange.XMin + i * step;
+                StatePhase phase;
+                CaloricFunctions f;
+                if (SolvePhases(T, p, phase))
+                    benchmark::DoNotOptimize(phase.liquid ? EvaluateCaloric(T, p, phase.vLiquid, 0, f)
+                                                          : EvaluateCaloric(T, p, phase.vVapour, 1, f));
+            }
+            if (p >= CurSubstance.Pc)
+                continue;
+            double balance = 0, area1 = 0, area2 = 0;
+            int err = 0;
+            const double Tsat = CalcTsatEos(p, balance, area1, area2, 0, err);
+            StatePhase saturated;
+            if (err == 0 && SolvePhases(Tsat, p, saturated))
+                BothPhasesCaloric(Tsat, p, saturated);
+        }
+        for (double T : coexistenceT) {
+            const double p = Psat(T);
+            StatePhase saturated;
+            if (SolvePhases(T, p, saturated))
+                BothPhasesCaloric(T, p, saturated);
+        }
+    }
+}
+
+// The s - T isobar at 0.5 pc with the points per curve of the argument: how the time grows
+// with the points.
+void STIsobarPoints(benchmark::State& state)
+{
+    SetPropane();
+    PointsPerCurve = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Curve(16, 2, STRange, 0, IsobarP));
+    PointsPerCurve = 500;
+}
+
 void CpSCurve(benchmark::State& state)
 {
     SetPropane();
@@ -287,6 +390,9 @@ BENCHMARK(HTIsobar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HTIsobarBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ResidualEnthalpyIsobar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ResidualEnthalpyIsobarBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(STDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(STDiagramBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(STIsobarPoints)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CpSCurve)->Unit(benchmark::kMillisecond);
 BENCHMARK(InversionPTCurve)->Unit(benchmark::kMillisecond);
 BENCHMARK(IsentropeOverPressure)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,10 @@
 // The 3D surface at 81 x 81 points for propane with the Peng-Robinson equation (critical data
 // and ideal-gas cp from ../shared/data/substances.csv: Perry 2-141, Poling): the p(v, T)
-// surface with the flat two-phase region, the enthalpy surface, and painting the enthalpy
-// grid with colour zones and contour lines into a 1200 x 900 image.
+// surface with the flat two-phase region, the enthalpy surface beside the engine calls of its
+// points, and painting the enthalpy grid with colour zones and contour lines into a
+// 1200 x 900 image.
 #include "bench_propane.h"
+#include "curves/CaloricState.h"
 #include "curves/Diagram3DRequest.h"
 #include "diagram3d/SurfaceChartPainter.h"
 #include "diagram3d/SurfaceComputation.h"
@@ -11,6 +13,8 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +38,31 @@ void BM_EnthalpySurface(benchmark::State& state)
         benchmark::DoNotOptimize(CalcCurve3D(SurfaceKind::Enthalpy, Intervals, Intervals, EnthalpyRange, false));
 }
 BENCHMARK(BM_EnthalpySurface)->Unit(benchmark::kMillisecond);
+
+// The engine calls of the enthalpy surface's points, temperature outside and pressure inside:
+// the state and the functions of its stable phase. Two runs (CPU-time medians of 10 in random
+// order, one pinned core of a shared machine): the surface 1.33 and 1.43 ms against 1.31 and
+// 1.40 ms for these calls (1.02, 1.02); filled pressure outside, with a saturation search in
+// every caloric evaluation, it took 2.53 and 2.54 ms.
+void BM_EnthalpySurfaceBaseline(benchmark::State& state)
+{
+    SetPropanePengRobinson();
+    const float pStep = (EnthalpyRange.XMax - EnthalpyRange.XMin) / Intervals;
+    const float TStep = (EnthalpyRange.YMax - EnthalpyRange.YMin) / Intervals;
+    for (auto _ : state)
+        for (int j = 0; j <= Intervals; ++j) {
+            const double T = EnthalpyRange.YMin + j * static_cast<double>(TStep);
+            for (int i = 0; i <= Intervals; ++i) {
+                const double p = std::max(EnthalpyRange.XMin + i * static_cast<double>(pStep), 0.1);
+                StatePhase phase;
+                CaloricFunctions f;
+                if (SolvePhases(T, p, phase))
+                    benchmark::DoNotOptimize(phase.liquid ? EvaluateCaloric(T, p, phase.vLiquid, 0, f)
+                                                          : EvaluateCaloric(T, p, phase.vVapour, 1, f));
+            }
+        }
+}
+BENCHMARK(BM_EnthalpySurfaceBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_PaintZonesAndContours(benchmark::State& state)
 {

@@ -1,8 +1,9 @@
 // Saturation by the equation of state and the caloric properties of a state, for propane
 // with Peng-Robinson; beside them a plain textbook saturation solver for Peng-Robinson
 // (Newton's method on ln phi(L) = ln phi(V) with the cubic in Z solved by Cardano) as the
-// baseline of the same run; density and enthalpy, and the full caloric state, beside a
-// textbook Peng-Robinson state.
+// baseline of the same run; density and enthalpy beside a textbook Peng-Robinson state that
+// forms every property CalcStateProperties forms, and the full caloric state beside a
+// textbook state of density and enthalpy alone.
 #include "engine/CubicEos.h"
 #include "engine/EosConstants.h"
 #include "engine/HeatCapacity.h"
@@ -42,6 +43,7 @@ void LoadPropanePengRobinson()
     VpEqNo = 0;
     RefMode = 1;
     RefT = 298.15f;
+    RefP = static_cast<float>(NormalPressure);
     AmbientT = 298.15;
     AmbientP = 101.325;
     int err = 0;
@@ -256,9 +258,15 @@ struct DensityEnthalpy {
 constexpr double OmegaBPengRobinson = 0.07779607390388846;
 constexpr double OmegaAPengRobinson = 0.45723552892138219;
 
-DensityEnthalpy TextbookDensityEnthalpy(double T, double p)
+// Peng-Robinson at (T, p) as a textbook has it: a with Soave's alpha, its temperature
+// derivative, b, the reduced A and B, and the compressibility factor of the stable phase
+// (of three roots the one with the smaller ln phi).
+struct TextbookPhase {
+    double a, aT, b, A, B, Z;
+};
+TextbookPhase TextbookPhaseAt(double T, double p)
 {
-    constexpr double R = R_GAS, sqrt2 = std::numbers::sqrt2;
+    constexpr double R = R_GAS;
     const double m = 0.37464 + 1.54226 * omega - 0.26992 * omega * omega;
     const double ac = OmegaAPengRobinson * R * R * Tc * Tc / pc, b = OmegaBPengRobinson * R * Tc / pc;
     const double alphaRoot = 1 + m * (1 - std::sqrt(T / Tc));
@@ -268,21 +276,43 @@ DensityEnthalpy TextbookDensityEnthalpy(double T, double p)
     const double A = a * p / (RT * RT), B = b * p / RT;
     double z[3];
     const int n = CubicRoots(-(1 - B), A - 3 * B * B - 2 * B, -(A * B - B * B - B * B * B), z);
-    const auto lnTerm = [&](double Z) { return std::log((Z + (1 + sqrt2) * B) / (Z + (1 - sqrt2) * B)); };
     double Z = z[n - 1];
     if (n == 3 && z[0] > B && LnPhi(z[0], A, B) < LnPhi(z[2], A, B))
         Z = z[0];
-    const double hDeparture = RT * (Z - 1) + (T * aT - a) / (2 * sqrt2 * b) * lnTerm(Z);
+    return {a, aT, b, A, B, Z};
+}
+
+// ln((Z + (1 + sqrt 2) B) / (Z + (1 - sqrt 2) B)), the attraction term of the departures.
+double AttractionLog(const TextbookPhase& ph)
+{
+    constexpr double sqrt2 = std::numbers::sqrt2;
+    return std::log((ph.Z + (1 + sqrt2) * ph.B) / (ph.Z + (1 - sqrt2) * ph.B));
+}
+
+// The ideal-gas enthalpy from RefT: the antiderivative of the cp polynomial in Horner form.
+double IdealGasEnthalpy(double T)
+{
     const auto& C = CurSubstance.CpIdPoly.C;
     const auto H = [&](double t) {
         return t * (C[0] + t * (C[1] / 2.0 + t * (C[2] / 3.0 + t * (C[3] / 4.0 + t * (C[4] / 5.0)))));
     };
-    const double To = RefT;
-    return {p * CurSubstance.M / (Z * RT), H(T) - H(To) + hDeparture};
+    return H(T) - H(RefT);
 }
 
-// The three engine calls a caller makes for density and enthalpy.
-DensityEnthalpy EngineDensityEnthalpy(double T, double p)
+DensityEnthalpy TextbookDensityEnthalpy(double T, double p)
+{
+    constexpr double sqrt2 = std::numbers::sqrt2;
+    const TextbookPhase ph = TextbookPhaseAt(T, p);
+    const double RT = R_GAS * T;
+    const double hDeparture = RT * (ph.Z - 1) + (T * ph.aT - ph.a) / (2 * sqrt2 * ph.b) * AttractionLog(ph);
+    return {p * CurSubstance.M / (ph.Z * RT), IdealGasEnthalpy(T) + hDeparture};
+}
+
+// The three engine calls a caller makes for the properties of the stable phase at (T, p):
+// the state, the ideal-gas parts and CalcStateProperties. use(rho, hIdG, sIdG, d1, d2, props)
+// takes the results, the rows of the phase.
+template <typename Use>
+auto WithEngineState(double T, double p, Use use)
 {
     int hasL = 0, hasV = 0, nRoots = 0, err = 0;
     double rhoV = 0, rhoL = 0, vV = 0, vL = 0, bal = 0, a1 = 0, a2 = 0;
@@ -297,7 +327,14 @@ DensityEnthalpy EngineDensityEnthalpy(double T, double p)
     PropsArray props;
     const int ph = vapour ? PhaseRowVapour : PhaseRowLiquid;
     CalcStateProperties(ph, T, p, vapour ? vV : vL, d1, d2, props);
-    return {vapour ? rhoV : rhoL, hIdG + R_GAS * props[ph][4]};
+    return use(vapour ? rhoV : rhoL, hIdG, sIdG, d1[ph], d2[ph], props[ph]);
+}
+
+DensityEnthalpy EngineDensityEnthalpy(double T, double p)
+{
+    return WithEngineState(T, p, [](double rho, double hIdG, double, const auto&, const auto&, const auto& row) {
+        return DensityEnthalpy{rho, hIdG + R_GAS * row[4]};
+    });
 }
 
 // Stops the case unless engine and baseline agree to 1e-9 at every state.
@@ -313,64 +350,190 @@ bool SameResults(benchmark::State& state, const std::array<TpState, StatesPerCla
     return true;
 }
 
-void BM_DensityEnthalpyEngine(benchmark::State& state)
+using StatesCheck = bool (*)(benchmark::State&, const std::array<TpState, StatesPerClass>&);
+
+// compute(T, p) over the states of the class of the case's argument, once sameResults (if
+// any) has passed.
+template <typename Compute>
+void TimeStatesOfClass(benchmark::State& state, StatesCheck sameResults, Compute compute)
 {
     LoadPropanePengRobinson();
     const auto states = StatesOfClass(static_cast<int>(state.range(0)));
-    if (!SameResults(state, states))
+    if (sameResults != nullptr && !sameResults(state, states))
         return;
     std::size_t i = 0;
     for (auto _ : state) {
         const TpState& s = states[i++ % StatesPerClass];
-        benchmark::DoNotOptimize(EngineDensityEnthalpy(s.T, s.p));
+        benchmark::DoNotOptimize(compute(s.T, s.p));
     }
+}
+
+void BM_DensityEnthalpyEngine(benchmark::State& state)
+{
+    TimeStatesOfClass(state, SameResults, [](double T, double p) { return EngineDensityEnthalpy(T, p); });
 }
 BENCHMARK(BM_DensityEnthalpyEngine)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_DensityEnthalpyTextbook(benchmark::State& state)
 {
-    LoadPropanePengRobinson();
-    const auto states = StatesOfClass(static_cast<int>(state.range(0)));
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const TpState& s = states[i++ % StatesPerClass];
-        benchmark::DoNotOptimize(TextbookDensityEnthalpy(s.T, s.p));
-    }
+    TimeStatesOfClass(state, nullptr, [](double T, double p) { return TextbookDensityEnthalpy(T, p); });
 }
 BENCHMARK(BM_DensityEnthalpyTextbook)->Arg(0)->Arg(1)->Arg(2);
 
+// ---- every property CalcStateProperties forms, from a textbook Peng-Robinson ----
+//
+// Density and enthalpy by the engine take three calls that form more than the two numbers:
+// the state solve, the ideal-gas parts (h, s, cp) and CalcStateProperties (both derivative
+// rows, ln phi and its two temperature derivatives, the departures, cp, cv, the speed of
+// sound and the Joule-Thomson coefficient). This baseline forms the same set from the
+// textbook formulas of the cubic in closed form, and is checked against the engine to 1e-9
+// at every state before its timing starts.
+
+struct PropertySet {
+    double rho = 0, h = 0, s = 0, cp = 0, cv = 0, w = 0, jouleThomson = 0;
+    double lnPhi = 0, lnPhiT = 0, lnPhiTT = 0;   // and its derivatives along the isobar
+    std::array<double, 7> d1{};                   // as a row of Deriv1Array
+    std::array<double, 6> d2{};                   // as a row of Deriv2Array
+};
+
+// The ideal-gas entropy from (RefT, RefP) to (T, p), from the same cp polynomial.
+double IdealGasEntropy(double T, double p)
+{
+    const auto& C = CurSubstance.CpIdPoly.C;
+    const auto S = [&](double t) { return t * (C[1] + t * (C[2] / 2.0 + t * (C[3] / 3.0 + t * (C[4] / 4.0)))); };
+    const double To = RefT;
+    return C[0] * std::log(T / To) + (S(T) - S(To)) - R_GAS * std::log(p / RefP);
+}
+
+PropertySet TextbookProperties(double T, double p)
+{
+    constexpr double R = R_GAS, sqrt2 = std::numbers::sqrt2;
+    const TextbookPhase ph = TextbookPhaseAt(T, p);
+    const double a = ph.a, aT = ph.aT, b = ph.b, Z = ph.Z;
+    // d2a/dT2 of Soave's alpha
+    const double m = 0.37464 + 1.54226 * omega - 0.26992 * omega * omega;
+    const double ac = OmegaAPengRobinson * R * R * Tc * Tc / pc;
+    const double alphaRoot = 1 + m * (1 - std::sqrt(T / Tc));
+    const double aTT = ac * m / (2 * T) * (m / Tc + alphaRoot / std::sqrt(T * Tc));
+
+    // p = R T / (v - b) - a / D, D = v^2 + 2 b v - b^2: its derivatives in v and T
+    const double RT = R * T, v = Z * RT / p;
+    const double vb = v - b, D = v * v + 2 * b * v - b * b, Dv = 2 * v + 2 * b;
+    const double pV = -RT / (vb * vb) + a * Dv / (D * D);
+    const double pT = R / vb - aT / D;
+    const double pVV = 2 * RT / (vb * vb * vb) + a * (2 * D - 2 * Dv * Dv) / (D * D * D);
+    const double pVT = -R / (vb * vb) + aT * Dv / (D * D);
+    const double pTT = -aTT / D;
+    // along the isobar: v(T) and T(v)
+    const double vT = -pT / pV, Tv = -pV / pT;
+    const double vTT = -(pTT + 2 * pVT * vT + pVV * vT * vT) / pV;
+    const double Tvv = -(pVV + 2 * pVT * Tv + pTT * Tv * Tv) / pT;
+
+    // departures from the ideal gas at (T, p)
+    const double L = AttractionLog(ph);
+    PropertySet r;
+    r.lnPhi = LnPhi(Z, ph.A, ph.B);
+    const double hRes = RT * (Z - 1) + (T * aT - a) / (2 * sqrt2 * b) * L;
+    const double cvRes = T * aTT / (2 * sqrt2 * b) * L;
+    const auto& C = CurSubstance.CpIdPoly.C;
+    // the program keeps the ideal-gas cp of the database in single precision
+    const double cpIdeal = static_cast<float>(C[0] + T * (C[1] + T * (C[2] + T * (C[3] + T * C[4]))));
+    r.cv = cpIdeal - R + cvRes;
+    r.cp = r.cv - T * pT * pT / pV;
+    r.lnPhiT = -hRes / (R * T * T);
+    r.lnPhiTT = -(r.cp - cpIdeal) / (R * T * T) + 2 * hRes / (R * T * T * T);
+    r.rho = CurSubstance.M / v;
+    r.h = IdealGasEnthalpy(T) + hRes;
+    r.s = IdealGasEntropy(T, p) + hRes / T - R * r.lnPhi;
+    const double M = CurSubstance.M;
+    r.w = v / M * std::sqrt(-(r.cp / r.cv) * pV * 1000 * M);
+    r.jouleThomson = (T * vT - v) / r.cp;
+    r.d1 = {0, pV, pT, 1 / pV, vT, Tv, 1 / pT};
+    r.d2 = {0, pVV, 0, 0, vTT, Tvv};
+    return r;
+}
+
+// The same set from the engine: the calls of EngineDensityEnthalpy.
+PropertySet EngineProperties(double T, double p)
+{
+    return WithEngineState(T, p, [](double rho, double hIdG, double sIdG, const auto& d1, const auto& d2,
+                                    const auto& row) {
+        PropertySet r;
+        r.rho = rho;
+        r.h = hIdG + R_GAS * row[4];
+        r.s = sIdG + R_GAS * row[3];
+        r.cp = row[9];
+        r.cv = row[8];
+        r.w = row[10];
+        r.jouleThomson = row[7];
+        r.lnPhi = row[0];
+        r.lnPhiT = row[1];
+        r.lnPhiTT = row[2];
+        r.d1 = d1;
+        r.d2 = d2;
+        return r;
+    });
+}
+
+// x and y agree to 1e-9 of the larger of |y| and the scale of the quantity.
+bool Agree(double x, double y, double scale)
+{
+    return std::fabs(x - y) <= 1e-9 * std::max(std::fabs(y), scale);
+}
+
+// Stops the case unless engine and baseline agree to 1e-9 in every property at every state.
+// The scales keep quantities that pass through 0 (ln phi, the Joule-Thomson coefficient)
+// from asking for more than 1e-9 of their order of magnitude.
+bool SameProperties(benchmark::State& state, const std::array<TpState, StatesPerClass>& states)
+{
+    for (const TpState& st : states) {
+        const PropertySet e = EngineProperties(st.T, st.p), t = TextbookProperties(st.T, st.p);
+        const double RT = R_GAS * st.T, v = CurSubstance.M / t.rho;
+        bool same = Agree(e.rho, t.rho, 0) && Agree(e.h, t.h, RT) && Agree(e.s, t.s, R_GAS) && Agree(e.cp, t.cp, R_GAS) &&
+                    Agree(e.cv, t.cv, R_GAS) && Agree(e.w, t.w, 0) && Agree(e.jouleThomson, t.jouleThomson, v / R_GAS) &&
+                    Agree(e.lnPhi, t.lnPhi, 1) && Agree(e.lnPhiT, t.lnPhiT, 1 / st.T) &&
+                    Agree(e.lnPhiTT, t.lnPhiTT, 1 / (st.T * st.T));
+        for (int i = 1; i <= 6; ++i)
+            same = same && Agree(e.d1[i], t.d1[i], 0);
+        for (int i : {1, 4, 5})
+            same = same && Agree(e.d2[i], t.d2[i], 0);
+        if (!same) {
+            state.SkipWithError("engine and full-properties baseline differ");
+            return false;
+        }
+    }
+    return true;
+}
+
+void BM_FullPropertiesTextbook(benchmark::State& state)
+{
+    TimeStatesOfClass(state, SameProperties, [](double T, double p) { return TextbookProperties(T, p); });
+}
+BENCHMARK(BM_FullPropertiesTextbook)->Arg(0)->Arg(1)->Arg(2);
+
 // The full caloric state: CalcStateTp and CalcFunctionsTp, over the states of one class.
-// Argument 2: the class; argument 1: 1 when every call has a temperature of its own (the
-// saturation search at T is then never met again), 0 when the states recur as on curves,
-// surfaces and tables.
+// Argument 2: the class; argument 1: 1 when every call has a temperature of its own (nothing
+// kept for the last T is met again), 0 when the states recur as on curves, surfaces and
+// tables.
 //
-// Two runs, medians of 5 repetitions each, Release, one pinned core of a machine shared with
-// other builds (load about 1: single figures vary by up to 15 % between runs, and the
-// supercritical baseline reads either about 90 or about 118 ns). Engine ns / textbook density
-// and enthalpy ns of the same class = ratio, first run; the second run's ratio after it:
+// Two runs, CPU-time medians of 10 repetitions in random order, Release, one pinned core of a
+// machine shared with other builds (load 8 to 14: single figures move by 5 to 10 % between
+// runs, ratios of the same run far less). Engine ns / baseline ns of the same class, first
+// run; the second run's ratio after it. Density and enthalpy against the full-properties
+// baseline, the full caloric state against the density-and-enthalpy baseline:
 //
-//     class          density + enthalpy    full caloric, recurring T   full caloric, new T
-//     vapour         315 / 146 = 2.2, 2.1  332 / 146 = 2.3, 2.5        1177 / 146 = 8.1, 8.2
-//     liquid         280 /  98 = 2.9, 2.8  302 /  98 = 3.1, 3.0         900 /  98 = 9.2, 9.5
-//     supercritical  310 /  89 = 3.5, 2.6  308 /  89 = 3.4, 2.6         309 /  89 = 3.5, 2.8
+//     class          density + enthalpy        full caloric, recurring T   full caloric, new T
+//     vapour         205 / 176 = 1.16, 1.12    215 / 113 = 1.91, 1.88      221 / 113 = 1.96, 1.93
+//     liquid         179 / 135 = 1.33, 1.28    193 /  65 = 2.95, 2.99      197 /  65 = 3.01, 2.96
+//     supercritical  190 / 133 = 1.43, 1.42    204 /  67 = 3.07, 3.10      207 /  67 = 3.11, 3.23
 //
-// Density and enthalpy stay above 1.5 times the baseline: the three calls form everything
-// CalcStateProperties promises (both derivative arrays, ln phi and its two temperature
-// derivatives, cp, cv, w, the Joule-Thomson coefficient) and the ideal-gas entropy, about
-// 2130 instructions a state against the baseline's 530 (callgrind), of which the state solve
-// alone is 470. The parameter derivatives kept for the last T save about 10 ns when the next
-// state has the same T (isotherms, BM_CalcStateProperties) and cost about 10 ns when it has
-// not, as in these cases. The full caloric state at recurring temperatures: 2610
-// instructions a state, 3020 before the kept inputs were compared in place, the start
-// pressure was left out where no vapour-pressure equation gives one and a replayed ambient
-// state stopped setting the parameters at T a second time.
-//
-// At a new temperature below Tc two thirds of the instructions of the full state are the
-// saturation search at T that CalcFunctionsTp leaves in the registers (EosRoots: v' and v''
-// for callers that read them); its result is the last iterate of a search that stops at a
-// balance of 1e-5, so another start moves it by about 1e-6 and it is run as it is. Above Tc
-// there is none. CalcStateTp beside the plain textbook state (BM_Textbook_PR_Vapour of
-// bench_engine_eos.cpp) in the same runs: 62 ns against 56 ns, 67 ns against 56 ns.
+// CalcFunctionsTp searches no saturation state (the caller that needs the saturated volumes
+// asks SaturationRootsAt), so a new temperature costs about what a recurring one does; with
+// the search (the code before, run beside these) a new temperature read 8.6 and 8.4 (vapour)
+// and 11.0 and 11.0 (liquid) times the density-and-enthalpy baseline. What is left above that baseline is
+// what it does not form: both derivative rows, ln phi and its temperature derivatives, cp,
+// cv, w, the Joule-Thomson coefficient, the ideal-gas entropy and the exergies, and the check
+// of everything the kept ambient state was computed from.
 void BM_FullCaloricStateEngine(benchmark::State& state)
 {
     LoadPropanePengRobinson();

@@ -5,6 +5,7 @@
 #include "curves/CurveCases.h"
 #include "engine/CubicEos.h"
 #include "engine/ProgramData.h"
+#include "engine/StateProperties.h"
 #include "engine/Substance.h"
 
 namespace {
@@ -48,7 +49,7 @@ void CaloricIsochoreCurve(CurveBuilder& c)
             AppendTestingY(c, ScaleT * T, FunctionOfDiagram(c, f), p);
         if (T >= CurSubstance.Tc)
             return true;
-        // the functions end with the saturation at T: v' and v'' are in EosRoots
+        SaturationRootsAt(T);
         IsochoreEntryT = 0;
         if (!ReachesTwoPhaseRegion(v, EosRoots[1], EosRoots[3]))
             return true;

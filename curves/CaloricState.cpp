@@ -17,11 +17,11 @@ bool EvaluateCaloric(double T, double p, double v, int ph, CaloricFunctions& f)
     return err == 0;
 }
 
-bool EvaluateSaturated(double T, SaturatedFunctions& s)
+bool EvaluateSaturated(double T, double psat, SaturatedFunctions& s)
 {
     int err = 0;
-    CalcFunctionsSat(T, s.hL, s.hV, s.uL, s.uV, s.sL, s.sV, s.gL, s.gV, s.aL, s.aV, s.eHL, s.eHV, s.eUL, s.eUV,
-                     s.cpL, s.cpV, s.cvL, s.cvV, err);
+    CalcFunctionsSatAtPressure(T, psat, s.hL, s.hV, s.uL, s.uV, s.sL, s.sV, s.gL, s.gV, s.aL, s.aV, s.eHL, s.eHV,
+                               s.eUL, s.eUV, s.cpL, s.cpV, s.cvL, s.cvV, err);
     return err == 0;
 }
 
@@ -70,8 +70,7 @@ void AppendTestingY(CurveBuilder& c, double x, double y, double z1, double z2)
 
 double FunctionOfDiagram(const CurveBuilder& c, const CaloricFunctions& f)
 {
-    const DiagramTypeInfo* type = FindDiagramType(c.diagram.DiagramType);
-    return type == nullptr ? 0 : CaloricValue(type->y, f) * EnergyFactor;
+    return c.type == nullptr ? 0 : CaloricValue(c.type->y, f) * EnergyFactor;
 }
 
 void AppendTieLineEnds(CurveBuilder& c, double marker)

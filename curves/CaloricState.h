@@ -20,8 +20,9 @@ struct SaturatedFunctions {
     double hL = 0, hV = 0, uL = 0, uV = 0, sL = 0, sV = 0, gL = 0, gV = 0, aL = 0, aV = 0;
     double eHL = 0, eHV = 0, eUL = 0, eUV = 0, cpL = 0, cpV = 0, cvL = 0, cvV = 0;
 };
-// CalcFunctionsSat at T; false when the engine flags an error.
-bool EvaluateSaturated(double T, SaturatedFunctions& s);
+// CalcFunctionsSat at T whose saturation pressure psat the caller has searched (CalcPsatEos
+// at T without error); false when the engine flags an error.
+bool EvaluateSaturated(double T, double psat, SaturatedFunctions& s);
 
 // The phase the equation of state decides at (T, p) by CalcStateTp.
 struct StatePhase {

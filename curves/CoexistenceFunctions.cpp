@@ -75,7 +75,7 @@ bool SaturationAt(CurveBuilder& c, bool overPressure, double x, double& T, doubl
 void CoexistenceFunctionsCurve(CurveBuilder& c)
 {
     const int code = c.diagram.DiagramType;
-    const DiagramTypeInfo* type = FindDiagramType(code);
+    const DiagramTypeInfo* type = c.type;
     if (type == nullptr)
         return;
     const bool overPressure = type->x == Quantity::p;
@@ -151,7 +151,7 @@ void AppendCriticalPoint(CurveBuilder& c, Quantity q)
 void CoexistenceFunctionsOverVolumeCurve(CurveBuilder& c)
 {
     const int code = c.diagram.DiagramType;
-    const DiagramTypeInfo* type = FindDiagramType(code);
+    const DiagramTypeInfo* type = c.type;
     if (type == nullptr || PointsPerCurve <= 0)
         return;
     c.sectionMarker = SectionMarker::Temperature;
@@ -168,7 +168,7 @@ void CoexistenceFunctionsOverVolumeCurve(CurveBuilder& c)
         if (vV * VolumeFactor > VolumeReach * c.range().XMax || !(vL > minV && vV > minV))
             return true;
         SaturatedFunctions s;
-        if (!EvaluateSaturated(T, s))
+        if (!EvaluateSaturated(T, p, s))
             return true;
         double yLiquid = 0, yVapour = 0;
         PairOf(code, s, yLiquid, yVapour);

@@ -5,8 +5,8 @@
 
 CurveBuilder::CurveBuilder(const DiagramInfo& diagram_, CurvePointList& points_, double T_, double p_, double v_,
                            std::string& message_, bool& allOutside_, int& status_)
-    : diagram(diagram_), points(points_), message(message_), allOutside(allOutside_), status(status_), T(T_), p(p_),
-      v(v_)
+    : diagram(diagram_), type(FindDiagramType(diagram_.DiagramType)), points(points_), message(message_),
+      allOutside(allOutside_), status(status_), T(T_), p(p_), v(v_)
 {
 }
 

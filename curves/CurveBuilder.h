@@ -3,6 +3,7 @@
 #pragma once
 
 #include "curves/CurveGenerator.h"
+#include "curves/DiagramTypes.h"
 
 #include <cmath>
 #include <limits>
@@ -17,6 +18,7 @@ public:
                  std::string& message, bool& allOutside, int& status);
 
     const DiagramInfo& diagram;
+    const DiagramTypeInfo* const type; // the diagram's type, looked up once; nullptr: unknown
     CurvePointList& points;
     std::string& message;
     bool& allOutside;

@@ -46,10 +46,9 @@ void SetEquationAtCurveTemperature(double T)
 
 void Dispatch(CurveBuilder& c)
 {
-    const DiagramTypeInfo* type = FindDiagramType(c.diagram.DiagramType);
-    if (type == nullptr)
+    if (c.type == nullptr)
         return;
-    switch (type->curveCase) {
+    switch (c.type->curveCase) {
     case CurveCase::IsothermPv: IsothermPvCurve(c); break;
     case CurveCase::IsothermOverPressure: IsothermOverPressureCurve(c); break;
     case CurveCase::IsobarOverVolume: IsobarCurve(c); break;

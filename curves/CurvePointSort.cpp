@@ -4,10 +4,9 @@
 
 namespace {
 
-// Stable insertion: each point goes behind the last point of the ordered part whose key is
-// not greater, which gives the order of an exchange sort that swaps neighbours only when
-// the first key is strictly greater. Curves arrive nearly ordered (a few special points
-// appended), so this costs little more than one pass.
+// A stable merge sort: points with equal keys keep their order, as an exchange sort that
+// swaps neighbours only when the first key is strictly greater leaves them. Curves swept
+// from high to low x arrive in reverse order, which an insertion would move point by point.
 template <typename Key>
 void SortPoints(int count, CurvePointList& points, Key key)
 {
@@ -15,17 +14,7 @@ void SortPoints(int count, CurvePointList& points, Key key)
     if (last < 2)
         return;
     const auto first = points.begin() + 1;
-    const auto end = first + last;
-    for (auto it = first + 1; it != end; ++it) {
-        if (!(key(*it) < key(*(it - 1))))
-            continue; // already in place
-        const CurvePoint moving = *it;
-        const auto place = std::upper_bound(first, it, moving, [key](const CurvePoint& a, const CurvePoint& b) {
-            return key(a) < key(b);
-        });
-        std::move_backward(place, it, it + 1);
-        *place = moving;
-    }
+    std::stable_sort(first, first + last, [key](const CurvePoint& a, const CurvePoint& b) { return key(a) < key(b); });
 }
 
 } // namespace

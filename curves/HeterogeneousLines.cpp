@@ -103,7 +103,7 @@ void ProcessHeterogeneousLine(CurveBuilder& c)
         const double vL = EosRoots[1];
         const double vV = EosRoots[3] != 0 ? EosRoots[3] : EosRoots[1];
         SaturatedFunctions sat;
-        if (EvaluateSaturated(T, sat)) {
+        if (EvaluateSaturated(T, p, sat)) {
             TwoPhaseTable table = TableOf(vL, vV, sat);
             table[targetRow][Mixture] = target;
             double x = 0;

@@ -51,11 +51,14 @@ Axis AxisOf(float min, float max, int intervals)
     return {min, (max - min) / static_cast<float>(intervals)};
 }
 
+// Column by column: y is the temperature wherever a surface has one, so the values the
+// engine keeps for the last temperature serve a whole column, and a column is contiguous
+// in the grid. Every value depends on its own point alone.
 template <typename Value>
 void FillGrid(SurfaceGrid& grid, const Axis& x, const Axis& y, Value value)
 {
-    for (int i = 0; i < grid.rows; ++i)
-        for (int j = 0; j < grid.columns; ++j)
+    for (int j = 0; j < grid.columns; ++j)
+        for (int i = 0; i < grid.rows; ++i)
             grid.at(i, j) = value(i, x.at(i), j, y.at(j));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/EosConstants.h"
 #include "engine/EosFlags.h"
+#include "engine/EosParamsKey.h"
 #include "engine/ProgramData.h"
 #include "engine/QeParameters.h"
 #include "engine/Substance.h"
@@ -33,6 +34,9 @@ double AttractionAtT(double T)
     const double alphaRoot = 1 + m * (1 - std::sqrt(T / CurSubstance.Tc));
     return a0 * alphaRoot * alphaRoot;
 }
+
+// What CalcEosParamsT last wrote into the registers, and from what.
+EosParamsKey ParamsLastSet;
 
 // The cubic v^3 + A2 v^2 + A1 v + A0 of SolveCubicEos.
 struct Cubic {
@@ -167,14 +171,19 @@ void CalcEosParamsT(double T)
 {
     if (T < MinTemperature)
         return;
-    if (EosNo == 7 || EosNo == 8) {
+    if (!EosParamsKey::Keepable()) {
         QeParamsAtT(T, QeParams, EosA, EosB, EosC, EosD);
         return;
     }
+    // The registers may still hold what they would get: the state solve and the properties
+    // of that state each ask for the same T, and the square root in a(T) is costly.
+    if (ParamsLastSet.Holds(T))
+        return;
     EosB = PowerLaw(EosConst[EosPos::B0], T, EosConst[EosPos::BExp]);
     EosC = PowerLaw(EosConst[EosPos::C0], T, EosConst[EosPos::CExp]);
     EosD = PowerLaw(EosConst[EosPos::D0], T, EosConst[EosPos::DExp]);
     EosA = AttractionAtT(T);
+    ParamsLastSet.Take(T);
 }
 
 void SolveCubicEos(double T, double p, int& nRoots, int& err)

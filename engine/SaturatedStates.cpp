@@ -218,13 +218,22 @@ void CalcFunctionsSat(double T, double& hL, double& hV, double& uL, double& uV, 
 {
     err = 0;
     CalcEosParamsT(T);
-    const double Tc = CurSubstance.Tc;
-    const bool critical = T == Tc;
     double balance = 0, area1 = 0, area2 = 0;
-    const double psat = critical ? CurSubstance.Pc : CalcPsatEos(T, balance, area1, area2, err);
+    const double psat = T == CurSubstance.Tc ? CurSubstance.Pc : CalcPsatEos(T, balance, area1, area2, err);
     if (err != 0)
         return;
+    CalcFunctionsSatAtPressure(T, psat, hL, hV, uL, uV, sL, sV, gL, gV, aL, aV, eHL, eHV, eUL, eUV, cpL, cpV, cvL, cvV,
+                               err);
+}
 
+void CalcFunctionsSatAtPressure(double T, double psat, double& hL, double& hV, double& uL, double& uV, double& sL,
+                                double& sV, double& gL, double& gV, double& aL, double& aV, double& eHL,
+                                double& eHV, double& eUL, double& eUV, double& cpL, double& cpV, double& cvL,
+                                double& cvV, int& err)
+{
+    err = 0;
+    CalcEosParamsT(T);
+    const bool critical = T == CurSubstance.Tc;
     double vL = 0, vV = 0;
     if (critical && RhoCCalc > 0) {
         vL = vV = CurSubstance.M / RhoCCalc;

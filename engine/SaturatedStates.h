@@ -32,6 +32,14 @@ void CalcFunctionsSat(double T, double& hL, double& hV, double& uL, double& uV, 
                       double& gL, double& gV, double& aL, double& aV, double& eHL, double& eHV, double& eUL,
                       double& eUV, double& cpL, double& cpV, double& cvL, double& cvV, int& err);
 
+// CalcFunctionsSat for a caller that has searched the saturation pressure at T itself: psat
+// as CalcPsatEos at T gives it without error (pc at T = Tc). The same outputs, without a
+// second search.
+void CalcFunctionsSatAtPressure(double T, double psat, double& hL, double& hV, double& uL, double& uV, double& sL,
+                                double& sV, double& gL, double& gV, double& aL, double& aV, double& eHL,
+                                double& eHV, double& eUL, double& eUV, double& cpL, double& cpV, double& cvL,
+                                double& cvV, int& err);
+
 // Completes the saturation point (T, p): a missing value (<= 1e-6) is filled in by the
 // equation of state (method 7), the vapour-pressure equation vpEqNo or the current data-set
 // row; then returns delta(LV)h in kJ/kmol by the method, rounded half to even, 0 when

@@ -12,7 +12,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -116,59 +115,87 @@ PhaseEnergies Energies(int ph, double T, double p, double v, double hIdG, double
 constexpr double MinCachedT = 1e-3;   // K
 constexpr int NotWritten = std::numeric_limits<int>::min();
 
-// x and y bit for bit: a changed sign of zero counts as a change.
-template <typename Number, std::size_t N>
-bool SameBits(const std::array<Number, N>& x, const std::array<Number, N>& y)
-{
-    return std::memcmp(x.data(), y.data(), sizeof(x)) == 0;
-}
+// The bit pattern of an input as a 64-bit word: the same bits always give the same results,
+// and a changed sign of zero counts as a change.
+std::uint64_t Word(double x) { return std::bit_cast<std::uint64_t>(x); }
+std::uint64_t Word(float x) { return std::bit_cast<std::uint32_t>(x); }
+std::uint64_t Word(int x) { return static_cast<std::uint32_t>(x); }
+std::uint64_t Word(bool x) { return x ? 1 : 0; }
 
-// What the equation of state reads at a given temperature and pressure. Holds() compares it
-// with the values as they stand, in place: most calls find them unchanged.
+// What the equation of state reads at a given temperature and pressure, visited in place.
 struct EosInputs {
-    int eosNo = 0, alphaType = 0;
-    bool virial = false;
-    std::array<double, EosConstCount> constants{};
-    double Tc = 0, pc = 0, omega = 0, vcCalc = 0, rhoCCalc = 0;
-    float M = 0;
-    bool Holds() const
+    template <typename Visit>
+    static constexpr void visit(Visit&& at)
     {
-        return eosNo == EosNo && alphaType == AlphaType && virial == VirialMode && Tc == CurSubstance.Tc
-               && pc == CurSubstance.Pc && omega == CurSubstance.Omega && vcCalc == VcCalc && rhoCCalc == RhoCCalc
-               && M == CurSubstance.M && SameBits(constants, EosConst);
+        at(EosNo);
+        at(AlphaType);
+        at(VirialMode);
+        for (const double& constant : EosConst)
+            at(constant);
+        at(CurSubstance.Tc);
+        at(CurSubstance.Pc);
+        at(CurSubstance.Omega);
+        at(VcCalc);
+        at(RhoCCalc);
+        at(CurSubstance.M);
     }
 };
-EosInputs EosInputsNow()
-{
-    return {EosNo, AlphaType, VirialMode, EosConst, CurSubstance.Tc, CurSubstance.Pc, CurSubstance.Omega,
-            VcCalc, RhoCCalc, CurSubstance.M};
-}
-bool CachableEquation()
-{
-    return EosNo != 7 && EosNo != 8;
-}
 
 // Inputs of the ambient state: the equation, the ideal-gas heat capacity and the reference
 // state (RefT and RefP as CalcIdealGasParts leaves them).
 struct AmbientInputs {
-    double T = 0, p = 0;
-    EosInputs eos;
-    int cpForm = 0, refMode = 0;
-    std::array<float, 5> poly{}, sinh{};
-    float refT = 0, refP = 0, dhf = 0, dgf = 0, s0 = 0;
-    double refH = 0, refS = 0;
-    bool Holds() const
+    template <typename Visit>
+    static constexpr void visit(Visit&& at)
     {
-        return T == AmbientT && p == AmbientP && cpForm == CpIdForm && refMode == RefMode && refT == RefT
-               && refP == RefP && dhf == CurSubstance.DHf && dgf == CurSubstance.DGf && s0 == CurSubstance.S0
-               && refH == RefH && refS == RefS && SameBits(poly, CurSubstance.CpIdPoly.C)
-               && SameBits(sinh, CurSubstance.CpIdSinh.C) && eos.Holds();
+        at(AmbientT);
+        at(AmbientP);
+        EosInputs::visit(at);
+        at(CpIdForm);
+        at(RefMode);
+        for (const float& c : CurSubstance.CpIdPoly.C)
+            at(c);
+        for (const float& c : CurSubstance.CpIdSinh.C)
+            at(c);
+        at(RefT);
+        at(RefP);
+        at(CurSubstance.DHf);
+        at(CurSubstance.DGf);
+        at(CurSubstance.S0);
+        at(RefH);
+        at(RefS);
     }
 };
-AmbientInputs AmbientInputsNow()
+
+// The inputs as they stood when taken, as words. holds() compares them with the values as
+// they stand, in place and without a branch per input: most calls find them unchanged.
+template <typename Inputs>
+class InputsKey {
+public:
+    void take()
+    {
+        std::size_t i = 0;
+        Inputs::visit([&](const auto& x) { words_[i++] = Word(x); });
+    }
+    bool holds() const
+    {
+        std::uint64_t differ = 0;
+        std::size_t i = 0;
+        Inputs::visit([&](const auto& x) { differ |= Word(x) ^ words_[i++]; });
+        return differ == 0;
+    }
+
+private:
+    static constexpr std::size_t Count = [] {
+        std::size_t n = 0;
+        Inputs::visit([&](const auto&) { ++n; });
+        return n;
+    }();
+    std::array<std::uint64_t, Count> words_{};
+};
+
+bool CachableEquation()
 {
-    return {AmbientT, AmbientP, EosInputsNow(), CpIdForm, RefMode, CurSubstance.CpIdPoly.C,
-            CurSubstance.CpIdSinh.C, RefT, RefP, CurSubstance.DHf, CurSubstance.DGf, CurSubstance.S0, RefH, RefS};
+    return EosNo != 7 && EosNo != 8;
 }
 
 // h, s, u and v of the ambient phase, and the registers its solution leaves that the
@@ -235,7 +262,7 @@ std::optional<AmbientState> ComputeAmbientState()
 
 struct AmbientCache {
     bool valid = false;
-    AmbientInputs inputs;
+    InputsKey<AmbientInputs> inputs;
     AmbientState state;
 };
 AmbientCache LastAmbient;
@@ -246,13 +273,14 @@ AmbientCache LastAmbient;
 std::optional<AmbientState> AmbientStateNow(double T, bool& replayed)
 {
     const bool cachable = CachableEquation() && AmbientT >= MinCachedT && T >= MinCachedT;
-    replayed = cachable && LastAmbient.valid && LastAmbient.inputs.Holds();
+    replayed = cachable && LastAmbient.valid && LastAmbient.inputs.holds();
     if (replayed) {
         Replay(LastAmbient.state);
         return LastAmbient.state;
     }
     // read before the computation, which may set RefT and RefP
-    const AmbientInputs inputs = AmbientInputsNow();
+    InputsKey<AmbientInputs> inputs;
+    inputs.take();
     const std::optional<AmbientState> amb = ComputeAmbientState();
     LastAmbient.valid = cachable && amb.has_value();
     if (LastAmbient.valid) {
@@ -263,7 +291,11 @@ std::optional<AmbientState> AmbientStateNow(double T, bool& replayed)
 }
 
 // The roots that CalcPsatEos leaves at T (NaN: left as they were), for the temperatures of
-// the last calls: curves, surfaces and tables come back to the same few temperatures.
+// the last calls of SaturationRootsAt: curves and their tie lines come back to the same few
+// temperatures. Those volumes are the last iterate of a search that stops at a balance of
+// 1e-5, so they depend on its start and its path at the level of 1e-6; no other start or
+// search gives the same registers, and the search is run as it is, or replayed. Only below
+// Tc with a cubic selected does it depend on nothing but T, its start and the equation.
 struct SaturationRoots {
     double T = NotFormed, start = NotFormed;
     std::array<double, 4> roots{};
@@ -271,7 +303,7 @@ struct SaturationRoots {
 constexpr std::size_t SaturationSlots = 64;   // 2^6: the top six bits of the hash
 constexpr double NoCorrelationStart = -1;     // no start pressure is negative
 struct SaturationCache {
-    EosInputs eos;
+    InputsKey<EosInputs> eos;
     std::array<SaturationRoots, SaturationSlots> slots;
 };
 SaturationCache LastSaturation;
@@ -284,53 +316,13 @@ std::size_t SlotOf(double T)
     return static_cast<std::size_t>((bits * GoldenRatio64) >> 58);
 }
 
-// CalcPsatEos at T for the registers it leaves, EosA..EosD having just been set for T.
-// None of the caloric functions uses the search; callers read the saturated volumes v' and
-// v'' at T from EosRoots afterwards (the caloric isochore tells from them where it enters
-// the two-phase region). Those volumes are the last iterate of a search that stops at a
-// balance of 1e-5, so they depend on its start and its path at the level of 1e-6; no other
-// start or search gives the same registers, and the search is run as it is, or replayed.
-// Above Tc and without a cubic it would only set EosA..EosD for T again; at Tc it sets the
-// critical volumes. Only below Tc with a cubic selected does the search depend on nothing
-// but T, its start and the equation.
-void SaturationRegistersAt(double T)
-{
-    double balance = 0, area1 = 0, area2 = 0;
-    int err = 0;
-    const double Tc = CurSubstance.Tc;
-    if (T != Tc && (T > Tc || VirialMode || EosNo < 0))
-        return;
-    if (!(CachableEquation() && T >= MinCachedT && T < Tc)) {
-        CalcPsatEos(T, balance, area1, area2, err);
-        return;
-    }
-    if (!LastSaturation.eos.Holds()) {
-        LastSaturation.eos = EosInputsNow();
-        LastSaturation.slots.fill(SaturationRoots{});
-    }
-    SaturationRoots& slot = LastSaturation.slots[SlotOf(T)];
-    // without a vapour-pressure equation the start is pc^(T / Tc), fixed by T and the
-    // critical data the slot is kept for
-    const double start = VpEqNo > 0 ? PsatStartPressure(T) : NoCorrelationStart;
-    if (slot.T == T && slot.start == start) {
-        for (int i = 1; i <= 3; ++i)
-            if (!std::isnan(slot.roots[i]))
-                EosRoots[i] = slot.roots[i];
-        return;
-    }
-    const std::array<double, 4> before = EosRoots;
-    EosRoots.fill(NotFormed);
-    CalcPsatEos(T, balance, area1, area2, err);
-    slot = {T, start, EosRoots};
-    for (int i = 1; i <= 3; ++i)
-        if (std::isnan(EosRoots[i]))
-            EosRoots[i] = before[i];
-}
-
 } // namespace
 
-void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deriv1, Deriv2Array& deriv2,
-                         PropsArray& props)
+namespace {
+
+// CalcStateProperties with the ideal-gas cp at T as CpIdealGasDb gives it (cpErr its flag).
+void StatePropertiesWithIdealCp(int ph, double T, double p, double v, Deriv1Array& deriv1, Deriv2Array& deriv2,
+                                PropsArray& props, double cpIdG, bool cpErr)
 {
     deriv1[ph].fill(0);
     deriv2[ph].fill(0);
@@ -375,8 +367,6 @@ void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deri
     row[5] = Formed(T * lnPhi.value);                 // (g - g_idG) / R
     row[6] = Formed(cpResidual);
 
-    bool cpErr = false;
-    const double cpIdG = CpIdealGasDb(T, CpIdForm, cpErr);
     if (!cpErr && cpIdG > 0) {
         const double cp = R * cpResidual + cpIdG;
         const double cv = cp - T * d1[2] * v1;
@@ -389,6 +379,16 @@ void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deri
         if (radicand >= 0)
             row[10] = Formed(v / M * std::sqrt(radicand));
     }
+}
+
+} // namespace
+
+void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deriv1, Deriv2Array& deriv2,
+                         PropsArray& props)
+{
+    bool cpErr = false;
+    const double cpIdG = CpIdealGasDb(T, CpIdForm, cpErr);
+    StatePropertiesWithIdealCp(ph, T, p, v, deriv1, deriv2, props, cpIdG, cpErr);
 }
 
 void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u, double& s, double& g,
@@ -404,11 +404,11 @@ void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u,
         return;
     }
 
-    // CalcStateProperties forms row ph, the only one read
+    // CalcStateProperties forms row ph, the only one read; the ideal-gas cp is at hand
     Deriv1Array d1;
     Deriv2Array d2;
     PropsArray props;
-    CalcStateProperties(ph, T, p, v, d1, d2, props);
+    StatePropertiesWithIdealCp(ph, T, p, v, d1, d2, props, cpIdeal, false);
     h = hIdG + R_GAS * props[ph][4];
     u = h - p * v;
     s = sIdG + R_GAS * props[ph][3];
@@ -428,9 +428,42 @@ void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u,
     eH = (h - amb->h) - TAmb * (s - amb->s);
     eU = (u - amb->u) - TAmb * (s - amb->s) + pAmb * (v - amb->v);
 
-    // Callers read the saturated roots at T from the registers. A replayed ambient state
-    // leaves the parameters at T where CalcStateProperties set them.
+    // The parameters are left at T: a replayed ambient state left them where
+    // CalcStateProperties set them, a computed one at its own temperature.
     if (!ambientReplayed)
         CalcEosParamsT(T);
-    SaturationRegistersAt(T);
+}
+
+void SaturationRootsAt(double T)
+{
+    double balance = 0, area1 = 0, area2 = 0;
+    int err = 0;
+    const double Tc = CurSubstance.Tc;
+    if (T != Tc && (T > Tc || VirialMode || EosNo < 0))
+        return;
+    if (!(CachableEquation() && T >= MinCachedT && T < Tc)) {
+        CalcPsatEos(T, balance, area1, area2, err);
+        return;
+    }
+    if (!LastSaturation.eos.holds()) {
+        LastSaturation.eos.take();
+        LastSaturation.slots.fill(SaturationRoots{});
+    }
+    SaturationRoots& slot = LastSaturation.slots[SlotOf(T)];
+    // without a vapour-pressure equation the start is pc^(T / Tc), fixed by T and the
+    // critical data the slot is kept for
+    const double start = VpEqNo > 0 ? PsatStartPressure(T) : NoCorrelationStart;
+    if (slot.T == T && slot.start == start) {
+        for (int i = 1; i <= 3; ++i)
+            if (!std::isnan(slot.roots[i]))
+                EosRoots[i] = slot.roots[i];
+        return;
+    }
+    const std::array<double, 4> before = EosRoots;
+    EosRoots.fill(NotFormed);
+    CalcPsatEos(T, balance, area1, area2, err);
+    slot = {T, start, EosRoots};
+    for (int i = 1; i <= 3; ++i)
+        if (std::isnan(EosRoots[i]))
+            EosRoots[i] = before[i];
 }

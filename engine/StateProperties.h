@@ -30,8 +30,21 @@ void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deri
 // energy, cp, cv, the ideal-gas cp at T, flow and non-flow exergy relative to the ambient
 // state (AmbientT, AmbientP; vapour there when the equation has a vapour, else liquid) and
 // the speed of sound. err = FlagTrue when the ideal-gas parts fail (no heat-capacity form)
-// or the ambient state cannot be solved; outputs not reached keep their values. Leaves the
-// working registers as a saturation search at T ends (CalcPsatEos), as callers expect.
+// or the ambient state cannot be solved; outputs not reached keep their values.
+// Registers: EosA..EosD are left at T. EosRoots hold nothing a caller may read (they are
+// the ambient state's roots): it searches no saturation state, and a caller that needs the
+// saturated volumes or the saturation pressure at T asks for them (SaturationRootsAt,
+// CalcPsatEos).
 void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u, double& s, double& g,
                      double& a, double& cp, double& cv, double& cpIdeal, double& eH, double& eU, double& w,
                      int& err);
+
+// The saturated volumes of the selected cubic at T: EosRoots[1] = v' and EosRoots[3] = v''
+// exactly as CalcPsatEos at T leaves them (the last iterate of its search), computed or
+// replayed for the temperatures of the last calls (a slot per temperature, for the equation
+// and the start of the search it was computed with). At T = Tc the equation's critical
+// volume M / RhoCCalc in both (when known); above Tc, in virial mode and without a cubic,
+// EosRoots stay as they are.
+// A failed search leaves what it reached, as CalcPsatEos does. EosA..EosD are set for T
+// when the search runs, else left as they are.
+void SaturationRootsAt(double T);

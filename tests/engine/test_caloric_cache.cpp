@@ -1,10 +1,10 @@
-// The caloric functions keep the ambient state, the saturation search at T, the ideal-gas
-// reference terms and the parameter derivatives at the last T between calls. Whatever changes
-// between two calls (reference state, heat-capacity form and coefficients, ambient state,
-// substance, equation and its constants, the registers, the vapour-pressure start), every
-// output and every working register must be those of the procedures run one after another
-// without anything kept, and the ideal-gas parts those of their closed-form integrals written
-// out here term by term.
+// The caloric functions keep the ambient state, the ideal-gas reference terms and the
+// parameter derivatives at the last T between calls, and the saturated volumes at T are kept
+// for the temperatures of the last calls. Whatever changes between two calls (reference
+// state, heat-capacity form and coefficients, ambient state, substance, equation and its
+// constants, the registers, the vapour-pressure start), every output and every working
+// register must be those of the procedures run one after another without anything kept, and
+// the ideal-gas parts those of their closed-form integrals written out here term by term.
 #include "engine/CubicEos.h"
 #include "engine/EosDerivatives.h"
 #include "engine/EosFlags.h"
@@ -47,10 +47,12 @@ struct Caloric {
     }
 };
 
+// The functions, then the saturated volumes at T, as the caloric isochore asks for them.
 Caloric FromEngine(double T, double p, double v, int ph)
 {
     Caloric c;
     CalcFunctionsTp(T, p, v, ph, c.h, c.u, c.s, c.g, c.a, c.cp, c.cv, c.cpIdeal, c.eH, c.eU, c.w, c.err);
+    SaturationRootsAt(T);
     c.keepRegisters();
     return c;
 }
@@ -83,7 +85,7 @@ void FormAgainAt(double T)
 }
 
 // The same steps, each procedure run in turn: the state, the ambient state solved there and
-// then, and the saturation search at T that leaves the registers.
+// then, and the saturation search at T that leaves the saturated volumes.
 Caloric Fresh(double T, double p, double v, int ph)
 {
     Caloric c;

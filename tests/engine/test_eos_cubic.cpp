@@ -82,6 +82,56 @@ TEST_F(CubicEosTest, SoaveAttractionAtTheCriticalTemperatureIsA0)
     EXPECT_EQ(EosC, 0);
 }
 
+namespace {
+
+// The parameters at T from the constants and the critical temperature as they stand, written
+// out: a0 (1 + m (1 - sqrt(T / Tc)))^2 or a0 T^m, and b0 T^nb, c0 T^nc, d0 T^nd.
+void ExpectParametersOfTheConstants(double T)
+{
+    const auto& k = EosConst;
+    const double alphaRoot = 1 + k[EosPos::AExp] * (1 - std::sqrt(T / CurSubstance.Tc));
+    const double a = AlphaType == 2 ? k[EosPos::A0] * alphaRoot * alphaRoot : k[EosPos::A0] * std::pow(T, k[EosPos::AExp]);
+    EXPECT_DOUBLE_EQ(EosA, a);
+    EXPECT_DOUBLE_EQ(EosB, k[EosPos::B0] * std::pow(T, k[EosPos::BExp]));
+    EXPECT_DOUBLE_EQ(EosC, k[EosPos::C0] * std::pow(T, k[EosPos::CExp]));
+    EXPECT_DOUBLE_EQ(EosD, k[EosPos::D0] * std::pow(T, k[EosPos::DExp]));
+}
+
+} // namespace
+
+// A second call at the same temperature may find the registers holding its values already;
+// whatever it reads that changed in between makes it form them again.
+TEST_F(CubicEosTest, ParametersFollowEveryChangeAtTheSameTemperature)
+{
+    struct Change {
+        const char* what;
+        void (*apply)();
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"a register written", [] { EosA = 1; }},
+        {"all registers written", [] { SetRegisters(1, 2, 3, 4); }},
+        {"factor a0", [] { EosConst[EosPos::A0] *= 1.01; }},
+        {"Soave slope m", [] { EosConst[EosPos::AExp] *= 0.98; }},
+        {"factor b0", [] { EosConst[EosPos::B0] *= 1.02; }},
+        {"exponent of b", [] { EosConst[EosPos::BExp] = 0.01; }},
+        {"c and d", [] { EosConst[EosPos::C0] = 0.02; EosConst[EosPos::D0] = -0.004; }},
+        {"exponents of c and d", [] { EosConst[EosPos::CExp] = 0.1; EosConst[EosPos::DExp] = -0.1; }},
+        {"critical temperature", [] { CurSubstance.Tc = 372; }},
+        {"power-law alpha", [] { AlphaType = 1; EosConst[EosPos::AExp] = -0.5; }},
+    };
+    const double T = 300;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        SetPropane();
+        Select(6);
+        CalcEosParamsT(T);
+        change.apply();
+        CalcEosParamsT(T);
+        ExpectParametersOfTheConstants(T);
+    }
+}
+
 TEST_F(CubicEosTest, ParametersStayBelowAMicroKelvin)
 {
     Select(2);

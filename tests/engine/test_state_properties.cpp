@@ -278,12 +278,14 @@ TEST(StateProperties, CaloricFunctionsOfAPengRobinsonVapour)
     EXPECT_NEAR(f.w, ref.w, 1e-5);
     EXPECT_GT(f.eH, 0);
 
-    // the working registers are left as the saturation search at T ends
+    // the saturated volumes asked for after the functions are those the saturation search
+    // at T ends with
     double balance = 0, area1 = 0, area2 = 0;
     int err = 0;
     const double T = 300;
     const double vSat = Volume(T, 500, false);
     FunctionsAt(T, 500, vSat, PhaseRowVapour);
+    SaturationRootsAt(T);
     const double r1 = EosRoots[1], r3 = EosRoots[3];
     CalcPsatEos(T, balance, area1, area2, err);
     EXPECT_EQ(r1, EosRoots[1]);
