@@ -18,6 +18,7 @@
 #include "shell/QtUserInterface.h"
 #include "shell/WorkingWindowFrame.h"
 #include "common/FocusedWindowMnemonics.h"
+#include "common/KeyboardAfterClosing.h"
 #include "common/ShellData.h"
 
 #include <QAbstractButton>
@@ -77,6 +78,7 @@ mdiORVA::mdiORVA(QtUserInterface& ui, QWidget* parent) : QMainWindow(parent), ui
 
     ui_.setMainWindow(this);
     new FocusedWindowMnemonics(this); // a child window's Alt letters before the menu bar's
+    new KeyboardAfterClosing(this); // a closed box or tool window leaves the keyboard somewhere
     connectMenuHandlers();
     buildMenuBar();
     frame_ = new WorkingWindowFrame(mdiArea_, menuBar());

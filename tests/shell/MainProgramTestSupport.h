@@ -11,6 +11,7 @@
 #include "common/WindowPlacement.h"
 #include "curves/frmInputProzessLinien.h"
 #include "curves/frmTpVSInputBox.h"
+#include "diagram2d/Diagram.h"
 #include "engine/SessionReset.h"
 #include "shell/QtUserInterface.h"
 #include "shell/mdiORVA.h"
@@ -68,6 +69,7 @@ protected:
         ResetProjectState();
         ResetSession();
         WindowPos.clear();
+        Diagram = DiagramInfo{}; // a fresh program starts with no diagram request
         DbFileShown.clear();
         SelIndex = 0;
     }

@@ -1,6 +1,6 @@
 // The main program on the sample project (propane, Peng-Robinson) as ORVA_LE opens it: the
 // main window shown, then its start-up loads Sample.QC6 from a fresh program folder that
-// holds the sample database. TearDown closes every window and resets what loading the
+// holds the sample database, and the project information it shows is closed. TearDown closes every window and resets what loading the
 // project and calculating leave behind, so the next test starts as a fresh program does.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include "shell/mdiORVA.h"
 #include "substance/SubstanceDatabase.h"
 
+#include <QAbstractButton>
 #include <QFile>
 
 #include <memory>
@@ -35,6 +36,13 @@ protected:
         window->MDIForm_Load({QStringLiteral("ORVA_LE"), QString::fromStdString(folder.file("Sample.QC6"))});
         ASSERT_EQ(CurSubstance.CasNo, "74-98-6");
         ASSERT_EQ(EosNo, 6);
+        // The project information is modal: the user closes it before anything else.
+        QWidget* info = ui.window(QStringLiteral("frmQTextEdit"));
+        ASSERT_NE(info, nullptr);
+        auto* close = info->findChild<QAbstractButton*>(QStringLiteral("cmdClose"));
+        ASSERT_NE(close, nullptr);
+        close->click();
+        QCoreApplication::processEvents();
     }
     void TearDown() override
     {

@@ -43,6 +43,7 @@ protected:
 TEST_F(DesignOnTheSampleProject, StylesSetOnThreePagesReachTheChart)
 {
     start({programFile("Sample.QC6")});
+    closeProjectInformation();
     chooseMain("mnuGraf_sub_cut(1)");
     ASSERT_NE(Graph2D, nullptr);
     Graph2D->cmdDraw->click();

@@ -308,6 +308,7 @@ protected:
 TEST_F(DiagramMenusOnTheSampleProject, IsothermItemAsksThePropaneTemperature)
 {
     start({programFile("Sample.QC6")});
+    closeProjectInformation();
     ASSERT_EQ(CurSubstance.CasNo, "74-98-6"); // propane
     EXPECT_TRUE(window->menuItem(QStringLiteral("mnu2D"))->isEnabled());
     EXPECT_TRUE(window->menuItem(QStringLiteral("mnu3D"))->isEnabled());

@@ -29,6 +29,7 @@ protected:
     {
         MainProgram::SetUp();
         start({programFile("Sample.QC6")});
+        closeProjectInformation();
         window->menuItem(QStringLiteral("mnuData_EditDatenbank"))->trigger();
         settle();
         editor = LoadedSubstanceEditor();

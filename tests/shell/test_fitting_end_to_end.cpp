@@ -77,6 +77,7 @@ protected:
 TEST_F(FittingOnTheSampleProject, TypedRowsAreFittedChartedAndRedrawn)
 {
     start({programFile("Sample.QC6")});
+    closeProjectInformation();
     ASSERT_EQ(CurSubstance.CasNo, "74-98-6");
 
     window->menuItem(QStringLiteral("mnuData_Fitting"))->trigger();
@@ -123,6 +124,7 @@ TEST_F(FittingOnTheSampleProject, TypedRowsAreFittedChartedAndRedrawn)
 TEST_F(FittingOnTheSampleProject, SplineCoefficientsAreListedInTheTextViewer)
 {
     start({programFile("Sample.QC6")});
+    closeProjectInformation();
     window->menuItem(QStringLiteral("mnuData_Fitting"))->trigger();
     settle();
     ASSERT_NO_FATAL_FAILURE(sendTypedRows());

@@ -30,8 +30,6 @@ protected:
         if (frmQXYEdit* editor = LoadedXYEditor())
             editor->close();
         XYCount = 0;
-        // What the point editor's hand-over leaves in the request; a fresh program starts without.
-        Diagram.HandOverSource = Diagram.PointSourceKind = 0;
         MainProgram::TearDown();
     }
     // "2D Graph" > p-v isothermal section at 300 K: the window opens with the isotherm.
@@ -66,6 +64,7 @@ protected:
 TEST_F(Graph2DOnTheSampleProject, IsothermSavedReloadedAndWrittenAsPng)
 {
     start({programFile("Sample.QC6")});
+    closeProjectInformation();
     frmQGraph2D* w = drawIsotherm();
     ASSERT_NE(w, nullptr);
     if (CurveCount == 0)
@@ -99,6 +98,7 @@ TEST_F(Graph2DOnTheSampleProject, IsothermSavedReloadedAndWrittenAsPng)
 TEST_F(Graph2DOnTheSampleProject, PointsFromTheInsertMenusPointEditorJoinTheDiagram)
 {
     start({programFile("Sample.QC6")});
+    closeProjectInformation();
     frmQGraph2D* w = drawIsotherm();
     ASSERT_NE(w, nullptr);
     emit w->findChild<QMenu*>(QStringLiteral("mnuInsert"))->aboutToShow();

@@ -159,6 +159,37 @@ TEST_F(HiddenWindows, ColourDialogsStandAboveTheDesignDialog)
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// The curve-parameter box (kept on top) refuses to draw without a temperature; once its
+// message is answered, the box has the keyboard again: the temperature typed next lands in
+// it and Enter draws the isotherm. The window manager gives the focus to no window when a
+// box over a window kept on top closes.
+TEST_F(HiddenWindows, TheKeyboardGoesBackToTheBoxAMessageCameFrom)
+{
+    start({programFile("Sample.QC6")});
+    closeProjectInformation();
+    choose("mnuGraf_sub_cut(1)");
+    frmTpVSInputBox* box = LoadedTpVSInputBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_EQ(QApplication::focusWidget(), box->rText);
+    const int before = CurveCount;
+    PressKey(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    PressKey(Qt::Key_Delete);
+    PressKey(Qt::Key_Return, QStringLiteral("\r"));
+    settle();
+    ASSERT_EQ(messages, std::vector<std::string>{" The default temperature must be greater than zero! "});
+    settle();
+
+    EXPECT_EQ(QApplication::activeWindow(), box);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), box);
+    for (const QChar c : QStringLiteral("300"))
+        PressKey(c.unicode(), QString(c));
+    PressKey(Qt::Key_Return, QStringLiteral("\r"));
+    settle();
+    EXPECT_EQ(CurveCount, before + 1);
+}
+
 // Started on a project, the program shows the model window and then the project information
 // over it, modal and owned by the main window; Esc closes it. The menu item shows it the same
 // way, at the same place each time.

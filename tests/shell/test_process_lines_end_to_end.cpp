@@ -34,6 +34,7 @@ protected:
         ResidualDiagram = false;
         QFile::link(QStringLiteral(ORVA_BINARY_DIR "/VESTRAN_1"), programFile("VESTRAN_1"));
         start({programFile("Sample.QC6")});
+        closeProjectInformation();
     }
     void TearDown() override
     {
@@ -186,7 +187,9 @@ TEST_F(ProcessLinesOnTheSample, EnthalpyEntropyDiagramTakesItsParameterInTheDial
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(CurveCount, before + 1);
     EXPECT_FLOAT_EQ(IsoT, 320);
-    EXPECT_EQ(Graph2D->cmdZInput->text(), "T =  320 K");
+    // The keyboard is back in the diagram, which shows its own parameter caption.
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    EXPECT_EQ(Graph2D->cmdZInput->text(), " T = 320.00 K");
     EXPECT_EQ(LoadedInputProzessLinien(), nullptr);
 }
 
