@@ -1,0 +1,310 @@
+// Every working window and dialog of the main program, opened as a user opens them on the
+// sample project (propane, Peng-Robinson) with the main window maximized on a 1280 x 800
+// screen, at 96 and at 144 dpi: its frame lies inside the main window's area (a dialog inside
+// the screen), no control lies outside it, and no caption, title or value is cut.
+#include "MainProgramTestSupport.h"
+#include "UserInput.h"
+#include "WindowFitChecks.h"
+
+#include "calculation/frmCalcIn.h"
+#include "calculation/frmParinput.h"
+#include "calculation/frmQCalcOut.h"
+#include "curves/frmInputProzessLinien.h"
+#include "curves/frmTpVSInputBox.h"
+#include "diagram2d/Graph2DData.h"
+#include "diagram2d/Graph2DDesignControls.h"
+#include "diagram2d/frmQGraph2D.h"
+#include "diagram3d/frmGraph3D.h"
+#include "substance/frmQBankEdit.h"
+#include "substance/frmQModell.h"
+#include "substance/frmQStoffWahl.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <functional>
+
+namespace {
+
+using WindowFit::Faults;
+
+class WindowFitTable : public MainProgram {
+protected:
+    void SetUp() override
+    {
+        if (WindowFit::ScreenDpiOfThisRun() == 0)
+            GTEST_SKIP() << "runs on the screens of WindowFit.*";
+        MainProgram::SetUp();
+        boxSeen = [this](QMessageBox* box) {
+            boxFaults << Faults(box, QStringLiteral("message box \"%1\"").arg(box->windowTitle()));
+        };
+        startMaximized({programFile("Sample.QC6")});
+    }
+
+    void choose(const char* item) const
+    {
+        QAction* action = window->menuItem(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        settle();
+    }
+    void pressToolbarButton(int index) const
+    {
+        auto* button = window->findChild<QAction*>(QStringLiteral("Toolbar1.Button%1").arg(index));
+        ASSERT_TRUE(button && button->isEnabled()) << index;
+        button->trigger();
+        settle();
+    }
+    template <class Window>
+    Window* loaded(const char* name) const
+    {
+        return qobject_cast<Window*>(ui.window(QString::fromLatin1(name)));
+    }
+    // The faults of the loaded window name, or that it did not open.
+    QStringList faultsOf(const char* name, const QString& what) const
+    {
+        return faultsOf(ui.window(QString::fromLatin1(name)), what);
+    }
+    static QStringList faultsOf(QWidget* shown, const QString& what)
+    {
+        if (!shown || !shown->isVisible())
+            return {what + QStringLiteral(": did not open")};
+        return Faults(shown, what);
+    }
+    void expectNoFaults(const QStringList& faults) const
+    {
+        EXPECT_TRUE(faults.isEmpty()) << "at " << WindowFit::ScreenDpiOfThisRun() << " dpi:\n"
+                                      << faults.join('\n').toStdString();
+    }
+
+    // An item of a menu of the 2D window, opened as the user's click does.
+    void chooseIn2D(const char* menu, const QString& item) const
+    {
+        ASSERT_NE(Graph2D, nullptr);
+        emit Graph2D->findChild<QMenu*>(QString::fromLatin1(menu))->aboutToShow();
+        QAction* action = Graph2D->menuItem(item);
+        ASSERT_NE(action, nullptr) << item.toStdString();
+        ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+        action->trigger();
+        settle();
+    }
+    void chooseIn3D(const char* menu, const char* item) const
+    {
+        auto* graph3D = loaded<frmGraph3D>("frmGraph3D");
+        ASSERT_NE(graph3D, nullptr);
+        emit graph3D->findChild<QMenu*>(QString::fromLatin1(menu))->aboutToShow();
+        QAction* action = graph3D->menuItem(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+        settle();
+    }
+    // Types the realistic values into the visible boxes of the direct-input dialog (T/K,
+    // p/kPa, the density in kg/m^3 or the volume, the liquid density) and calculates.
+    void calculateTypedState(const QStringList& values)
+    {
+        frmParinput* input = LoadedDirectInput();
+        ASSERT_NE(input, nullptr);
+        for (int i = 0; i < 4; ++i)
+            if (input->par[i]->isVisible() && !input->par[i]->isReadOnly())
+                TypeInto(input->par[i], values[i]);
+        input->cmdParameter_OK->click();
+        settle();
+    }
+
+    QStringList boxFaults; // of the message boxes shown
+
+    struct Case {
+        const char* name; // the window's class
+        QString what;
+        std::function<void()> open;
+    };
+    QStringList faultsOfCases(const std::vector<Case>& cases) const
+    {
+        QStringList faults;
+        for (const Case& c : cases) {
+            c.open();
+            faults << faultsOf(c.name, c.what);
+        }
+        return faults;
+    }
+};
+
+TEST_F(WindowFitTable, SubstanceAndShellWindows)
+{
+    QStringList faults = faultsOf("frmQModell", QStringLiteral("model window"));
+    faults << faultsOfCases({
+        {"frmQStoffWahl", QStringLiteral("substance selection"), [this] { choose("mnuStoffwahl"); }},
+        {"frmReferenz", QStringLiteral("reference state"), [this] { pressToolbarButton(11); }},
+        {"frmJOBACK", QStringLiteral("Joback, formation"), [this] { choose("mnuData_JOBACK_bildung"); }},
+        {"frmJOBACK", QStringLiteral("Joback, heat capacities"), [this] { choose("mnuData_JOBACK_cpIdG"); }},
+        {"frmJOBACK", QStringLiteral("Joback, critical data"), [this] { choose("mnuData_Joback_CritData"); }},
+        {"frmQTextEdit", QStringLiteral("project information"), [this] { choose("mnuProjectStatus"); }},
+        {"frmQTextEdit", QStringLiteral("synonyms"),
+         [this] {
+             choose("mnuStoffwahl");
+             loaded<frmQStoffWahl>("frmQStoffWahl")->cmdSynonyme->click();
+             settle();
+         }},
+        {"frmBParInput", QStringLiteral("B-parameter input"),
+         [this] {
+             choose("mnuModel");
+             QComboBox* list = loaded<frmQModell>("frmQModell")->EOSKombi;
+             const int manual = list->findText(QStringLiteral("VIRIAL-EOS manual input"));
+             ASSERT_GE(manual, 0);
+             list->setCurrentIndex(manual);
+             emit list->activated(manual);
+             settle();
+         }},
+    });
+    choose("mnuData_EditDatenbank");
+    auto* editor = loaded<frmQBankEdit>("frmQBankEdit");
+    ASSERT_NE(editor, nullptr);
+    for (int page = 0; page < editor->SSTab1->count(); ++page) {
+        editor->SSTab1->setCurrentIndex(page);
+        settle();
+        faults << faultsOf("frmQBankEdit", QStringLiteral("editor page ") + editor->SSTab1->tabText(page));
+    }
+    expectNoFaults(faults + boxFaults);
+}
+
+// Each calculation of the calculation menu: its concept dialog where it has one, the
+// direct-input dialog, the result window with a calculated state of propane and with its
+// extended output, and the windows the result window opens.
+TEST_F(WindowFitTable, CalculationWindows)
+{
+    struct Calculation {
+        int item; // of the calculation menu
+        int type;
+    };
+    const QStringList state = {"300", "100", "1.8", "490"}; // propane vapour at 300 K, 100 kPa
+    const QStringList tank = {"1", "10", "", "300"};      // 10 kg in 1 m^3 at 300 K
+    QStringList faults, opened;
+    for (const Calculation& c : {Calculation{0, 1}, {2, 3}, {3, 13}, {5, 4}, {6, 5}, {8, 6}, {9, 7}, {11, 8}, {18, 11},
+                                 {16, 10}}) {
+        const QString what = QStringLiteral("calculation type %1, ").arg(c.type);
+        answers = {QMessageBox::No}; // T-p: no VLE
+        choose(QStringLiteral("mnuCalc(%1)").arg(c.item).toLatin1().constData());
+        if (frmCalcIn* conceptDialog = LoadedConceptDialog()) {
+            faults << faultsOf("frmCalcIn", what + QStringLiteral("concept dialog"));
+            conceptDialog->OK->click();
+            settle();
+        }
+        faults << faultsOf("frmParinput", what + QStringLiteral("direct input"));
+        calculateTypedState(c.type == 10 ? tank : state);
+        if (c.type == 10) {
+            faults << faultsOf("frmKessel", what + QStringLiteral("tank view"));
+            faults << faultsOf("frmQCalcOut", what + QStringLiteral("tank result"));
+            continue;
+        }
+        frmQCalcOut* result = LoadedResultWindow();
+        ASSERT_NE(result, nullptr) << what.toStdString();
+        faults << faultsOf("frmQCalcOut", what + QStringLiteral("result window"));
+        for (QCheckBox* extended : {result->chkUHS, result->ResPlus[1], result->ResPlus[2]})
+            if (extended->isVisible() && extended->isEnabled())
+                extended->click();
+        settle();
+        faults << faultsOf("frmQCalcOut", what + QStringLiteral("result window with extended output"));
+        // The windows the result window opens, each once.
+        const struct {
+            QPushButton* button;
+            const char* name;
+            const char* what;
+        } satellites[] = {{result->cmdIsoCalc, "frmIsoCalc", "iso calculator"},
+                          {result->cmdCEOSDiagnose, "frmCEOSDiagnose", "diagnosis of the cubic equation"},
+                          {result->cmdInfoSuperCrit, "frmPictureSuperCrit", "supercritical states"}};
+        for (const auto& satellite : satellites) {
+            if (opened.contains(satellite.name) || !satellite.button->isVisible() || !satellite.button->isEnabled())
+                continue;
+            satellite.button->click();
+            settle();
+            faults << faultsOf(satellite.name, what + QString::fromLatin1(satellite.what));
+            opened << satellite.name;
+        }
+        result->cmdCalc_OK->click(); // "Close"
+        settle();
+    }
+    expectNoFaults(faults + boxFaults);
+}
+
+// The 2D window with an isotherm and its curve-parameter box, the process-line dialog of each
+// kind, the design dialog with each page, and the 3D window with each of its panels.
+TEST_F(WindowFitTable, DiagramWindows)
+{
+    QStringList faults;
+    choose("mnuGraf_sub_cut(1)"); // isothermal p - v
+    faults << faultsOf(LoadedTpVSInputBox(), QStringLiteral("curve parameter"));
+    ASSERT_NE(LoadedTpVSInputBox(), nullptr);
+    TypeInto(LoadedTpVSInputBox()->rText, QStringLiteral("300"));
+    PressKey(Qt::Key_Return, QStringLiteral("\r"));
+    settle();
+    faults << faultsOf("frmQGraph2D", QStringLiteral("2D window"));
+    ASSERT_NE(Graph2D, nullptr);
+
+    for (int kind = 0; kind < 7; ++kind) {
+        chooseIn2D("mnuInsert", QStringLiteral("mnuAddProcessLine(%1)").arg(kind));
+        faults << faultsOf(LoadedInputProzessLinien(), QStringLiteral("process line %1").arg(kind));
+        UnloadInputProzessLinien();
+        settle();
+    }
+    chooseIn2D("mnuInsert", QStringLiteral("mnuMarkIsohygre"));
+    faults << faultsOf(LoadedInputProzessLinien(), QStringLiteral("line of constant vapour fraction"));
+    UnloadInputProzessLinien();
+
+    const std::pair<const char*, const char*> pages[] = {{"mnuDesign", "mnuDesignMore"},
+                                                         {"mnuDesign", "mnuKurvenDesign"},
+                                                         {"mnuDesign", "mnuTextDesign(1)"},
+                                                         {"mnuBildSenden", "mnuBild(1)"},
+                                                         {"mnuBildSenden", "mnuBild(2)"},
+                                                         {"mnuBildSenden", "mnuBild(3)"},
+                                                         {"mnuCoord", "mnuCoord"}};
+    for (const auto& [menu, item] : pages) {
+        chooseIn2D(menu, QString::fromLatin1(item));
+        QWidget* design = Graph2DDesign ? Graph2DDesign->dialogWindow() : nullptr;
+        ASSERT_NE(design, nullptr);
+        faults << Faults(design, QStringLiteral("design dialog page %1 (%2)").arg(Graph2DDesign->shownPage()).arg(item));
+        Graph2DDesign->FormGST_Hide(true);
+    }
+
+    choose("mnu3DSub(0)"); // p(v, T)
+    auto* graph3D = loaded<frmGraph3D>("frmGraph3D");
+    ASSERT_NE(graph3D, nullptr);
+    faults << faultsOf("frmGraph3D", QStringLiteral("3D window"));
+    for (int tab = 0; tab < graph3D->tab3DDesign->count(); ++tab) {
+        chooseIn3D("mnuDesign", "mnuDiagramLook");
+        graph3D->tab3DDesign->setCurrentIndex(tab);
+        settle();
+        faults << faultsOf("frmGraph3D", QStringLiteral("3D design panel ") + graph3D->tab3DDesign->tabText(tab));
+    }
+    graph3D->cmdCloseTab->click();
+    for (const char* item : {"mnuCoord3", "mnuTextDesign(1)", "mnuBild(1)", "mnuBild(2)", "mnuBild(3)"}) {
+        chooseIn3D(item == std::string("mnuCoord3") ? "mnuCoord3" : item[3] == 'T' ? "mnuDesign" : "mnuBild", item);
+        faults << faultsOf("frmGraph3D", QStringLiteral("3D window, ") + QString::fromLatin1(item));
+    }
+    expectNoFaults(faults + boxFaults);
+}
+
+} // namespace
+
+// The table above on a 1280 x 800 screen at 96 and at 144 dpi.
+TEST(WindowFit, EveryWindowFitsA1280x800ScreenAt96Dpi)
+{
+    if (WindowFit::ScreenDpiOfThisRun() != 0)
+        GTEST_SKIP() << "this is a run on another screen";
+    const WindowFit::ScreenRun run = WindowFit::RunOnScreen(QStringLiteral("WindowFitTable.*"), 1280, 800, 96);
+    EXPECT_TRUE(run.ok) << run.output.toStdString();
+}
+
+TEST(WindowFit, EveryWindowFitsA1280x800ScreenAt144Dpi)
+{
+    if (WindowFit::ScreenDpiOfThisRun() != 0)
+        GTEST_SKIP() << "this is a run on another screen";
+    const WindowFit::ScreenRun run = WindowFit::RunOnScreen(QStringLiteral("WindowFitTable.*"), 1280, 800, 144);
+    EXPECT_TRUE(run.ok) << run.output.toStdString();
+}
