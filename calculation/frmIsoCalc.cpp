@@ -7,6 +7,7 @@
 #include "calculation/frmParinput.h"
 #include "calculation/frmQCalcOut.h"
 #include "common/NumericBoxFilter.h"
+#include "common/ScreenFit.h"
 #include "common/WindowPlacement.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
@@ -108,7 +109,7 @@ void frmIsoCalc::buildControls()
         widget->setObjectName(name);
         return widget;
     };
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(ScrollingContents(this));
 
     auto* input = new QGroupBox(QStringLiteral(" Input of "), this);
     auto* inputLayout = new QVBoxLayout(input);

@@ -13,6 +13,7 @@
 #include "calculation/frmPictureSuperCrit.h"
 #include "calculation/WindowInstance.h"
 #include "common/FileDialogs.h"
+#include "common/ScreenFit.h"
 #include "common/WindowPlacement.h"
 #include "engine/ProgramData.h"
 #include "engine/ReferencePointProposal.h"
@@ -144,7 +145,7 @@ void frmQCalcOut::buildControls()
         widget->setObjectName(QString::fromLatin1(name));
         return widget;
     };
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(ScrollingContents(this));
 
     statusZeile = named(new QLabel(this), "statusZeile");
     grid->addWidget(statusZeile, 0, 0, 1, 2);

@@ -60,6 +60,10 @@ int PixelsToTwips(int pixels, const QWidget* widget);
 // stored rectangle comes back exactly as it was stored: windows do not creep. A window that
 // is open already is only made the active window, where the user left it.
 void ShowWorkingWindow(const QString& name, QWidget* window, const WindowPosition& pos);
+// A shown working window whose contents changed what they need: its frame grows to that
+// where it is smaller, and stays inside the frame area (moved, then shrunk). The frame calls
+// it; a window whose controls scroll (common/ScreenFit.h) shrinks to any area.
+void FitWorkingWindow(QWidget* window);
 // The frame rectangle of a working window in twips, as ShowWorkingWindow takes it back.
 WindowPosition WorkingWindowRect(const QWidget* window);
 // Stores where the window's frame stands into WindowPos[key] (its closing calls it): Left

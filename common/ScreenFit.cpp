@@ -1,0 +1,197 @@
+#include "common/ScreenFit.h"
+
+#include "common/WindowPlacement.h"
+
+#include <QEvent>
+#include <QVariant>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString ScrollingContentsName = QStringLiteral("scrollingContents");
+
+// The controls of a window, scrolled where the window is smaller than they need. It asks for
+// their whole size, and passes each change of what they need on to the window, which may
+// then grow.
+class ContentsScrollArea : public QScrollArea {
+public:
+    explicit ContentsScrollArea(QWidget* window) : QScrollArea(window)
+    {
+        setObjectName(ScrollingContentsName);
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        auto* contents = new QWidget;
+        contents->setObjectName(QStringLiteral("scrolledControls"));
+        setWidget(contents);
+    }
+    QSize contentsMinimum() const { return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()); }
+    QSize sizeHint() const override { return widget()->sizeHint().expandedTo(contentsMinimum()); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::event(event);
+    }
+};
+
+ContentsScrollArea* ScrollAreaOf(const QWidget* window)
+{
+    return window->findChild<ContentsScrollArea*>(ScrollingContentsName, Qt::FindDirectChildrenOnly);
+}
+
+QRect MovedThenShrunk(QRect rect, const QRect& area)
+{
+    rect.setWidth(std::min(rect.width(), area.width()));
+    rect.setHeight(std::min(rect.height(), area.height()));
+    rect.moveLeft(std::clamp(rect.left(), area.left(), area.right() + 1 - rect.width()));
+    rect.moveTop(std::clamp(rect.top(), area.top(), area.bottom() + 1 - rect.height()));
+    return rect;
+}
+
+// Moves, then shrinks, a window of its own into the available part of its screen.
+class ScreenKeeper : public QObject {
+public:
+    explicit ScreenKeeper(QWidget* window) : QObject(window), window_(window)
+    {
+        setObjectName(Name);
+        window->installEventFilter(this);
+    }
+    static constexpr const char* Name = "screenKeeper";
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == window_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+            keepInside();
+        return false;
+    }
+
+private:
+    void keepInside()
+    {
+        const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+        if (!screen || !window_->isVisible())
+            return;
+        const QRect frame = window_->frameGeometry();
+        // Before the window manager has framed the window, its title bar is not counted yet.
+        const int titleBar = frame.top() < window_->y() ? 0 : window_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const QRect framed = frame.adjusted(0, -titleBar, 0, 0);
+        const QRect kept = KeptInside(window_, framed, screen->availableGeometry());
+        if (kept == framed)
+            return;
+        const QSize decoration = framed.size() - window_->size();
+        window_->move(kept.topLeft() + QPoint(0, titleBar));
+        window_->resize(kept.size() - decoration);
+    }
+
+    QWidget* window_;
+};
+
+} // namespace
+
+QWidget* ScrollingContents(QWidget* window)
+{
+    const QList<QWidget*> placed = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    auto* scrolling = new ContentsScrollArea(window);
+    QWidget* contents = scrolling->widget();
+    for (QWidget* control : placed) {
+        if (control->isWindow())
+            continue;
+        const bool shown = !control->isHidden();
+        control->setParent(contents); // keeps its place, but hides it
+        control->setVisible(shown);
+    }
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrolling);
+    return contents;
+}
+
+QSize ContentsMinimum(const QWidget* window)
+{
+    if (const ContentsScrollArea* scrolling = ScrollAreaOf(window))
+        return scrolling->contentsMinimum();
+    return window->minimumSizeHint().expandedTo(window->minimumSize());
+}
+
+QSize ContentsGrowth(QWidget* window)
+{
+    const char* const lastSeen = "contentsMinimumSeen";
+    const QSize minimum = ContentsMinimum(window);
+    const QVariant before = window->property(lastSeen);
+    window->setProperty(lastSeen, minimum);
+    const QSize missing = (minimum - window->size()).expandedTo(QSize(0, 0));
+    if (!ScrollAreaOf(window) || !before.isValid())
+        return missing;
+    return missing.boundedTo((minimum - before.toSize()).expandedTo(QSize(0, 0)));
+}
+
+void SetContentsSize(QWidget* window, const QSize& size)
+{
+    ContentsScrollArea* scrolling = ScrollAreaOf(window);
+    if (!scrolling) {
+        window->setFixedSize(size);
+        return;
+    }
+    scrolling->widget()->setFixedSize(size);
+    window->resize(size);
+}
+
+QRect KeptInside(const QWidget* window, QRect frame, const QRect& area)
+{
+    if (area.isEmpty())
+        return frame;
+    if (const ContentsScrollArea* scrolling = ScrollAreaOf(window)) {
+        const int bar = scrolling->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrolling);
+        const QSize before = frame.size();
+        if (before.height() > area.height())
+            frame.setWidth(before.width() + bar);
+        if (before.width() > area.width())
+            frame.setHeight(before.height() + bar);
+    }
+    return MovedThenShrunk(frame, area);
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    if (!window->findChild<QObject*>(QString::fromLatin1(ScreenKeeper::Name), Qt::FindDirectChildrenOnly))
+        new ScreenKeeper(window);
+}
+
+int ScaledPixels(int pixels, const QWidget* widget)
+{
+    constexpr int TwipsPerPixelAt96Dpi = 15;
+    return TwipsToPixels(pixels * TwipsPerPixelAt96Dpi, widget);
+}
+
+int ValueBoxWidth(const QLineEdit* box, const QString& longestText)
+{
+    // QLineEdit keeps two pixels free on each side of its text, inside the frame and margins.
+    constexpr int InnerMargins = 4;
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const QMargins margins = box->textMargins() + box->contentsMargins();
+    return box->fontMetrics().horizontalAdvance(longestText) + 2 * frame + margins.left() + margins.right() +
+           InnerMargins + 1;
+}
+
+QString LongestNumberText(int significantDigits)
+{
+    constexpr int SingleDigits = 7; // more are a Double's, whose exponent has three digits
+    const int exponentDigits = significantDigits > SingleDigits ? 3 : 2;
+    return QStringLiteral("-8.") + QString(std::max(significantDigits - 1, 1), QLatin1Char('8')) +
+           QStringLiteral("E-") + QString(exponentDigits, QLatin1Char('8'));
+}
+
+void FitValueBox(QLineEdit* box, const QString& longestText)
+{
+    box->setMinimumWidth(ValueBoxWidth(box, longestText));
+}
