@@ -11,6 +11,7 @@
 #include "substance/EditorDrawButtons.h"
 #include "substance/ModelWindowServices.h"
 #include "common/NumericBoxFilter.h"
+#include "common/ScreenFit.h"
 #include "substance/PrivateDatabaseFile.h"
 #include "substance/SubstanceDatabase.h"
 #include "substance/SynonymList.h"
@@ -170,6 +171,8 @@ void frmQBankEdit::buildControls()
         else
             new CommaToPointFilter(DD[i]);
         connect(DD[i], &QLineEdit::textChanged, this, [this, i] { DD_Change(i); });
+        if (const std::string longest = LongestEditorText(EditorFieldOf(i).kind); !longest.empty())
+            FitValueBox(DD[i], QString::fromStdString(longest));
     }
     Label47 = new QLabel(QStringLiteral("Structure"), this);
     top->addWidget(new QLabel(QStringLiteral("Name of subst."), this), 0, 0);
