@@ -2,6 +2,9 @@
 
 #include "common/WindowPlacement.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QVariant>
 #include <QGuiApplication>
@@ -9,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,7 +61,27 @@ QRect MovedThenShrunk(QRect rect, const QRect& area)
     return rect;
 }
 
-// Moves, then shrinks, a window of its own into the available part of its screen.
+// The outer width at which the title bar of window shows its whole title: the title in the
+// title font and what the bar's icon and buttons take beside it.
+int TitleBarWidth(const QWidget* window)
+{
+    const QString title = window->windowTitle().trimmed();
+    if (title.isEmpty())
+        return 0;
+    QStyleOptionTitleBar bar;
+    bar.initFrom(window);
+    bar.text = title;
+    bar.titleBarFlags = window->windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    bar.subControls = QStyle::SC_All;
+    constexpr int SomeWidth = 1000;
+    bar.rect = QRect(0, 0, SomeWidth, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window));
+    const QRect label = window->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, window);
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    return metrics.horizontalAdvance(title) + SomeWidth - label.width();
+}
+
+// Moves, then shrinks, a window of its own into the available part of its screen; it is at
+// least as wide as its title, where the screen has the room.
 class ScreenKeeper : public QObject {
 public:
     explicit ScreenKeeper(QWidget* window) : QObject(window), window_(window)
@@ -70,12 +94,24 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (object == window_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        if (object != window_)
+            return false;
+        if (event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange)
+            widenForTitle();
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
             keepInside();
         return false;
     }
 
 private:
+    void widenForTitle()
+    {
+        const int decoration = window_->frameGeometry().width() - window_->width();
+        const int missing = TitleBarWidth(window_) - decoration - window_->width();
+        if (missing > 0)
+            window_->resize(window_->width() + missing, window_->height());
+    }
+
     void keepInside()
     {
         const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
@@ -161,6 +197,35 @@ QRect KeptInside(const QWidget* window, QRect frame, const QRect& area)
     return MovedThenShrunk(frame, area);
 }
 
+std::optional<QRect> NearestFreePlace(const QSize& size, const QPoint& wanted, const QRect& area,
+                                      const QList<QRect>& avoid)
+{
+    // The nearest free place touches the area's edges or those of a rectangle to avoid, or
+    // it is the wanted place itself: only those lefts and tops need trying.
+    QList<int> lefts{wanted.x(), area.left(), area.right() + 1 - size.width()};
+    QList<int> tops{wanted.y(), area.top(), area.bottom() + 1 - size.height()};
+    for (const QRect& covered : avoid) {
+        lefts << covered.left() - size.width() << covered.right() + 1;
+        tops << covered.top() - size.height() << covered.bottom() + 1;
+    }
+    std::optional<QRect> nearest;
+    qint64 nearestDistance = 0;
+    for (int left : lefts) {
+        for (int top : tops) {
+            const QRect place(QPoint(left, top), size);
+            if (!area.contains(place) ||
+                std::any_of(avoid.begin(), avoid.end(), [&](const QRect& covered) { return covered.intersects(place); }))
+                continue;
+            const qint64 dx = left - wanted.x(), dy = top - wanted.y();
+            if (!nearest || dx * dx + dy * dy < nearestDistance) {
+                nearest = place;
+                nearestDistance = dx * dx + dy * dy;
+            }
+        }
+    }
+    return nearest;
+}
+
 void KeepOnScreen(QWidget* window)
 {
     if (!window->findChild<QObject*>(QString::fromLatin1(ScreenKeeper::Name), Qt::FindDirectChildrenOnly))
@@ -183,15 +248,23 @@ int ValueBoxWidth(const QLineEdit* box, const QString& longestText)
            InnerMargins + 1;
 }
 
-QString LongestNumberText(int significantDigits)
-{
-    constexpr int SingleDigits = 7; // more are a Double's, whose exponent has three digits
-    const int exponentDigits = significantDigits > SingleDigits ? 3 : 2;
-    return QStringLiteral("-8.") + QString(std::max(significantDigits - 1, 1), QLatin1Char('8')) +
-           QStringLiteral("E-") + QString(exponentDigits, QLatin1Char('8'));
-}
-
 void FitValueBox(QLineEdit* box, const QString& longestText)
 {
     box->setMinimumWidth(ValueBoxWidth(box, longestText));
+}
+
+void FitBoxesToTheirTexts(QWidget* container)
+{
+    for (QLineEdit* box : container->findChildren<QLineEdit*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(box->parentWidget()) || qobject_cast<QComboBox*>(box->parentWidget()))
+            continue;
+        const int before = box->minimumWidth();
+        FitValueBox(box, box->text());
+        if (!box->hasFocus())
+            box->setCursorPosition(0);
+        // The layouts up to container learn the new width now, not after the next events.
+        if (box->minimumWidth() != before)
+            for (QWidget* widget = box; widget && widget != container; widget = widget->parentWidget())
+                widget->updateGeometry();
+    }
 }

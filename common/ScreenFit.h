@@ -6,8 +6,11 @@
 // longest text of its format, showing the start of a text that is longer still.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
+
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -38,14 +41,18 @@ QRect KeptInside(const QWidget* window, QRect frame, const QRect& area);
 // Calling it again changes nothing.
 void KeepOnScreen(QWidget* window);
 
+// The place nearest to wanted (its top left corner) for a rectangle of size inside area that
+// covers none of the rectangles in avoid; none where there is no such place.
+std::optional<QRect> NearestFreePlace(const QSize& size, const QPoint& wanted, const QRect& area,
+                                      const QList<QRect>& avoid);
+
 // pixels at 96 dpi as pixels at the logical dpi of widget's screen.
 int ScaledPixels(int pixels, const QWidget* widget);
 
 // The width box needs to show longestText whole (inside its frame and margins).
 int ValueBoxWidth(const QLineEdit* box, const QString& longestText);
-// The longest text a number of the program's display style shows with significantDigits
-// digits: sign, digits, point and exponent, two digits for a Single (7 digits,
-// "-8.888888E-88"), three for a Double.
-QString LongestNumberText(int significantDigits);
 // box at least as wide as longestText needs.
 void FitValueBox(QLineEdit* box, const QString& longestText);
+// Every text box in container (not those of spin boxes and lists) at least as wide as the
+// text it holds, and showing the start of it where the box does not have the keyboard.
+void FitBoxesToTheirTexts(QWidget* container);

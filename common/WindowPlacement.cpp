@@ -166,6 +166,21 @@ void FitWorkingWindow(QWidget* window)
         SetFrameRect(frame, fitted);
 }
 
+QRect WorkingArea(const QWidget* window)
+{
+    return AreaFor(FrameOf(window));
+}
+
+QRect RectInWorkingArea(const QWidget* window, const QWidget* widget)
+{
+    const QWidget* frame = FrameOf(window);
+    if (widget == window)
+        return frame->frameGeometry();
+    if (frame->isWindow())
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return QRect(widget->mapTo(frame, QPoint(0, 0)) + frame->pos(), widget->size());
+}
+
 WindowPosition WorkingWindowRect(const QWidget* window)
 {
     const QRect rect = FrameOf(window)->frameGeometry();

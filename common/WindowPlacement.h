@@ -64,6 +64,11 @@ void ShowWorkingWindow(const QString& name, QWidget* window, const WindowPositio
 // where it is smaller, and stays inside the frame area (moved, then shrunk). The frame calls
 // it; a window whose controls scroll (common/ScreenFit.h) shrinks to any area.
 void FitWorkingWindow(QWidget* window);
+// The area a working window keeps inside (the frame area, or the available part of the
+// screen for a window on its own) and, in the same pixel coordinates, the window's frame
+// (widget == window) or one of its controls.
+QRect WorkingArea(const QWidget* window);
+QRect RectInWorkingArea(const QWidget* window, const QWidget* widget);
 // The frame rectangle of a working window in twips, as ShowWorkingWindow takes it back.
 WindowPosition WorkingWindowRect(const QWidget* window);
 // Stores where the window's frame stands into WindowPos[key] (its closing calls it): Left
