@@ -1,6 +1,7 @@
 #include "diagram2d_design/frmQGraph2D_Gestaltung.h"
 
 #include "common/NumericBoxFilter.h"
+#include "common/ScreenFit.h"
 #include "diagram2d/Diagram.h"
 #include "diagram2d/Graph2DRules.h"
 #include "diagram2d/Graph2DServices.h"
@@ -163,13 +164,10 @@ frmQGraph2D_Gestaltung::frmQGraph2D_Gestaltung() : QDialog(nullptr, Qt::Tool | Q
         layout->setContentsMargins(3, 2, 3, 2);
         layout->setSpacing(2);
     }
-    // A page keeps its size unless the screen's fonts need more room: no caption is cut.
     int page = 0;
-    for (QGroupBox* frame : {fraTabs, fraKurven, fraPunkte, fraSchrift, fraPrintIt, fraCoordInput}) {
-        const QSize size(TwipsToPixels(PageSizes[page].width, this), TwipsToPixels(PageSizes[page].height, this));
-        frame->setFixedSize(size.expandedTo(frame->minimumSizeHint()));
-        ++page;
-    }
+    for (QGroupBox* frame : {fraTabs, fraKurven, fraPunkte, fraSchrift, fraPrintIt, fraCoordInput})
+        fitPage(frame, page++);
+    KeepOnScreen(this);
     for (QPushButton* close : {cmdTabsGST_Close, cmdKurvenGST_Close, cmdPunkteGST_Close, cmdSchriftGST_Close,
                                cmdPrintGST_Close, cmdCoordGST_Close})
         connect(close, &QPushButton::clicked, this, [this] { FormGST_Hide(true); });
@@ -556,7 +554,9 @@ void frmQGraph2D_Gestaltung::buildOutputPage()
     QGridLayout* g = Grid(fraPrintIt);
     QGroupBox* tip = Named(Frame(" Tip "), QStringLiteral("frHinweis"));
     auto* t = new QVBoxLayout(tip);
-    t->addWidget(Named(new QLabel, QStringLiteral("Label45")));
+    QLabel* tipText = Named(new QLabel, QStringLiteral("Label45"));
+    tipText->setWordWrap(true);
+    t->addWidget(tipText);
     g->addWidget(tip, 0, 0, 1, 2);
     QGroupBox* position = Named(Frame("position"), QStringLiteral("frPrintPos"));
     auto* p = new QGridLayout(position);
@@ -668,9 +668,19 @@ void frmQGraph2D_Gestaltung::SizeToPage(QWidget* frame)
             break;
         ++page;
     }
+    FitBoxesToTheirTexts(frame);
+    fitPage(frame, page);
     rect_.Width = PageSizes[page].width + DialogExtraWidth;
     rect_.Height = PageSizes[page].height + DialogExtraHeight;
     applyRect(frame);
+}
+
+// A page keeps its size unless the screen's fonts or its texts need more room: no caption
+// and no text is cut.
+void frmQGraph2D_Gestaltung::fitPage(QWidget* frame, int page)
+{
+    const QSize size(TwipsToPixels(PageSizes[page].width, this), TwipsToPixels(PageSizes[page].height, this));
+    frame->setFixedSize(size.expandedTo(frame->minimumSizeHint()));
 }
 
 // The window at rect_: its frame at the place, its inside never smaller than the page.
