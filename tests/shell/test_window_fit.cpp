@@ -8,6 +8,7 @@
 
 #include "calculation/frmCalcIn.h"
 #include "calculation/frmParinput.h"
+#include "calculation/frmPictureSuperCrit.h"
 #include "calculation/frmQCalcOut.h"
 #include "curves/frmInputProzessLinien.h"
 #include "curves/frmTpVSInputBox.h"
@@ -21,7 +22,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QComboBox>
@@ -33,6 +38,32 @@
 namespace {
 
 using WindowFit::Faults;
+
+QRect OnScreen(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// The picture of the supercritical states beside the result window: where the area leaves it
+// room (96 dpi), it covers none of the result window's buttons and boxes; its Close button
+// never covers the sketch.
+QStringList PictureFaults(const frmPictureSuperCrit* picture, const frmQCalcOut* result)
+{
+    QStringList faults;
+    if (OnScreen(picture->cmdClose).intersects(OnScreen(picture->picture)))
+        faults << QStringLiteral("supercritical states: Close covers the sketch");
+    if (WindowFit::ScreenDpiOfThisRun() != 96)
+        return faults;
+    const QRect frame = OnScreen(picture->parentWidget());
+    for (const QWidget* control : result->findChildren<QWidget*>()) {
+        const bool kept = qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
+                          qobject_cast<const QGroupBox*>(control);
+        if (kept && control->isVisible() && OnScreen(control).intersects(frame))
+            faults << QStringLiteral("supercritical states: covers %1 \"%2\" of the result window")
+                          .arg(control->metaObject()->className(), control->objectName());
+    }
+    return faults;
+}
 
 class WindowFitTable : public MainProgram {
 protected:
@@ -226,6 +257,8 @@ TEST_F(WindowFitTable, CalculationWindows)
             settle();
             faults << faultsOf(satellite.name, what + QString::fromLatin1(satellite.what));
             opened << satellite.name;
+            if (frmPictureSuperCrit* picture = LoadedPictureSuperCrit(); picture && satellite.button == result->cmdInfoSuperCrit)
+                faults << PictureFaults(picture, result);
         }
         result->cmdCalc_OK->click(); // "Close"
         settle();
@@ -244,8 +277,18 @@ TEST_F(WindowFitTable, DiagramWindows)
     TypeInto(LoadedTpVSInputBox()->rText, QStringLiteral("300"));
     PressKey(Qt::Key_Return, QStringLiteral("\r"));
     settle();
-    faults << faultsOf("frmQGraph2D", QStringLiteral("2D window"));
     ASSERT_NE(Graph2D, nullptr);
+    // The mouse over the chart: the read-out shows beside the buttons.
+    QWidget* surface = Graph2D->Chart2D1;
+    for (QWidget* child : Graph2D->Chart2D1->findChildren<QWidget*>())
+        if (child->inherits("QCustomPlot"))
+            surface = child;
+    const QPoint centre = surface->rect().center();
+    QMouseEvent move(QEvent::MouseMove, QPointF(centre), QPointF(surface->mapToGlobal(centre)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+    settle();
+    faults << faultsOf("frmQGraph2D", QStringLiteral("2D window"));
 
     for (int kind = 0; kind < 7; ++kind) {
         chooseIn2D("mnuInsert", QStringLiteral("mnuAddProcessLine(%1)").arg(kind));
@@ -268,7 +311,7 @@ TEST_F(WindowFitTable, DiagramWindows)
         chooseIn2D(menu, QString::fromLatin1(item));
         QWidget* design = Graph2DDesign ? Graph2DDesign->dialogWindow() : nullptr;
         ASSERT_NE(design, nullptr);
-        faults << Faults(design, QStringLiteral("design dialog page %1 (%2)").arg(Graph2DDesign->shownPage()).arg(item));
+        faults << faultsOf(design, QStringLiteral("design dialog page %1 (%2)").arg(Graph2DDesign->shownPage()).arg(item));
         Graph2DDesign->FormGST_Hide(true);
     }
 
