@@ -61,25 +61,6 @@ QRect MovedThenShrunk(QRect rect, const QRect& area)
     return rect;
 }
 
-// The outer width at which the title bar of window shows its whole title: the title in the
-// title font and what the bar's icon and buttons take beside it.
-int TitleBarWidth(const QWidget* window)
-{
-    const QString title = window->windowTitle().trimmed();
-    if (title.isEmpty())
-        return 0;
-    QStyleOptionTitleBar bar;
-    bar.initFrom(window);
-    bar.text = title;
-    bar.titleBarFlags = window->windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    bar.subControls = QStyle::SC_All;
-    constexpr int SomeWidth = 1000;
-    bar.rect = QRect(0, 0, SomeWidth, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window));
-    const QRect label = window->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, window);
-    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
-    return metrics.horizontalAdvance(title) + SomeWidth - label.width();
-}
-
 // Moves, then shrinks, a window of its own into the available part of its screen; it is at
 // least as wide as its title, where the screen has the room.
 class ScreenKeeper : public QObject {
@@ -133,6 +114,24 @@ private:
 };
 
 } // namespace
+
+int TitleBarWidth(const QWidget* window)
+{
+    const QString title = window->windowTitle().trimmed();
+    if (title.isEmpty())
+        return 0;
+    QStyleOptionTitleBar bar;
+    bar.initFrom(window);
+    bar.text = title;
+    bar.titleBarFlags = window->windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    bar.subControls = QStyle::SC_All;
+    constexpr int SomeWidth = 1000;
+    bar.rect = QRect(0, 0, SomeWidth, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window));
+    const QRect label = window->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, window);
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true); // as window managers draw titles
+    return QFontMetrics(font).horizontalAdvance(title) + SomeWidth - label.width();
+}
 
 QWidget* ScrollingContents(QWidget* window)
 {
