@@ -259,7 +259,7 @@ inline QStringList FrameOutside(QWidget* window, const QString& what)
 
 // The title of window (of its subwindow in a main window's area) where its title bar cuts it:
 // the bar as the style draws a subwindow's, with the window's buttons, in the title font (a
-// window manager's bar is much alike).
+// window manager's bar is much alike, its title bold).
 inline QStringList CutTitle(QWidget* window, const QString& what)
 {
     QWidget* frame = window->window();
@@ -276,7 +276,9 @@ inline QStringList CutTitle(QWidget* window, const QString& what)
     bar.rect = QRect(0, 0, frame->frameGeometry().width(),
                      frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
     const int has = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame).width();
-    const int needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(frame->isWindow());
+    const int needed = QFontMetrics(font).horizontalAdvance(title);
     if (needed <= has)
         return {};
     return {Cut(what + QStringLiteral(" (title)"), title, needed, has)};

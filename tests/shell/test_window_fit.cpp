@@ -16,16 +16,19 @@
 #include "diagram2d/Graph2DDesignControls.h"
 #include "diagram2d/frmQGraph2D.h"
 #include "diagram3d/frmGraph3D.h"
+#include "shell/MainMenuHandlers.h"
 #include "substance/frmQBankEdit.h"
 #include "substance/frmQModell.h"
 #include "substance/frmQStoffWahl.h"
 
 #include <QAction>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -205,6 +208,30 @@ TEST_F(WindowFitTable, SubstanceAndShellWindows)
     expectNoFaults(faults + boxFaults);
 }
 
+// On a real 1280 x 800 screen the main window has less room than here: the window manager's
+// title bar and a panel take about 40 pixels. The model window, taller than what is left at
+// 144 dpi, shrinks to the area, and its bottom row scrolls into sight.
+TEST_F(WindowFitTable, ModelWindowInTheAreaOfAScreenWithTitleBarAndPanel)
+{
+    window->showNormal();
+    window->setGeometry(window->screen()->availableGeometry().adjusted(0, 20, 0, -20));
+    settle();
+    frameOf("frmQModell")->close();
+    settle();
+    choose("mnuModel");
+    auto* models = loaded<frmQModell>("frmQModell");
+    ASSERT_NE(models, nullptr);
+    QStringList faults = Faults(models, QStringLiteral("model window"));
+    for (QPushButton* bottom : {models->cmdEditDatenBank, models->cmdEsc}) {
+        if (auto* scrolling = models->findChild<QScrollArea*>())
+            scrolling->ensureWidgetVisible(bottom, 0, 0);
+        settle();
+        if (bottom->visibleRegion().boundingRect().size() != bottom->size())
+            faults << QStringLiteral("model window: \"%1\" cannot be brought into sight").arg(bottom->text());
+    }
+    expectNoFaults(faults + boxFaults);
+}
+
 // Each calculation of the calculation menu: its concept dialog where it has one, the
 // direct-input dialog, the result window with a calculated state of propane and with its
 // extended output, and the windows the result window opens.
@@ -314,6 +341,14 @@ TEST_F(WindowFitTable, DiagramWindows)
         faults << faultsOf(design, QStringLiteral("design dialog page %1 (%2)").arg(Graph2DDesign->shownPage()).arg(item));
         Graph2DDesign->FormGST_Hide(true);
     }
+    // An inverted coordinate range: the message box "INPUT ERROR".
+    chooseIn2D("mnuCoord", QStringLiteral("mnuCoord"));
+    Graph2DDesign->coord[1]->setText(QStringLiteral("100"));
+    Graph2DDesign->coord[2]->setText(QStringLiteral("1"));
+    Graph2DDesign->cmdCoord_OK->click();
+    settle();
+    EXPECT_FALSE(boxFaults.isEmpty() && messages.empty()) << "no message box";
+    Graph2DDesign->FormGST_Hide(true);
 
     choose("mnu3DSub(0)"); // p(v, T)
     auto* graph3D = loaded<frmGraph3D>("frmGraph3D");
@@ -330,6 +365,40 @@ TEST_F(WindowFitTable, DiagramWindows)
         chooseIn3D(item == std::string("mnuCoord3") ? "mnuCoord3" : item[3] == 'T' ? "mnuDesign" : "mnuBild", item);
         faults << faultsOf("frmGraph3D", QStringLiteral("3D window, ") + QString::fromLatin1(item));
     }
+    expectNoFaults(faults + boxFaults);
+}
+
+// The main window's menu bar, the options dialog, the own file dialog and the message boxes.
+TEST_F(WindowFitTable, MainWindowDialogsAndMessages)
+{
+    QStringList faults;
+    // Every item of the menu bar in sight, none behind the overflow arrow.
+    const QMenuBar* bar = window->menuBar();
+    for (QAction* item : bar->actions())
+        if (item->isVisible() && !bar->rect().contains(bar->actionGeometry(item)))
+            faults << QStringLiteral("menu bar: \"%1\" is hidden").arg(item->text());
+    if (const auto* overflow = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button")); overflow && overflow->isVisible())
+        faults << QStringLiteral("menu bar: items behind the overflow arrow");
+    for (const auto& [item, what] : {std::pair{"mnuOptions", "options"}, {"mnuData_LoadProject", "file dialog"}}) {
+        bool seen = false;
+        AnswerNextModal([&, what = QString::fromLatin1(what)](QWidget* dialog) {
+            faults << Faults(dialog, what);
+            seen = true;
+        });
+        choose(item);
+        EXPECT_TRUE(seen) << item;
+    }
+    // "Execution not possible": the liquid density with a virial equation.
+    choose("mnuModel");
+    QComboBox* list = loaded<frmQModell>("frmQModell")->EOSKombi;
+    const int virial = list->findText(QStringLiteral("VIRIAL-EOS Berthelot"));
+    ASSERT_GE(virial, 0);
+    list->setCurrentIndex(virial);
+    emit list->activated(virial);
+    settle();
+    MainMenu::mnuCalc_Click(1);
+    settle();
+    ASSERT_FALSE(messages.empty());
     expectNoFaults(faults + boxFaults);
 }
 
