@@ -77,14 +77,31 @@ protected:
     {
         if (object != window_)
             return false;
-        if (event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange)
+        switch (event->type()) {
+        case QEvent::Show:
+            growToContents();
             widenForTitle();
-        if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
             keepInside();
+            if (!framed())
+                placedFrame_ = window_->pos();
+            break;
+        case QEvent::WindowTitleChange:
+            widenForTitle();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            framePlaced();
+            keepInside();
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
+    bool framed() const { return window_->frameGeometry().top() < window_->geometry().top(); }
+
     void widenForTitle()
     {
         const int decoration = window_->frameGeometry().width() - window_->width();
@@ -93,23 +110,45 @@ private:
             window_->resize(window_->width() + missing, window_->height());
     }
 
+    // Showing a window sizes it to at most two thirds of the screen: one whose controls scroll
+    // takes all they need, where the screen has the room.
+    void growToContents()
+    {
+        if (ScrollAreaOf(window_))
+            window_->resize(window_->size().expandedTo(window_->sizeHint()));
+    }
+
+    // A window manager may put the inside of a window shown for the first time where its
+    // frame was placed, the title bar above it (over the main window's toolbar): once the
+    // frame is known, it goes back to its place.
+    void framePlaced()
+    {
+        if (!placedFrame_ || !framed())
+            return;
+        const QPoint placed = *placedFrame_;
+        placedFrame_.reset();
+        if (window_->pos() != placed)
+            window_->move(placed);
+    }
+
     void keepInside()
     {
         const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
         if (!screen || !window_->isVisible())
             return;
-        const QRect frame = window_->frameGeometry();
-        // Before the window manager has framed the window, its title bar is not counted yet.
-        const int titleBar = frame.top() < window_->y() ? 0 : window_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-        const QRect framed = frame.adjusted(0, -titleBar, 0, 0);
-        const QRect kept = KeptInside(window_, framed, screen->availableGeometry());
-        if (kept == framed)
+        // Before the window manager has framed the window, its title bar is still to come.
+        QRect frame = window_->frameGeometry();
+        if (!framed())
+            frame.setHeight(frame.height() + window_->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        const QRect kept = KeptInside(window_, frame, screen->availableGeometry());
+        if (kept == frame)
             return;
-        const QSize decoration = framed.size() - window_->size();
-        window_->move(kept.topLeft() + QPoint(0, titleBar));
+        const QSize decoration = frame.size() - window_->size();
+        window_->move(kept.topLeft()); // a window's position is that of its frame
         window_->resize(kept.size() - decoration);
     }
 
+    std::optional<QPoint> placedFrame_;
     QWidget* window_;
 };
 

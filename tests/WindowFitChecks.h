@@ -319,6 +319,8 @@ inline ScreenRun RunOnScreen(const QString& filter, int width, int height, int d
     environment.remove(QStringLiteral("GTEST_SHUFFLE"));
     QProcess run;
     run.setProcessEnvironment(environment);
+    // Not the folder this run stands in: an earlier case may have removed it.
+    run.setWorkingDirectory(QCoreApplication::applicationDirPath());
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
     if (!run.waitForFinished(600000)) {

@@ -118,6 +118,17 @@ protected:
                                       << faults.join('\n').toStdString();
     }
 
+    // The equation of state chosen in the model window's list, as the user does.
+    void chooseEquation(const QString& name) const
+    {
+        choose("mnuModel");
+        QComboBox* list = loaded<frmQModell>("frmQModell")->EOSKombi;
+        const int index = list->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+        settle();
+    }
     // An item of a menu of the 2D window, opened as the user's click does.
     void chooseIn2D(const char* menu, const QString& item) const
     {
@@ -187,15 +198,7 @@ TEST_F(WindowFitTable, SubstanceAndShellWindows)
              settle();
          }},
         {"frmBParInput", QStringLiteral("B-parameter input"),
-         [this] {
-             choose("mnuModel");
-             QComboBox* list = loaded<frmQModell>("frmQModell")->EOSKombi;
-             const int manual = list->findText(QStringLiteral("VIRIAL-EOS manual input"));
-             ASSERT_GE(manual, 0);
-             list->setCurrentIndex(manual);
-             emit list->activated(manual);
-             settle();
-         }},
+         [this] { chooseEquation(QStringLiteral("VIRIAL-EOS manual input")); }},
     });
     choose("mnuData_EditDatenbank");
     auto* editor = loaded<frmQBankEdit>("frmQBankEdit");
@@ -389,13 +392,7 @@ TEST_F(WindowFitTable, MainWindowDialogsAndMessages)
         EXPECT_TRUE(seen) << item;
     }
     // "Execution not possible": the liquid density with a virial equation.
-    choose("mnuModel");
-    QComboBox* list = loaded<frmQModell>("frmQModell")->EOSKombi;
-    const int virial = list->findText(QStringLiteral("VIRIAL-EOS Berthelot"));
-    ASSERT_GE(virial, 0);
-    list->setCurrentIndex(virial);
-    emit list->activated(virial);
-    settle();
+    chooseEquation(QStringLiteral("VIRIAL-EOS Berthelot"));
     MainMenu::mnuCalc_Click(1);
     settle();
     ASSERT_FALSE(messages.empty());
