@@ -192,12 +192,15 @@ MsgAnswer QtUserInterface::message(const std::string& text, const std::string& t
 bool QtUserInterface::inputBox(const std::string& prompt, const std::string& title,
                                const std::string& defaultText, std::string& answer)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(dialogParent(), ToQt(title), MessageText(prompt),
-                                               QLineEdit::Normal, ToQt(defaultText), &accepted);
-    if (accepted)
-        answer = text.toStdString();
-    return accepted;
+    QInputDialog box(dialogParent());
+    box.setWindowTitle(ToQt(title));
+    box.setLabelText(MessageText(prompt));
+    box.setTextValue(ToQt(defaultText));
+    KeepOnScreen(&box); // and as wide as its title
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    answer = box.textValue().toStdString();
+    return true;
 }
 
 void QtUserInterface::beep()
