@@ -199,7 +199,8 @@ void frmQCalcOut::buildControls()
     fraCalcErweitert = named(new QGroupBox(QStringLiteral("Extended calculation"), this), "fraCalcErweitert");
     auto* extended = new QVBoxLayout(fraCalcErweitert);
     chkUHS = named(new QCheckBox(QStringLiteral("thermod. functions h, s, g, u, a ..."), fraCalcErweitert), "chkUHS");
-    ResPlus[1] = named(new QCheckBox(QStringLiteral("diff. Joule-Thomson coefficients, fugacity coefficients, "
+    // Two lines, so that the window fits a small screen without scrolling sideways.
+    ResPlus[1] = named(new QCheckBox(QStringLiteral("diff. Joule-Thomson coefficients, fugacity coefficients,\n"
                                                     "mechanical coefficients, residual functions"),
                                      fraCalcErweitert),
                        "ResPlus1");
