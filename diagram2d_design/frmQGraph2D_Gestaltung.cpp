@@ -74,7 +74,7 @@ QPushButton* Button(const QString& name, const char* caption)
 QPushButton* Swatch(const QString& name, const char* caption = "")
 {
     QPushButton* button = Button(name, caption);
-    button->setFixedSize(32, 20);
+    button->setFixedSize(ScaledPixels(32, button), ScaledPixels(20, button));
     return button;
 }
 
@@ -88,7 +88,7 @@ QScrollBar* Bar(const QString& name, int min, int max, int step = 3)
     auto* bar = Named(new QScrollBar(Qt::Horizontal), name);
     bar->setRange(min, max);
     bar->setSingleStep(step);
-    bar->setMinimumWidth(60);
+    bar->setMinimumWidth(ScaledPixels(60, bar));
     return bar;
 }
 
@@ -160,9 +160,10 @@ frmQGraph2D_Gestaltung::frmQGraph2D_Gestaltung() : QDialog(nullptr, Qt::Tool | Q
     buildCoordinatePage();
     for (QGroupBox* frame : {fraTabs, fraKurven, fraPunkte, fraSchrift, fraPrintIt, fraCoordInput})
         frame->setParent(this);
+    const int narrow = ScaledPixels(2, this), wide = ScaledPixels(3, this);
     for (QLayout* layout : findChildren<QLayout*>()) {
-        layout->setContentsMargins(3, 2, 3, 2);
-        layout->setSpacing(2);
+        layout->setContentsMargins(wide, narrow, wide, narrow);
+        layout->setSpacing(narrow);
     }
     int page = 0;
     for (QGroupBox* frame : {fraTabs, fraKurven, fraPunkte, fraSchrift, fraPrintIt, fraCoordInput})
@@ -304,7 +305,7 @@ void frmQGraph2D_Gestaltung::buildGeneralPage()
         p->addWidget(scrLegH = Bar(QStringLiteral("scrLegH"), 0, 2000, 5));
         scrlegV = Named(new QScrollBar(Qt::Vertical), QStringLiteral("scrlegV"));
         scrlegV->setRange(0, 2000);
-        scrlegV->setFixedHeight(50);
+        scrlegV->setFixedHeight(ScaledPixels(50, scrlegV));
         p->addWidget(scrlegV);
         g->addWidget(position, 0, 2, 2, 1);
         g->addWidget(cmdLegFont = Button(QStringLiteral("cmdLegFont"), "Font"), 2, 2);
@@ -527,9 +528,9 @@ void frmQGraph2D_Gestaltung::buildTextPage()
     VScroll1 = Named(new QScrollBar(Qt::Vertical), QStringLiteral("VScroll1"));
     VScroll1->setRange(0, 800);
     VScroll1->setSingleStep(3);
-    VScroll1->setFixedHeight(40);
+    VScroll1->setFixedHeight(ScaledPixels(40, VScroll1));
     p->addWidget(VScroll1);
-    HScroll1->setMaximumWidth(70);
+    HScroll1->setMaximumWidth(ScaledPixels(70, HScroll1));
     g->addWidget(position, 1, 0, 3, 1);
     g->addWidget(Label60 = Named(Caption("background bolor"), QStringLiteral("Label60")), 1, 1);
     g->addWidget(cmdSchriftHFarbe = Swatch(QStringLiteral("cmdSchriftHFarbe")), 2, 1);
@@ -584,7 +585,7 @@ void frmQGraph2D_Gestaltung::buildOutputPage()
     f->addWidget(cmbGraphFormat = Named(new QComboBox, QStringLiteral("cmbGraphFormat")), 1);
     g->addWidget(format, 2, 0, 1, 2);
     for (QLineEdit* box : {txtLeft_in_cm, txtTop_in_cm, txtWidth_in_cm, txtHeight_in_cm})
-        box->setMaximumWidth(32);
+        box->setMaximumWidth(ScaledPixels(32, box));
     g->setColumnStretch(1, 1);
     g->addLayout(Row({cmdPrint = Button(QStringLiteral("cmdPrint"), "Execute"), nullptr,
                       cmdPrintGST_Close = Button(QStringLiteral("cmdPrintGST_Close"), "Close")}),
