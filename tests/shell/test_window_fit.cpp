@@ -7,6 +7,7 @@
 #include "WindowFitChecks.h"
 
 #include "calculation/frmCalcIn.h"
+#include "calculation/frmIsoCalc.h"
 #include "calculation/frmParinput.h"
 #include "calculation/frmPictureSuperCrit.h"
 #include "calculation/frmQCalcOut.h"
@@ -17,6 +18,7 @@
 #include "diagram2d/frmQGraph2D.h"
 #include "diagram3d/frmGraph3D.h"
 #include "shell/MainMenuHandlers.h"
+#include "substance/frmJOBACK.h"
 #include "substance/frmQBankEdit.h"
 #include "substance/frmQModell.h"
 #include "substance/frmQStoffWahl.h"
@@ -25,6 +27,7 @@
 #include <QScrollArea>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -118,6 +121,30 @@ protected:
                                       << faults.join('\n').toStdString();
     }
 
+    // The group-contribution window of the menu item, with propane's groups (two -CH3, one
+    // -CH2-) calculated: its result boxes hold real values. The critical data ask for the
+    // normal boiling temperature in an input box, whose proposal is taken.
+    void estimatePropane(const char* item)
+    {
+        choose(item);
+        auto* joback = loaded<frmJOBACK>("frmJOBACK");
+        ASSERT_NE(joback, nullptr);
+        TypeInto(joback->txtInkr[0], QStringLiteral("2"));
+        TypeInto(joback->txtInkr[1], QStringLiteral("1"));
+        for (QPushButton* calculate : {joback->cmdCalcBildung, joback->cmdCalccp, joback->cmdCalcCrit}) {
+            if (!calculate->isVisible() || !calculate->isEnabled())
+                continue;
+            if (calculate == joback->cmdCalcCrit)
+                AnswerNextModal(
+                    [this](QWidget* input) {
+                        boxFaults << Faults(input, QStringLiteral("input box \"%1\"").arg(input->windowTitle()));
+                        static_cast<QDialog*>(input)->accept();
+                    },
+                    [](QWidget* modal) { return qobject_cast<QInputDialog*>(modal) != nullptr; });
+            calculate->click();
+        }
+        settle();
+    }
     // The equation of state chosen in the model window's list, as the user does.
     void chooseEquation(const QString& name) const
     {
@@ -163,7 +190,7 @@ protected:
         settle();
     }
 
-    QStringList boxFaults; // of the message boxes shown
+    QStringList boxFaults; // of the message and input boxes shown
 
     struct Case {
         const char* name; // the window's class
@@ -187,9 +214,9 @@ TEST_F(WindowFitTable, SubstanceAndShellWindows)
     faults << faultsOfCases({
         {"frmQStoffWahl", QStringLiteral("substance selection"), [this] { choose("mnuStoffwahl"); }},
         {"frmReferenz", QStringLiteral("reference state"), [this] { pressToolbarButton(11); }},
-        {"frmJOBACK", QStringLiteral("Joback, formation"), [this] { choose("mnuData_JOBACK_bildung"); }},
-        {"frmJOBACK", QStringLiteral("Joback, heat capacities"), [this] { choose("mnuData_JOBACK_cpIdG"); }},
-        {"frmJOBACK", QStringLiteral("Joback, critical data"), [this] { choose("mnuData_Joback_CritData"); }},
+        {"frmJOBACK", QStringLiteral("Joback, formation"), [this] { estimatePropane("mnuData_JOBACK_bildung"); }},
+        {"frmJOBACK", QStringLiteral("Joback, heat capacities"), [this] { estimatePropane("mnuData_JOBACK_cpIdG"); }},
+        {"frmJOBACK", QStringLiteral("Joback, critical data"), [this] { estimatePropane("mnuData_Joback_CritData"); }},
         {"frmQTextEdit", QStringLiteral("project information"), [this] { choose("mnuProjectStatus"); }},
         {"frmQTextEdit", QStringLiteral("synonyms"),
          [this] {
@@ -285,6 +312,11 @@ TEST_F(WindowFitTable, CalculationWindows)
                 continue;
             satellite.button->click();
             settle();
+            if (frmIsoCalc* iso = LoadedIsoCalculator(); iso && satellite.button == result->cmdIsoCalc) {
+                TypeInto(iso->txtTpVorgabe, QStringLiteral("320"));
+                iso->cmdCalc->click();
+                settle();
+            }
             faults << faultsOf(satellite.name, what + QString::fromLatin1(satellite.what));
             opened << satellite.name;
             if (frmPictureSuperCrit* picture = LoadedPictureSuperCrit(); picture && satellite.button == result->cmdInfoSuperCrit)
