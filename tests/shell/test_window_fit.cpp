@@ -13,6 +13,7 @@
 #include "calculation/frmQCalcOut.h"
 #include "curves/frmInputProzessLinien.h"
 #include "curves/frmTpVSInputBox.h"
+#include "diagram2d/ChartModel.h"
 #include "diagram2d/Graph2DData.h"
 #include "diagram2d/Graph2DDesignControls.h"
 #include "diagram2d/frmQGraph2D.h"
@@ -39,6 +40,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -340,17 +342,31 @@ TEST_F(WindowFitTable, DiagramWindows)
     PressKey(Qt::Key_Return, QStringLiteral("\r"));
     settle();
     ASSERT_NE(Graph2D, nullptr);
-    // The mouse over the chart: the read-out shows beside the buttons.
+    // The mouse over the chart, then on a point of the isotherm: the read-out shows beside the
+    // buttons, with the curve's number.
     QWidget* surface = Graph2D->Chart2D1;
     for (QWidget* child : Graph2D->Chart2D1->findChildren<QWidget*>())
         if (child->inherits("QCustomPlot"))
             surface = child;
-    const QPoint centre = surface->rect().center();
-    QMouseEvent move(QEvent::MouseMove, QPointF(centre), QPointF(surface->mapToGlobal(centre)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(surface, &move);
-    settle();
-    faults << faultsOf("frmQGraph2D", QStringLiteral("2D window"));
+    const ChartModel& chart = Graph2D->Chart2D1->chart();
+    const SeriesState* isotherm = chart.findSeries(1, 1);
+    ASSERT_NE(isotherm, nullptr);
+    const double x0 = chart.axisMin(AxisId::X), x1 = chart.axisMax(AxisId::X);
+    const double y0 = chart.axisMin(AxisId::Y), y1 = chart.axisMax(AxisId::Y);
+    const auto shown = std::find_if(isotherm->points.begin(), isotherm->points.end(), [&](const ChartPoint& p) {
+        return p.x > x0 && p.x < x1 && p.y > y0 && p.y < y1;
+    });
+    ASSERT_NE(shown, isotherm->points.end());
+    const QRect plot = Graph2D->Chart2D1->plotAreaRect();
+    const QPoint onTheCurve(qRound(plot.left() + (shown->x - x0) / (x1 - x0) * plot.width()),
+                            qRound(plot.bottom() - (shown->y - y0) / (y1 - y0) * plot.height()));
+    for (const QPoint at : {surface->rect().center(), onTheCurve}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(surface->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+        settle();
+        faults << faultsOf("frmQGraph2D", QStringLiteral("2D window, read-out \"%1\"").arg(Graph2D->lblMausPosNr->text()));
+    }
 
     for (int kind = 0; kind < 7; ++kind) {
         chooseIn2D("mnuInsert", QStringLiteral("mnuAddProcessLine(%1)").arg(kind));
