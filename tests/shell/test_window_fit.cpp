@@ -18,6 +18,7 @@
 #include "diagram2d/Graph2DDesignControls.h"
 #include "diagram2d/frmQGraph2D.h"
 #include "diagram3d/frmGraph3D.h"
+#include "engine/ProgramData.h"
 #include "shell/MainMenuHandlers.h"
 #include "substance/frmJOBACK.h"
 #include "substance/frmQBankEdit.h"
@@ -335,6 +336,14 @@ TEST_F(WindowFitTable, CalculationWindows)
 TEST_F(WindowFitTable, DiagramWindows)
 {
     QStringList faults;
+    // Two measured rows on the isotherm: their point set is for the design dialog's page 3.
+    ExpData.assign(3, ExpDataRec{});
+    ExpData[1].T = ExpData[2].T = 300;
+    ExpData[1].P = 100;
+    ExpData[1].RhoV = 1.8f;
+    ExpData[2].P = 500;
+    ExpData[2].RhoV = 9.6f;
+    ExpDataCount = 2;
     choose("mnuGraf_sub_cut(1)"); // isothermal p - v
     faults << faultsOf(LoadedTpVSInputBox(), QStringLiteral("curve parameter"));
     ASSERT_NE(LoadedTpVSInputBox(), nullptr);
@@ -378,8 +387,11 @@ TEST_F(WindowFitTable, DiagramWindows)
     faults << faultsOf(LoadedInputProzessLinien(), QStringLiteral("line of constant vapour fraction"));
     UnloadInputProzessLinien();
 
+    chooseIn2D("mnuInsert", QStringLiteral("mnuAddPunkte"));
+
     const std::pair<const char*, const char*> pages[] = {{"mnuDesign", "mnuDesignMore"},
                                                          {"mnuDesign", "mnuKurvenDesign"},
+                                                         {"mnuDesign", "mnuPunktDesign"},
                                                          {"mnuDesign", "mnuTextDesign(1)"},
                                                          {"mnuBildSenden", "mnuBild(1)"},
                                                          {"mnuBildSenden", "mnuBild(2)"},
