@@ -13,15 +13,26 @@ static void RegisterCalculationPictures()
     (void)registered;
 }
 
-QPixmap CalculationPicture(const QString& name)
+static QString PicturePath(const QString& name)
 {
     RegisterCalculationPictures();
-    QSvgRenderer renderer(QStringLiteral(":/calculation/pictures/%1.svg").arg(name));
+    return QStringLiteral(":/calculation/pictures/%1.svg").arg(name);
+}
+
+QPixmap CalculationPicture(const QString& name, QSize size)
+{
+    QSvgRenderer renderer(PicturePath(name));
     if (!renderer.isValid())
         return {};
-    QPixmap pixmap(renderer.defaultSize());
+    QPixmap pixmap(size.isEmpty() ? renderer.defaultSize() : size);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     renderer.render(&painter);
     return pixmap;
+}
+
+QSize CalculationPictureSize(const QString& name)
+{
+    QSvgRenderer renderer(PicturePath(name));
+    return renderer.isValid() ? renderer.defaultSize() : QSize();
 }

@@ -6,5 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
-// The sketch drawn at its natural size; a null pixmap when there is no such sketch.
-QPixmap CalculationPicture(const QString& name);
+// The sketch drawn at its natural size, or at size where that is given; a null pixmap when
+// there is no such sketch.
+QPixmap CalculationPicture(const QString& name, QSize size = {});
+// The natural size of a sketch; empty when there is no such sketch.
+QSize CalculationPictureSize(const QString& name);

@@ -1,8 +1,11 @@
 #include "calculation/DialogGeometry.h"
 
+#include "common/ScreenFit.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -20,8 +23,11 @@ QRect ScreenArea(const QWidget* widget)
 
 void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(TwipsToPixels(left, widget), TwipsToPixels(top, widget), TwipsToPixels(width, widget),
-                        TwipsToPixels(height, widget));
+    int pixelWidth = TwipsToPixels(width, widget);
+    // The twips were measured for a narrower font than ours: a button's caption is never cut.
+    if (qobject_cast<QPushButton*>(widget))
+        pixelWidth = std::max(pixelWidth, widget->sizeHint().width());
+    widget->setGeometry(TwipsToPixels(left, widget), TwipsToPixels(top, widget), pixelWidth, TwipsToPixels(height, widget));
 }
 
 void MoveByTwips(QWidget* widget, int dx, int dy)
@@ -31,7 +37,7 @@ void MoveByTwips(QWidget* widget, int dx, int dy)
 
 void SetDialogSizeTwips(QWidget* dialog, int width, int height)
 {
-    dialog->setFixedSize(TwipsToPixels(width, dialog), TwipsToPixels(height - DialogFrameTwips, dialog));
+    SetContentsSize(dialog, QSize(TwipsToPixels(width, dialog), TwipsToPixels(height - DialogFrameTwips, dialog)));
 }
 
 WindowPosition CentredPosition(const QWidget* window)

@@ -11,11 +11,13 @@ class QWidget;
 // The title bar and borders that a dialog's outer height in twips includes.
 constexpr int DialogFrameTwips = 450;
 
-// Places widget at (left, top) with the given size, all in twips of the parent's inside.
+// Places widget at (left, top) with the given size, all in twips of the parent's inside; a
+// push button is at least as wide as its caption needs.
 void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
 // Moves widget by dy twips (negative: up).
 void MoveByTwips(QWidget* widget, int dx, int dy);
-// The inside of a dialog whose outer size is width x height twips.
+// The inside of a dialog whose outer size is width x height twips (its controls' room, where
+// they scroll: common/ScreenFit.h).
 void SetDialogSizeTwips(QWidget* dialog, int width, int height);
 
 // The left and top (twips) at which a window stands in the middle of the main window's frame

@@ -4,6 +4,7 @@
 #include "calculation/CalculationPictures.h"
 #include "calculation/DialogGeometry.h"
 #include "calculation/WindowInstance.h"
+#include "common/ScreenFit.h"
 #include "engine/ModelNames.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
@@ -49,6 +50,8 @@ frmCEOSDiagnose::frmCEOSDiagnose(QWidget* parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral(" Cubic Equation of State"));
     buildControls();
+    controls_ = ScrollingContents(this);
+    controls_->installEventFilter(this); // the root marks scroll with the controls
     Form_Load();
 }
 
@@ -140,7 +143,7 @@ void frmCEOSDiagnose::Form_Load()
         lblA_o->setText(Single(d.area1));
         lblA_u->setText(Single(d.area2));
     }
-    resize(TwipsToPixels(WidthTwips, this), TwipsToPixels(height, this));
+    SetContentsSize(this, QSize(TwipsToPixels(WidthTwips, this), TwipsToPixels(height, this)));
 
     int picture = -1;
     if (d.nRoots <= 0) {
@@ -194,10 +197,16 @@ void frmCEOSDiagnose::stability(int line, const char* text, bool bold)
     lblStab[line]->setFont(font);
 }
 
-void frmCEOSDiagnose::paintEvent(QPaintEvent* event)
+bool frmCEOSDiagnose::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::paintEvent(event);
-    QPainter painter(this);
+    if (watched == controls_ && event->type() == QEvent::Paint)
+        paintMarks();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmCEOSDiagnose::paintMarks()
+{
+    QPainter painter(controls_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 1));
     const double radius = TwipsToPixels(IndicatorRadius, this);

@@ -34,7 +34,7 @@ public:
     QPushButton* cmdClose = nullptr;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -48,9 +48,11 @@ private:
     void Form_Load();
     void mark(int line, std::optional<QColor> fill);
     void stability(int line, const char* text, bool bold);
+    void paintMarks();
 
     std::array<Indicator, 4> indicators_{}; // 1..3
     int shownPicture_ = -1;
+    QWidget* controls_ = nullptr; // they scroll where the window is smaller
 };
 
 // Shows the diagnosis window as a working window, loading it when needed.

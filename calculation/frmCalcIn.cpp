@@ -6,6 +6,7 @@
 #include "calculation/frmParinput.h"
 #include "calculation/frmQCalcOut.h"
 #include "calculation/WindowInstance.h"
+#include "common/ScreenFit.h"
 #include "common/WindowPlacement.h"
 #include "engine/DatabaseCorrelations.h"
 #include "engine/NumberFormat.h"
@@ -74,6 +75,7 @@ frmCalcIn::frmCalcIn(bool forDiagram, QWidget* parent) : QDialog(parent), forDia
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Preparation of the PARTIAL calculation"));
     buildControls();
+    ScrollingContents(this);
     Form_Load();
 }
 

@@ -8,6 +8,7 @@
 #include "calculation/frmQCalcOut.h"
 #include "common/HelpContext.h"
 #include "common/NumericBoxFilter.h"
+#include "common/ScreenFit.h"
 #include "common/WindowPlacement.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
@@ -110,7 +111,7 @@ void frmIsoCalc::buildControls()
         widget->setObjectName(name);
         return widget;
     };
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(ScrollingContents(this));
 
     auto* input = new QGroupBox(QStringLiteral(" Input of "), this);
     auto* inputLayout = new QVBoxLayout(input);

@@ -2,19 +2,43 @@
 
 #include "calculation/CalculationPictures.h"
 #include "calculation/WindowInstance.h"
+#include "common/ScreenFit.h"
 #include "common/WindowPlacement.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QVBoxLayout>
 
 namespace {
 
 WindowInstance<frmPictureSuperCrit> Instance(QStringLiteral("frmPictureSuperCrit"));
 
-constexpr int CloseAboveBottomAtLoad = 1000, CloseAboveBottom = 1200; // twips
+const QString Sketch = QStringLiteral("supercritical");
+
+// The sketch at the screen's dpi, as large as its drawing at 96 dpi.
+QSize SketchSize(const QWidget* window)
+{
+    const QSize natural = CalculationPictureSize(Sketch);
+    return {ScaledPixels(natural.width(), window), ScaledPixels(natural.height(), window)};
+}
+
+// What the picture must not cover of the result window: its buttons and boxes (the report,
+// the captions and the title may stay under it a while).
+QList<QRect> ResultControls(const QWidget* result)
+{
+    QList<QRect> controls;
+    for (const QWidget* control : result->findChildren<QWidget*>()) {
+        const bool kept = qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
+                          qobject_cast<const QGroupBox*>(control);
+        if (kept && control->isVisibleTo(result))
+            controls << RectInWorkingArea(result, control);
+    }
+    return controls;
+}
 
 } // namespace
 
@@ -25,18 +49,15 @@ frmPictureSuperCrit::frmPictureSuperCrit(QWidget* parent) : QWidget(parent, Qt::
     setWindowTitle(QStringLiteral("Overview \"supercritical states\""));
     picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picture"));
-    picture->setPixmap(CalculationPicture(QStringLiteral("supercritical")));
-    picture->move(0, 0);
-    picture->adjustSize();
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->adjustSize();
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize area = screen ? screen->size() : QSize(1024, 768);
-    resize(area.width() / 2, static_cast<int>(area.height() / 1.5));
-    placeCloseButton(CloseAboveBottomAtLoad);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picture, 1);
+    layout->addWidget(cmdClose, 0, Qt::AlignHCenter);
+    resize(sizeForSketch(SketchSize(this)));
 }
 
 frmPictureSuperCrit::~frmPictureSuperCrit()
@@ -44,15 +65,18 @@ frmPictureSuperCrit::~frmPictureSuperCrit()
     Instance.unload(this);
 }
 
-void frmPictureSuperCrit::placeCloseButton(int twipsAboveBottom)
+QSize frmPictureSuperCrit::sizeForSketch(const QSize& size) const
 {
-    cmdClose->move(width() / 2 - cmdClose->width() / 2, height() - TwipsToPixels(twipsAboveBottom, this));
+    const QMargins margins = layout()->contentsMargins();
+    return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom() + layout()->spacing() +
+                                                               cmdClose->sizeHint().height());
 }
 
 void frmPictureSuperCrit::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    placeCloseButton(CloseAboveBottom);
+    const QSize sketch = CalculationPictureSize(Sketch).scaled(picture->size(), Qt::KeepAspectRatio);
+    picture->setPixmap(CalculationPicture(Sketch, sketch.expandedTo(QSize(1, 1))));
 }
 
 void frmPictureSuperCrit::closeEvent(QCloseEvent* event)
@@ -69,10 +93,31 @@ void TogglePictureSuperCrit(const QWidget* resultWindow)
     }
     auto* window = new frmPictureSuperCrit();
     Instance.load(window);
-    // Directly left of the result window, at the top of the area.
-    const WindowPosition result = resultWindow ? WorkingWindowRect(resultWindow) : WindowPosition{};
-    const int width = PixelsToTwips(window->width(), window);
-    Instance.showAt({result.Left - width, 0, 0, 0});
+    if (!resultWindow) {
+        Instance.showAt({});
+        return;
+    }
+    // The frame of the picture window takes what the result window's frame takes around it.
+    const QRect resultFrame = RectInWorkingArea(resultWindow, resultWindow);
+    const QSize decoration = resultFrame.size() - resultWindow->size();
+    const QRect area = WorkingArea(resultWindow);
+    const QList<QRect> avoid = ResultControls(resultWindow);
+    // Directly left of the result window at the top of the area; else the nearest free
+    // place, the sketch a tenth smaller at each try, down to half its size. Where the result
+    // window leaves no room at all, the smallest picture stands at that first place.
+    const QSize sketch = SketchSize(window);
+    QRect at;
+    for (int tenths = 10; tenths >= 5; --tenths) {
+        const QSize frame = window->sizeForSketch(sketch * tenths / 10) + decoration;
+        const QPoint wanted(resultFrame.left() - frame.width(), area.top());
+        at = QRect(wanted, frame);
+        if (const std::optional<QRect> place = NearestFreePlace(frame, wanted, area, avoid)) {
+            at = *place;
+            break;
+        }
+    }
+    Instance.showAt({PixelsToTwips(at.left(), window), PixelsToTwips(at.top(), window),
+                     PixelsToTwips(at.width(), window), PixelsToTwips(at.height(), window)});
 }
 
 frmPictureSuperCrit* LoadedPictureSuperCrit()

@@ -14,6 +14,7 @@
 #include "calculation/WindowInstance.h"
 #include "common/HelpContext.h"
 #include "common/FileDialogs.h"
+#include "common/ScreenFit.h"
 #include "common/WindowPlacement.h"
 #include "engine/ProgramData.h"
 #include "engine/ReferencePointProposal.h"
@@ -146,7 +147,7 @@ void frmQCalcOut::buildControls()
         widget->setObjectName(QString::fromLatin1(name));
         return widget;
     };
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(ScrollingContents(this));
 
     statusZeile = named(new QLabel(this), "statusZeile");
     grid->addWidget(statusZeile, 0, 0, 1, 2);
@@ -200,7 +201,8 @@ void frmQCalcOut::buildControls()
     fraCalcErweitert = named(new QGroupBox(QStringLiteral("Extended calculation"), this), "fraCalcErweitert");
     auto* extended = new QVBoxLayout(fraCalcErweitert);
     chkUHS = named(new QCheckBox(QStringLiteral("thermod. functions h, s, g, u, a ..."), fraCalcErweitert), "chkUHS");
-    ResPlus[1] = named(new QCheckBox(QStringLiteral("diff. Joule-Thomson coefficients, fugacity coefficients, "
+    // Two lines, so that the window fits a small screen without scrolling sideways.
+    ResPlus[1] = named(new QCheckBox(QStringLiteral("diff. Joule-Thomson coefficients, fugacity coefficients,\n"
                                                     "mechanical coefficients, residual functions"),
                                      fraCalcErweitert),
                        "ResPlus1");

@@ -1,5 +1,7 @@
 #include "common/WindowPlacement.h"
 
+#include "common/ScreenFit.h"
+
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
@@ -10,7 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <cmath>
 
 std::map<std::string, WindowPosition> WindowPos;
@@ -42,12 +43,19 @@ QRect AreaFor(const QWidget* frame)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// The size a window asks for: what it was given, or what its contents need.
+// The size a window asks for: what it was given, or what its contents would like, and at
+// least what its controls need.
 QSize OwnSize(const QWidget* window)
 {
-    if (window->testAttribute(Qt::WA_Resized))
-        return window->size();
-    return window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
+    const QSize asked = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    return asked.expandedTo(ContentsMinimum(window));
+}
+
+// Moves and resizes a frame (a window's own frame: its corner and outer size) to rect.
+void SetFrameRect(QWidget* frame, const QRect& rect)
+{
+    frame->move(rect.topLeft());
+    frame->resize(rect.size() - (frame->frameGeometry().size() - frame->size()));
 }
 
 // A window in the frame stands in a subwindow, which lays it out once shown; a window on its
@@ -152,13 +160,36 @@ void ShowWorkingWindow(const QString& name, QWidget* window, const WindowPositio
         size.setWidth(TwipsToPixels(pos.Width, frame));
     if (pos.Height > 0)
         size.setHeight(TwipsToPixels(pos.Height, frame));
-    const QRect rect =
-        KeptInside(QRect(QPoint(TwipsToPixels(pos.Left, frame), TwipsToPixels(pos.Top, frame)), size), AreaFor(frame));
-    frame->move(rect.topLeft()); // the frame's corner, for a window on its own as well
-    frame->resize(rect.size() - (frame->frameGeometry().size() - frame->size()));
+    const QRect rect = KeptInside(window, QRect(QPoint(TwipsToPixels(pos.Left, frame), TwipsToPixels(pos.Top, frame)), size),
+                                  AreaFor(frame));
+    SetFrameRect(frame, rect); // the frame's corner, for a window on its own as well
     frame->show();
     window->show();
     Activate(frame);
+}
+
+void FitWorkingWindow(QWidget* window)
+{
+    QWidget* frame = FrameOf(window);
+    const QRect now = frame->frameGeometry();
+    const QRect fitted = KeptInside(window, QRect(now.topLeft(), now.size() + ContentsGrowth(window)), AreaFor(frame));
+    if (fitted != now)
+        SetFrameRect(frame, fitted);
+}
+
+QRect WorkingArea(const QWidget* window)
+{
+    return AreaFor(FrameOf(window));
+}
+
+QRect RectInWorkingArea(const QWidget* window, const QWidget* widget)
+{
+    const QWidget* frame = FrameOf(window);
+    if (widget == window)
+        return frame->frameGeometry();
+    if (frame->isWindow())
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return QRect(widget->mapTo(frame, QPoint(0, 0)) + frame->pos(), widget->size());
 }
 
 WindowPosition WorkingWindowRect(const QWidget* window)

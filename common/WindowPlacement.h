@@ -58,11 +58,21 @@ int PixelsToTwips(int pixels, const QWidget* widget);
 // Shows window as the working window name: joins the main window's frame (once; later calls
 // reuse its place there), registers it, places its frame with the top-left corner at pos
 // (Left, Top) and of pos's width and height where they are not 0, else of the window's own
-// size, moved and then shrunk where needed so that the whole frame lies inside the frame
-// area (the screen for a window on its own), shows it and makes it the active window. A
-// stored rectangle comes back exactly as it was stored: windows do not creep. A window that
-// is open already is only made the active window, where the user left it.
+// size (never less than its controls need), moved and then shrunk where needed so that the
+// whole frame lies inside the frame area (the screen for a window on its own; a window whose
+// controls scroll shrinks to any area: common/ScreenFit.h), shows it and makes it the active
+// window. A stored rectangle comes back exactly as it was stored: windows do not creep. A
+// window that is open already is only made the active window, where the user left it.
 void ShowWorkingWindow(const QString& name, QWidget* window, const WindowPosition& pos);
+// A shown working window whose contents changed what they need: its frame grows to that
+// where it is smaller, and stays inside the frame area (moved, then shrunk). The frame calls
+// it; a window whose controls scroll (common/ScreenFit.h) shrinks to any area.
+void FitWorkingWindow(QWidget* window);
+// The area a working window keeps inside (the frame area, or the available part of the
+// screen for a window on its own) and, in the same pixel coordinates, the window's frame
+// (widget == window) or one of its controls.
+QRect WorkingArea(const QWidget* window);
+QRect RectInWorkingArea(const QWidget* window, const QWidget* widget);
 // The frame rectangle of a working window in twips, as ShowWorkingWindow takes it back.
 WindowPosition WorkingWindowRect(const QWidget* window);
 // Stores where the window's frame stands into WindowPos[key] (its closing calls it): Left

@@ -1,5 +1,6 @@
 #include "curves/ToolWindowPlace.h"
 
+#include "common/ScreenFit.h"
 #include "common/WindowPlacement.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ QPoint WorkingAreaOrigin()
 
 void PlaceToolWindow(QWidget* dialog, const char* name)
 {
+    KeepOnScreen(dialog);
     const WindowPosition& at = WindowPos[name];
     dialog->adjustSize();
     dialog->move(WorkingAreaOrigin() + QPoint(TwipsToPixels(at.Left, dialog), TwipsToPixels(at.Top, dialog)));

@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// Moves the dialog, sized to its contents, to its remembered place.
+// Moves the dialog, sized to its contents, to its remembered place; it stays inside the
+// screen (common/ScreenFit.h).
 void PlaceToolWindow(QWidget* dialog, const char* name);
 // Remembers the dialog's place for its next opening.
 void RememberToolWindowPosition(const QWidget* dialog, const char* name);

@@ -4,6 +4,7 @@
 #include "calculation/frmQCalcOut.h"
 #include "common/HelpContext.h"
 #include "common/NumericBoxFilter.h"
+#include "common/ScreenFit.h"
 #include "common/WindowPlacement.h"
 #include "curves/CurveData.h"
 #include "curves/DiagramWindowServices.h"
@@ -248,7 +249,7 @@ void frmInputProzessLinien::buildControls()
     buttons->addWidget(cmdClose);
     buttons->addWidget(cmdHelp);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollingContents(this));
     layout->addWidget(fraAnf);
     layout->addWidget(fraEnd);
     layout->addWidget(fraPhase);

@@ -32,6 +32,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -820,10 +821,11 @@ void frmQGraph2D::placeTopRow()
         {cmdZoomReset, {ZoomResetLeft, ZoomResetWidth}}, {cmdZInput, {ZInputLeft, ZInputWidth}},
         {cmdChangeXY, {ChangeXYLeft, ChangeXYWidth}},
     };
+    const int around = style()->pixelMetric(QStyle::PM_ButtonMargin) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     for (const auto& [button, place] : row) {
         // A caption the screen's font makes wider than the button widens it.
         const int width = std::max(TwipsToPixels(place.second, this),
-                                   button->fontMetrics().horizontalAdvance(button->text()) + 8);
+                                   button->fontMetrics().horizontalAdvance(button->text()) + around);
         button->setGeometry(TwipsToPixels(place.first, this), 0, width, TwipsToPixels(Height, this));
     }
     lblMausPosZ1->setGeometry(TwipsToPixels(Readout::BaseLeft + Readout::NrWidth + Readout::XWidth + Readout::YWidth
@@ -865,9 +867,16 @@ void frmQGraph2D::Form_Resize()
                                                           {lblMausPosX, Readout::XWidth},
                                                           {lblMausPosY, Readout::YWidth},
                                                           {lblMausPosZ, Readout::ZWidth}}};
+    // Buttons that the screen's font widened push the read-out to the right: it covers none.
+    int buttonsRight = 0;
+    for (const QPushButton* button : {cmdDraw, cmdFarbe, cmdFarbVorwahl, cmdZoom, cmdZoomReset, cmdZInput, cmdChangeXY})
+        if (!button->isHidden())
+            buttonsRight = std::max(buttonsRight, button->geometry().right() + 1);
+    const int shift = std::max(buttonsRight - px(layout.readoutLefts[0]), 0);
     for (int i = 0; i < 4; ++i)
-        readout[i].first->setGeometry(px(layout.readoutLefts[i]), 0, px(readout[i].second), px(Readout::Height));
-    lblMausPosCol->setGeometry(px(layout.colorBarLeft), px(layout.colorBarTop), px(layout.colorBarWidth),
+        readout[i].first->setGeometry(px(layout.readoutLefts[i]) + shift, 0, px(readout[i].second), px(Readout::Height));
+    lblMausPosZ1->move(lblMausPosZ1->x() + shift, 0);
+    lblMausPosCol->setGeometry(px(layout.colorBarLeft) + shift, px(layout.colorBarTop), px(layout.colorBarWidth),
                                px(Readout::ColorBarHeight));
     lblMausPosCol->clear();
     txtFarbeStatusbar2->move(px(ColorBoxLeft), px(ColorBoxBelowBar));

@@ -251,6 +251,8 @@ private:
     void showCurvePoint(int series, int point);
     void showMeasuredPoint(int series, int point);
     void showHint(const char* middle, const char* last, Qt::CursorShape pointer);
+    void readOut(QPoint pixel);
+    void flowReadout();
     void setPointImage(bool curvePoint);
     void showSwapState();
     void rebuildFromChart();

@@ -5,6 +5,7 @@
 #include "common/WindowPlacement.h"
 #include "diagram2d/Diagram.h"
 #include "diagram2d/Graph2DData.h"
+#include "diagram2d/Graph2DLayout.h"
 #include "diagram2d/PointReadout.h"
 #include "diagram2d/WidgetColor.h"
 
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +68,12 @@ static QCursor PointerImage(const QString& resource)
 
 void frmQGraph2D::Chart2D1_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint pixel)
 {
+    readOut(pixel);
+    flowReadout();
+}
+
+void frmQGraph2D::readOut(QPoint pixel)
+{
     switch (Chart2D1->regionAt(pixel)) {
     case ChartRegion::PlotArea: {
         for (QLabel* l : {lblMausPosNr, lblMausPosCol, lblMausPosX, lblMausPosY})
@@ -100,6 +109,25 @@ void frmQGraph2D::Chart2D1_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QP
     Chart2D1->setCursor(Qt::ArrowCursor);
 }
 
+// The read-out labels stand side by side from the first one's place, each at least as wide
+// as its text: a long value never runs under the next label.
+void frmQGraph2D::flowReadout()
+{
+    const std::pair<QLabel*, int> row[] = {{lblMausPosNr, Readout::NrWidth},
+                                           {lblMausPosX, Readout::XWidth},
+                                           {lblMausPosY, Readout::YWidth},
+                                           {lblMausPosZ, Readout::ZWidth}};
+    int left = lblMausPosNr->x();
+    for (const auto& [label, twips] : row) {
+        const int width = std::max(TwipsToPixels(twips, this), label->isHidden() ? 0 : label->sizeHint().width());
+        label->setGeometry(left, label->y(), width, label->height());
+        left += width;
+    }
+    lblMausPosZ1->move(left + TwipsToPixels(Z1Gap, this), lblMausPosZ1->y());
+    lblMausPosZ1->resize(std::max(TwipsToPixels(Readout::Z1Width, this), lblMausPosZ1->sizeHint().width()),
+                         lblMausPosZ1->height());
+}
+
 // " right click => ", then what a right click there opens.
 void frmQGraph2D::showHint(const char* middle, const char* last, Qt::CursorShape pointer)
 {
@@ -120,10 +148,8 @@ void frmQGraph2D::showCurvePoint(int series, int point)
     const bool stored = point <= CurveStoreLastPoint;
     if (const auto label = ExtraValueLabel(CurveStore.get(series, 0, 0), 0); label && stored)
         Show(lblMausPosZ, *label + ExtraValueText(CurveStore.get(series, point, 0)), LightCyan);
-    if (const auto label = ExtraValueLabel(CurveStore.get(series, 0, 1), 1); label && stored) {
-        lblMausPosZ1->move(lblMausPosZ->x() + lblMausPosZ->width() + TwipsToPixels(Z1Gap, this), lblMausPosZ1->y());
+    if (const auto label = ExtraValueLabel(CurveStore.get(series, 0, 1), 1); label && stored)
         Show(lblMausPosZ1, *label + ExtraValueText(CurveStore.get(series, point, 1)), LightCyan);
-    }
     setPointImage(true);
     if (Diagram.HandOverSource != 3)
         statusPanel1->setText(QString::fromStdString(CurveInfoText[series]));

@@ -1,6 +1,7 @@
 #include "diagram2d_design/DesignDialogs.h"
 
 #include "common/DialogsOnTop.h"
+#include "common/ScreenFit.h"
 #include "diagram2d/WidgetColor.h"
 #include "engine/UserInterface.h"
 
@@ -57,7 +58,7 @@ FontColorDialog::FontColorDialog(const FontChoice& start, QWidget* parent) : QDi
     fonts_->setWindowFlags(Qt::Widget);
     colorButton_ = new QPushButton(this);
     colorButton_->setObjectName(QStringLiteral("cmdFontColor"));
-    colorButton_->setFixedSize(40, 20);
+    colorButton_->setFixedSize(ScaledPixels(40, colorButton_), ScaledPixels(20, colorButton_));
     setColor(start.color);
     connect(colorButton_, &QPushButton::clicked, this, [this] { chooseColor(); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);

@@ -1,6 +1,7 @@
 #include "diagram2d_design/frmQGraph2D_Gestaltung.h"
 
 #include "common/NumericBoxFilter.h"
+#include "common/ScreenFit.h"
 #include "diagram2d/Diagram.h"
 #include "diagram2d/Graph2DRules.h"
 #include "diagram2d/Graph2DServices.h"
@@ -74,7 +75,7 @@ QPushButton* Button(const QString& name, const char* caption)
 QPushButton* Swatch(const QString& name, const char* caption = "")
 {
     QPushButton* button = Button(name, caption);
-    button->setFixedSize(32, 20);
+    button->setFixedSize(ScaledPixels(32, button), ScaledPixels(20, button));
     return button;
 }
 
@@ -88,7 +89,7 @@ QScrollBar* Bar(const QString& name, int min, int max, int step = 3)
     auto* bar = Named(new QScrollBar(Qt::Horizontal), name);
     bar->setRange(min, max);
     bar->setSingleStep(step);
-    bar->setMinimumWidth(60);
+    bar->setMinimumWidth(ScaledPixels(60, bar));
     return bar;
 }
 
@@ -170,17 +171,15 @@ frmQGraph2D_Gestaltung::frmQGraph2D_Gestaltung() : QDialog(nullptr, Qt::Tool | Q
     buildCoordinatePage();
     for (QGroupBox* frame : {fraTabs, fraKurven, fraPunkte, fraSchrift, fraPrintIt, fraCoordInput})
         frame->setParent(this);
+    const int narrow = ScaledPixels(2, this), wide = ScaledPixels(3, this);
     for (QLayout* layout : findChildren<QLayout*>()) {
-        layout->setContentsMargins(3, 2, 3, 2);
-        layout->setSpacing(2);
+        layout->setContentsMargins(wide, narrow, wide, narrow);
+        layout->setSpacing(narrow);
     }
-    // A page keeps its size unless the screen's fonts need more room: no caption is cut.
     int page = 0;
-    for (QGroupBox* frame : {fraTabs, fraKurven, fraPunkte, fraSchrift, fraPrintIt, fraCoordInput}) {
-        const QSize size(TwipsToPixels(PageSizes[page].width, this), TwipsToPixels(PageSizes[page].height, this));
-        frame->setFixedSize(size.expandedTo(frame->minimumSizeHint()));
-        ++page;
-    }
+    for (QGroupBox* frame : {fraTabs, fraKurven, fraPunkte, fraSchrift, fraPrintIt, fraCoordInput})
+        fitPage(frame, page++);
+    KeepOnScreen(this);
     for (QPushButton* close : {cmdTabsGST_Close, cmdKurvenGST_Close, cmdPunkteGST_Close, cmdSchriftGST_Close,
                                cmdPrintGST_Close, cmdCoordGST_Close})
         connect(close, &QPushButton::clicked, this, [this] { FormGST_Hide(true); });
@@ -317,7 +316,7 @@ void frmQGraph2D_Gestaltung::buildGeneralPage()
         p->addWidget(scrLegH = Bar(QStringLiteral("scrLegH"), 0, 2000, 5));
         scrlegV = Named(new QScrollBar(Qt::Vertical), QStringLiteral("scrlegV"));
         scrlegV->setRange(0, 2000);
-        scrlegV->setFixedHeight(50);
+        scrlegV->setFixedHeight(ScaledPixels(50, scrlegV));
         p->addWidget(scrlegV);
         g->addWidget(position, 0, 2, 2, 1);
         g->addWidget(cmdLegFont = Button(QStringLiteral("cmdLegFont"), "Font"), 2, 2);
@@ -540,9 +539,9 @@ void frmQGraph2D_Gestaltung::buildTextPage()
     VScroll1 = Named(new QScrollBar(Qt::Vertical), QStringLiteral("VScroll1"));
     VScroll1->setRange(0, 800);
     VScroll1->setSingleStep(3);
-    VScroll1->setFixedHeight(40);
+    VScroll1->setFixedHeight(ScaledPixels(40, VScroll1));
     p->addWidget(VScroll1);
-    HScroll1->setMaximumWidth(70);
+    HScroll1->setMaximumWidth(ScaledPixels(70, HScroll1));
     g->addWidget(position, 1, 0, 3, 1);
     g->addWidget(Label60 = Named(Caption("background bolor"), QStringLiteral("Label60")), 1, 1);
     g->addWidget(cmdSchriftHFarbe = Swatch(QStringLiteral("cmdSchriftHFarbe")), 2, 1);
@@ -567,7 +566,9 @@ void frmQGraph2D_Gestaltung::buildOutputPage()
     QGridLayout* g = Grid(fraPrintIt);
     QGroupBox* tip = Named(Frame(" Tip "), QStringLiteral("frHinweis"));
     auto* t = new QVBoxLayout(tip);
-    t->addWidget(Named(new QLabel, QStringLiteral("Label45")));
+    QLabel* tipText = Named(new QLabel, QStringLiteral("Label45"));
+    tipText->setWordWrap(true);
+    t->addWidget(tipText);
     g->addWidget(tip, 0, 0, 1, 2);
     QGroupBox* position = Named(Frame("position"), QStringLiteral("frPrintPos"));
     auto* p = new QGridLayout(position);
@@ -595,7 +596,7 @@ void frmQGraph2D_Gestaltung::buildOutputPage()
     f->addWidget(cmbGraphFormat = Named(new QComboBox, QStringLiteral("cmbGraphFormat")), 1);
     g->addWidget(format, 2, 0, 1, 2);
     for (QLineEdit* box : {txtLeft_in_cm, txtTop_in_cm, txtWidth_in_cm, txtHeight_in_cm})
-        box->setMaximumWidth(32);
+        box->setMaximumWidth(ScaledPixels(32, box));
     g->setColumnStretch(1, 1);
     g->addLayout(Row({cmdPrint = Button(QStringLiteral("cmdPrint"), "Execute"), nullptr,
                       cmdPrintGST_Close = Button(QStringLiteral("cmdPrintGST_Close"), "Close")}),
@@ -683,9 +684,19 @@ void frmQGraph2D_Gestaltung::SizeToPage(QWidget* frame)
             break;
         ++page;
     }
+    FitBoxesToTheirTexts(frame);
+    fitPage(frame, page);
     rect_.Width = PageSizes[page].width + DialogExtraWidth;
     rect_.Height = PageSizes[page].height + DialogExtraHeight;
     applyRect(frame);
+}
+
+// A page keeps its size unless the screen's fonts or its texts need more room: no caption
+// and no text is cut.
+void frmQGraph2D_Gestaltung::fitPage(QWidget* frame, int page)
+{
+    const QSize size(TwipsToPixels(PageSizes[page].width, this), TwipsToPixels(PageSizes[page].height, this));
+    frame->setFixedSize(size.expandedTo(frame->minimumSizeHint()));
 }
 
 // The window at rect_: its frame at the place, its inside never smaller than the page.

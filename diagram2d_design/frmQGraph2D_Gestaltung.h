@@ -145,6 +145,7 @@ protected:
 private:
     void Form_Load();
     void SizeToPage(QWidget* frame);
+    void fitPage(QWidget* frame, int page);
     void applyRect(const QWidget* page);
     void buildGeneralPage();
     void buildCurvePage();

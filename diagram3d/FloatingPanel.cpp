@@ -1,5 +1,7 @@
 #include "diagram3d/FloatingPanel.h"
 
+#include "common/ScreenFit.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,7 +15,7 @@ FloatingPanel::FloatingPanel(const QString& caption, QWidget* parent) : QFrame(p
     setAutoFillBackground(true);
     setCursor(Qt::SizeAllCursor);
     body_ = new QVBoxLayout(this);
-    body_->setContentsMargins(6, 8, 6, 6);
+    body_->setContentsMargins(ScaledPixels(6, this), ScaledPixels(8, this), ScaledPixels(6, this), ScaledPixels(6, this));
     if (!caption.isEmpty())
         setCaption(caption);
     outline_ = new QRubberBand(QRubberBand::Rectangle, parent);
@@ -33,7 +35,8 @@ void FloatingPanel::setCaption(const QString& caption)
         bold.setBold(true);
         caption_->setFont(bold);
         body_->insertWidget(0, caption_);
-        body_->setContentsMargins(6, 4, 6, 6);
+        body_->setContentsMargins(ScaledPixels(6, this), ScaledPixels(4, this), ScaledPixels(6, this),
+                                  ScaledPixels(6, this));
     }
     caption_->setText(caption);
 }

@@ -59,7 +59,7 @@ void SetValueQuietly(QSpinBox* box, int value)
 void SetBackColor(QPushButton* button, const QColor& colour)
 {
     button->setProperty(BackColorProperty, colour);
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; min-width: 3em; min-height: 1.2em; }").arg(colour.name()));
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; min-width: 3em; min-height: 1.2em; padding: 0.1em 0.4em; }").arg(colour.name()));
 }
 
 QColor BackColor(const QPushButton* button)

@@ -175,7 +175,7 @@ void frmGraph3D::buildPanels()
     fraTabs3->setObjectName(QStringLiteral("fraTabs3"));
     tab3DDesign = new QTabWidget(fraTabs3);
     tab3DDesign->setObjectName(QStringLiteral("tab3DDesign"));
-    tab3DDesign->setUsesScrollButtons(false); // every tab in sight
+    tab3DDesign->setUsesScrollButtons(true); // where the chart is too narrow for every tab
     for (const char* caption : {" Area of Function", "Projection", "T-v Isobars", "Frame", "Grid", "Plot Area",
                                 "x-y lines"})
         tab3DDesign->addTab(new QWidget(tab3DDesign), QString::fromLatin1(caption));
@@ -438,8 +438,12 @@ void frmGraph3D::Form_Resize()
         s.legend.location.setY(*layout.legendTop);
     }
     setChartAreaBars();
-    fraTabs3->move(width - fraTabs3->width(), height - fraTabs3->height());
-    fraCoord3Input->move(width - fraCoord3Input->width(), 0);
+    // The panels stand at the chart's corners, inside it: a small chart scrolls the design
+    // panel's tabs.
+    for (FloatingPanel* panel : {fraTabs3, fraCoord3Input})
+        panel->resize(panel->sizeHint().boundedTo(QSize(width, height)).expandedTo(panel->minimumSizeHint()));
+    fraTabs3->move(std::max(width - fraTabs3->width(), 0), std::max(height - fraTabs3->height(), 0));
+    fraCoord3Input->move(std::max(width - fraCoord3Input->width(), 0), 0);
     const int bar = HScroll->sizeHint().height();
     HScroll->setGeometry(0, height - bar, std::max(width - bar, 0), bar);
     VScroll->setGeometry(width - bar, 0, bar, std::max(height - bar, 0));

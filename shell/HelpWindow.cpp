@@ -1,5 +1,6 @@
 #include "shell/HelpWindow.h"
 
+#include "common/ScreenFit.h"
 #include "shell/HelpService.h"
 
 #include <QPointer>
@@ -18,7 +19,8 @@ void ShowPage(const std::string& pagePath)
         helpWindow->setObjectName(QStringLiteral("HelpWindow"));
         helpWindow->setWindowTitle(QStringLiteral("ORVA Help"));
         helpWindow->setOpenExternalLinks(true);
-        helpWindow->resize(800, 600);
+        helpWindow->resize(ScaledPixels(800, helpWindow), ScaledPixels(600, helpWindow));
+        KeepOnScreen(helpWindow);
     }
     helpWindow->setSource(QUrl::fromLocalFile(QString::fromStdString(pagePath)));
     helpWindow->show();

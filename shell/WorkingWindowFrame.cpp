@@ -46,7 +46,7 @@ protected:
         } else if (object == widget() && event->type() == QEvent::ShowToParent)
             show();
         else if (object == widget() && event->type() == QEvent::LayoutRequest)
-            growToMinimum();
+            FitWorkingWindow(widget());
         return QMdiSubWindow::eventFilter(object, event);
     }
 
@@ -99,15 +99,6 @@ private:
             }
             area->setActiveSubWindow(nullptr);
         });
-    }
-
-    // A window whose contents grew (a row shown) is never squeezed below its minimum.
-    void growToMinimum()
-    {
-        const QSize minimum = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
-        const QSize missing = (minimum - widget()->size()).expandedTo(QSize(0, 0));
-        if (missing.width() > 0 || missing.height() > 0)
-            resize(size() + missing);
     }
 
     bool holdsWindow_ = false;

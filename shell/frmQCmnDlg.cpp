@@ -5,6 +5,8 @@
 #include "engine/UserInterface.h"
 #include "shell/ExpDataFile.h"
 #include "common/FilePaths.h"
+#include "common/ScreenFit.h"
+#include "common/WindowPlacement.h"
 #include "shell/ProjectDependencies.h"
 #include "shell/ProjectFile.h"
 
@@ -26,9 +28,8 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-// Where the dialog opens; it remembers its last place for the run.
-QPoint rememberedPosition(20 / TwipsPerPixel, 216 / TwipsPerPixel);
+// Where the dialog opens (twips); it remembers its last place for the run.
+QPoint rememberedPosition(20, 216);
 
 QString qs(const std::string& s)
 {
@@ -152,9 +153,10 @@ frmQCmnDlg::frmQCmnDlg(QWidget* parent) : QDialog(parent)
     connect(txtOpenFile, &QLineEdit::returnPressed, this, &frmQCmnDlg::cmdOpenOK_Click);
 
     // Form_Load
-    setMinimumSize(4000 / TwipsPerPixel, 6000 / TwipsPerPixel);
-    resize(7400 / TwipsPerPixel, 8000 / TwipsPerPixel);
-    move(rememberedPosition);
+    setMinimumSize(TwipsToPixels(4000, this), TwipsToPixels(6000, this));
+    resize(TwipsToPixels(7400, this), TwipsToPixels(8000, this));
+    move(TwipsToPixels(rememberedPosition.x(), this), TwipsToPixels(rememberedPosition.y(), this));
+    KeepOnScreen(this);
     cmdOpenOK->setEnabled(false);
     folder_ = QDir::currentPath();
 }
@@ -217,7 +219,7 @@ void frmQCmnDlg::showEvent(QShowEvent* event)
 
 void frmQCmnDlg::closeEvent(QCloseEvent* event)
 {
-    rememberedPosition = pos();
+    rememberedPosition = QPoint(PixelsToTwips(x(), this), PixelsToTwips(y(), this));
     unloadRequested_ = true;
     QDialog::closeEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "shell/frmQOptions.h"
 
+#include "common/ScreenFit.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "shell/QtUserInterface.h"
@@ -97,7 +98,8 @@ frmQOptions::frmQOptions(QWidget* parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("  Options"));
-    auto* layout = new QVBoxLayout(this);
+    KeepOnScreen(this);
+    auto* layout = new QVBoxLayout(ScrollingContents(this));
 
     auto* fraSep = group("delimiter character for CSV file");
     cmbSepCSV = separatorList();

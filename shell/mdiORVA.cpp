@@ -152,6 +152,9 @@ void mdiORVA::addEntry(QMenu* menu, const MenuEntry& entry)
 void mdiORVA::buildMenuBar()
 {
     menuBar()->installEventFilter(this);
+    // Narrow gaps between the items: all of them stay in sight on a 1280 pixel wide screen at
+    // 144 dpi, none behind an overflow arrow.
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0.2em; }"));
     for (const MenuEntry& entry : MainMenuBar()) {
         if (entry.submenu) {
             menuBar()->addMenu(buildMenu(entry, menuBar()));

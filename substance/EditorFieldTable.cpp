@@ -296,6 +296,21 @@ std::string EditorNumberText(double value, FieldKind kind)
     }
 }
 
+std::string LongestEditorText(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Double:
+        return EditorNumberText(-8.88888888888888e-308, kind);
+    case FieldKind::Limit:
+        return EditorNumberText(-32768, kind);
+    case FieldKind::Text:
+    case FieldKind::None:
+        return {};
+    default:
+        return EditorNumberText(-8.888888e-38, kind);
+    }
+}
+
 double EditorBoxValue(const std::string& text) { return Val(text); }
 
 void ApplyMissingValueConvention(EditorTexts& dd)

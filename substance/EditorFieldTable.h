@@ -59,6 +59,9 @@ FieldSlot EditorFieldSlot(SubstanceRecord& s, int index);
 
 // A box value as text in the display style of its kind.
 std::string EditorNumberText(double value, FieldKind kind);
+// The longest text a numeric box of kind shows (sign, every digit, point and exponent), by
+// which the box is as wide as its values need; empty for the text boxes.
+std::string LongestEditorText(FieldKind kind);
 // A box text read as the apply step reads it: the leading number, "." as decimal point,
 // blanks skipped; "<>", "" and text without a leading number give 0.
 double EditorBoxValue(const std::string& text);

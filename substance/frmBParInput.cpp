@@ -1,5 +1,6 @@
 #include "substance/frmBParInput.h"
 
+#include "common/ScreenFit.h"
 #include "engine/EosConstants.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
@@ -32,7 +33,7 @@ frmBParInput::frmBParInput(QWidget* parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Input of Virial Coefficient"));
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(ScrollingContents(this));
     auto* Bz5 = new QLabel(QStringLiteral("B/m^3/kmol = b0 - b1/T^b2"), this);
     Bz5->setObjectName(QStringLiteral("Bz5"));
     grid->addWidget(Bz5, 0, 0, 1, 2);

@@ -1,5 +1,6 @@
 #include "substance/frmJOBACK.h"
 
+#include "common/ScreenFit.h"
 #include "engine/NumberFormat.h"
 #include "engine/Substance.h"
 #include "engine/UserInterface.h"
@@ -173,7 +174,7 @@ void frmJOBACK::buildControls()
     auto* middle = new QHBoxLayout;
     middle->addLayout(groups, 1);
     middle->addLayout(results);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollingContents(this));
     layout->addLayout(middle);
     layout->addWidget(StatusBar1);
 }

@@ -13,6 +13,7 @@
 #include "substance/ModelWindowServices.h"
 #include "common/NumericBoxFilter.h"
 #include "common/PageScrollArea.h"
+#include "common/ScreenFit.h"
 #include "substance/PrivateDatabaseFile.h"
 #include "substance/SubstanceDatabase.h"
 #include "substance/SynonymList.h"
@@ -159,6 +160,8 @@ void frmQBankEdit::buildControls()
             new CommaToPointFilter(DD[i]);
         connect(DD[i], &QLineEdit::textChanged, this, [this, i] { DD_Change(i); });
         SetHelpContext(DD[i], EditorFieldOf(i).help);
+        if (const std::string longest = LongestEditorText(EditorFieldOf(i).kind); !longest.empty())
+            FitValueBox(DD[i], QString::fromStdString(longest));
     }
     Label47 = new QLabel(QStringLiteral("Structure"), this);
     top->addWidget(new QLabel(QStringLiteral("Name of subst."), this), 0, 0);

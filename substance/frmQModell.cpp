@@ -1,5 +1,6 @@
 #include "substance/frmQModell.h"
 
+#include "common/ScreenFit.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
@@ -78,7 +79,7 @@ frmQModell::~frmQModell()
 
 void frmQModell::buildControls()
 {
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollingContents(this));
 
     auto* R1 = new QGroupBox(QStringLiteral("Vapor pressure p(LV) or boiling temperature T(LV)"), this);
     R1->setObjectName(QStringLiteral("R1"));

@@ -1,6 +1,7 @@
 #include "substance/frmQStoffWahl.h"
 
 #include "common/HelpContext.h"
+#include "common/ScreenFit.h"
 #include "engine/DatabaseIndex.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
@@ -76,7 +77,7 @@ frmQStoffWahl::~frmQStoffWahl()
 void frmQStoffWahl::buildControls()
 {
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollingContents(this));
 
     auto* Label6 = new QLabel(QStringLiteral(" ser. #     Formula                  Name of substance"), this);
     Label6->setFont(fixed);

@@ -1,6 +1,7 @@
 #include "substance/frmReferenz.h"
 
 #include "common/HelpContext.h"
+#include "common/ScreenFit.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "engine/SaturationEos.h"
@@ -66,7 +67,7 @@ frmReferenz::frmReferenz(QWidget* parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral(" Calculation of Thermodyn. Functions Z - Preparation"));
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(ScrollingContents(this));
     grid->addWidget(new QLabel(QStringLiteral("Select the reference state for enthalpy h and entropy s:"), this), 0, 0, 1, 4);
 
     auto* options = new QButtonGroup(this);

@@ -1,13 +1,15 @@
 // What a user sees of a window on a small screen, for the window tests of both programs: the
 // frame lies inside the screen (a child window inside its main window's area), no control
-// lies outside its window, and no caption, title or value is cut. Each check returns one line
-// "what: ..." per fault, so that a table test lists every fault of every window at once.
+// lies outside its window, and no caption, window title or value is cut. Each check returns
+// one line "what: ..." per fault, so that a table test lists every fault of every window at
+// once.
 //
 // RunOnScreen starts this test program again on an offscreen screen of a given size and dpi
 // (fonts and twips both follow the dpi), for the runs at 144 dpi.
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -99,7 +101,8 @@ inline QString Cut(const QString& what, const QString& text, int needed, int has
 }
 
 // Every visible caption, label, group title, value box and list box of window whose text is
-// cut (a value box: its whole text does not fit, so that it shows only a part).
+// cut (a value box: its whole text does not fit, so that it shows only a part; a label that
+// wraps its lines: they need more height than it has).
 inline QStringList CutTexts(QWidget* window, const QString& what)
 {
     QStringList cut;
@@ -111,8 +114,14 @@ inline QStringList CutTexts(QWidget* window, const QString& what)
             if (needed > button->width())
                 cut << Cut(what, button->text(), needed, button->width());
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
-            if (label->text().isEmpty() || label->wordWrap())
+            if (label->text().isEmpty())
                 continue;
+            if (label->wordWrap()) {
+                const int height = label->heightForWidth(label->width());
+                if (height > label->height())
+                    cut << Cut(what, label->text(), height, label->height()) + QStringLiteral(" (height)");
+                continue;
+            }
             const int needed = LabelWidthNeeded(label);
             if (needed > label->contentsRect().width())
                 cut << Cut(what, label->text(), needed, label->contentsRect().width());
@@ -131,6 +140,66 @@ inline QStringList CutTexts(QWidget* window, const QString& what)
         }
     }
     return cut;
+}
+
+// Where a caption stands in its parent: a label's text as its alignment places it, a check
+// box's or radio button's indicator and text line, a push button whole; an empty rectangle
+// for other controls and for empty captions.
+inline QRect CaptionRect(const QWidget* control)
+{
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        const QRect whole = button->geometry();
+        if (button->text().isEmpty())
+            return {};
+        if (!qobject_cast<const QCheckBox*>(button) && !qobject_cast<const QRadioButton*>(button))
+            return whole;
+        const int height = std::min(button->fontMetrics().height(), whole.height());
+        return QRect(whole.left(), whole.center().y() - height / 2, std::min(ButtonWidthNeeded(button), whole.width()),
+                     height);
+    }
+    auto* label = qobject_cast<const QLabel*>(control);
+    if (!label || label->text().isEmpty())
+        return {};
+    const QRect inside = label->contentsRect().translated(label->pos());
+    if (label->wordWrap() || !IsPlainText(label))
+        return inside;
+    const QFontMetrics metrics = label->fontMetrics();
+    const int width = std::min(WidestLine(metrics, label->text()), inside.width());
+    const int height = std::min(int(label->text().count('\n') + 1) * metrics.height(), inside.height());
+    const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    int left = inside.left();
+    if (alignment & Qt::AlignRight)
+        left = inside.right() + 1 - width;
+    else if (alignment & Qt::AlignHCenter)
+        left = inside.left() + (inside.width() - width) / 2;
+    int top = inside.top();
+    if (alignment & Qt::AlignBottom)
+        top = inside.bottom() + 1 - height;
+    else if (alignment & Qt::AlignVCenter)
+        top = inside.top() + (inside.height() - height) / 2;
+    return QRect(left, top, width, height);
+}
+
+// Every pair of visible captions (labels, buttons) of window that lie over each other, so that
+// one covers a part of the other.
+inline QStringList CoveredTexts(QWidget* window, const QString& what)
+{
+    QStringList covered;
+    QList<QWidget*> parents = window->findChildren<QWidget*>();
+    parents << window;
+    for (QWidget* parent : parents) {
+        QList<QWidget*> captions;
+        for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->isVisibleTo(window) && !CaptionRect(control).isEmpty())
+                captions << control;
+        for (qsizetype i = 0; i < captions.size(); ++i)
+            for (qsizetype j = i + 1; j < captions.size(); ++j)
+                if (CaptionRect(captions[i]).intersects(CaptionRect(captions[j])))
+                    covered << QStringLiteral("%1: \"%2\" and \"%3\" lie over each other")
+                                   .arg(what, captions[i]->property("text").toString(),
+                                        captions[j]->property("text").toString());
+    }
+    return covered;
 }
 
 // Every visible control of window that reaches beyond the window's inside (scrolled contents
@@ -207,10 +276,38 @@ inline QStringList TipsWiderThanScreen(QWidget* window, const QString& what)
     return wide;
 }
 
-// All three checks of one window.
+// The title of window (of its subwindow in a main window's area) where its title bar cuts it:
+// the bar as the style draws a subwindow's, with the window's buttons, in the title font (a
+// window manager's bar is much alike, its title bold).
+inline QStringList CutTitle(QWidget* window, const QString& what)
+{
+    QWidget* frame = window->window();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()); sub && sub->mdiArea())
+        frame = sub;
+    const QString title = frame->windowTitle().trimmed();
+    if (title.isEmpty())
+        return {};
+    QStyleOptionTitleBar bar;
+    bar.initFrom(frame);
+    bar.text = title;
+    bar.titleBarFlags = frame->windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    bar.subControls = QStyle::SC_All;
+    bar.rect = QRect(0, 0, frame->frameGeometry().width(),
+                     frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+    const int has = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame).width();
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(frame->isWindow());
+    const int needed = QFontMetrics(font).horizontalAdvance(title);
+    if (needed <= has)
+        return {};
+    return {Cut(what + QStringLiteral(" (title)"), title, needed, has)};
+}
+
+// All the checks of one window.
 inline QStringList Faults(QWidget* window, const QString& what)
 {
-    return FrameOutside(window, what) + ControlsOutside(window, what) + CutTexts(window, what);
+    return FrameOutside(window, what) + ControlsOutside(window, what) + CutTexts(window, what) +
+           CoveredTexts(window, what) + CutTitle(window, what);
 }
 
 // Runs this test program again with filter on an offscreen screen of width x height pixels at
@@ -241,6 +338,8 @@ inline ScreenRun RunOnScreen(const QString& filter, int width, int height, int d
     environment.remove(QStringLiteral("GTEST_SHUFFLE"));
     QProcess run;
     run.setProcessEnvironment(environment);
+    // Not the folder this run stands in: an earlier case may have removed it.
+    run.setWorkingDirectory(QCoreApplication::applicationDirPath());
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
     if (!run.waitForFinished(600000)) {

@@ -20,6 +20,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 using namespace graph2d_test;
 
 namespace {
@@ -159,8 +161,11 @@ TEST_F(Graph2DTest, TopRowFollowsTheLayout)
     frmQGraph2D& w = open();
     EXPECT_EQ(w.cmdZInput->x(), TwipsToPixels(3330, &w));
     EXPECT_EQ(w.cmdChangeXY->x(), TwipsToPixels(5535, &w));
-    EXPECT_EQ(w.lblMausPosNr->x(), TwipsToPixels(6222, &w));
-    EXPECT_EQ(w.lblMausPosX->x(), TwipsToPixels(6222 + 336, &w));
+    // The read-out stands at its place, or right of a button that our font made wider: it
+    // never covers the button's caption.
+    const int readoutLeft = std::max(TwipsToPixels(6222, &w), w.cmdChangeXY->geometry().right() + 1);
+    EXPECT_EQ(w.lblMausPosNr->x(), readoutLeft);
+    EXPECT_EQ(w.lblMausPosX->x(), readoutLeft + TwipsToPixels(336, &w));
     EXPECT_EQ(w.Chart2D1->y(), TwipsToPixels(320, &w));
     for (QLabel* l : {w.lblMausPosNr, w.lblMausPosX, w.lblMausPosY, w.lblMausPosZ, w.lblMausPosZ1, w.lblMausPosCol})
         EXPECT_TRUE(l->isHidden());

@@ -17,11 +17,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 using namespace Bench9;
 
@@ -29,27 +26,6 @@ namespace {
 
 using WindowFit::ButtonWidthNeeded;
 using WindowFit::WidestLine;
-
-// Where a label draws its text, in its parent's coordinates.
-QRect labelTextRect(const QLabel* label)
-{
-    const QRect inside = label->contentsRect().translated(label->pos());
-    const QFontMetrics metrics = label->fontMetrics();
-    const int width = std::min(WidestLine(metrics, label->text()), inside.width());
-    const int height = std::min(int(label->text().count('\n') + 1) * metrics.height(), inside.height());
-    const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-    int left = inside.left();
-    if (alignment & Qt::AlignRight)
-        left = inside.right() + 1 - width;
-    else if (alignment & Qt::AlignHCenter)
-        left = inside.left() + (inside.width() - width) / 2;
-    int top = inside.top();
-    if (alignment & Qt::AlignBottom)
-        top = inside.bottom() + 1 - height;
-    else if (alignment & Qt::AlignVCenter)
-        top = inside.top() + (inside.height() - height) / 2;
-    return QRect(left, top, width, height);
-}
 
 // "what: text (needs n, has m)" for every visible button or label of window whose caption is
 // cut, and for every label whose text lies under another visible control.
@@ -74,7 +50,7 @@ QStringList clippedCaptions(QWidget* window, const QString& what)
                                .arg(what, label->text())
                                .arg(needed)
                                .arg(label->contentsRect().width());
-            const QRect text = labelTextRect(label);
+            const QRect text = WindowFit::CaptionRect(label);
             for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (sibling != label && !qobject_cast<QLabel*>(sibling) && sibling->isVisibleTo(window)
                     && sibling->geometry().intersects(text))

@@ -1,7 +1,8 @@
 // The main program started as ORVA_LE starts it: the main window shown (its MDI area 1280 x
-// 800 pixels), then its start-up with a command line, in a fresh program folder that holds
-// the sample database and the synonym list. Message boxes that come up are recorded and
-// closed once they are the active window, so that a test never waits for a user.
+// 800 pixels, or maximized on its screen as ORVA_LE shows it), then its start-up with a
+// command line, in a fresh program folder that holds the sample database and the synonym
+// list. Message boxes that come up are recorded (and shown to boxSeen) and closed once they
+// are the active window, so that a test never waits for a user.
 #pragma once
 
 #include "ShellTestSupport.h"
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 class MainProgram : public ::testing::Test {
@@ -46,6 +48,8 @@ protected:
             if (!box || !box->isActiveWindow())
                 return;
             messages.push_back(box->text().toStdString());
+            if (boxSeen)
+                boxSeen(box);
             QAbstractButton* answer = answers.empty() ? nullptr : box->button(answers.front());
             if (!answers.empty())
                 answers.pop_front();
@@ -81,6 +85,17 @@ protected:
         window->show();
         QApplication::processEvents();
         window->resize(window->size() + AreaSize - area()->viewport()->size());
+        QApplication::processEvents();
+        window->MDIForm_Load(QStringList{QStringLiteral("ORVA_LE")} + commandLine);
+        settle();
+        return *window;
+    }
+    // The same with the main window maximized on its screen, as ORVA_LE shows it.
+    mdiORVA& startMaximized(const QStringList& commandLine = {})
+    {
+        window = std::make_unique<mdiORVA>(ui);
+        window->setGeometry(window->screen()->availableGeometry());
+        window->showMaximized();
         QApplication::processEvents();
         window->MDIForm_Load(QStringList{QStringLiteral("ORVA_LE")} + commandLine);
         settle();
@@ -138,6 +153,7 @@ protected:
     std::unique_ptr<mdiORVA> window;
     std::vector<std::string> messages; // texts of the message boxes shown, in order
     std::deque<QMessageBox::StandardButton> answers; // buttons for the next boxes; else closed
+    std::function<void(QMessageBox*)> boxSeen;       // sees each box before it is answered
 
 private:
     UserInterface* previous = nullptr;

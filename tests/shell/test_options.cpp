@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -433,14 +434,19 @@ TEST_F(OptionsDialogTest, OpensBelowTheMenusOfTheMainWindow)
     EXPECT_GE(dialog->y(), main.centralWidget()->mapToGlobal(QPoint(0, 0)).y());
 }
 
+// The dialog stays on its screen: where the user's place would leave it, it stands as near as
+// the screen allows, and that place is remembered.
 TEST_F(OptionsDialogTest, RemembersItsPlaceForTheRun)
 {
     open();
     dialog->move(123, 45);
+    QCoreApplication::processEvents();
+    const QPoint left = dialog->pos();
+    EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
     dialog->cmdClose->click();
     ASSERT_TRUE(closed());
     open();
-    EXPECT_EQ(dialog->pos(), QPoint(123, 45));
+    EXPECT_EQ(dialog->pos(), left);
 }
 
 } // namespace

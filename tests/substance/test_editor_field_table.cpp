@@ -76,6 +76,17 @@ TEST(EditorFieldTable, NumberTextsOfTheKinds)
     EXPECT_EQ(EditorNumberText(-32768, FieldKind::Limit), "-32768");
 }
 
+// Sign, every significant digit (7 of a Single, 15 of a Double), point, and the exponent of
+// the smallest numbers; the 16-bit limits' most negative value.
+TEST(EditorFieldTable, LongestTextsOfTheKindsSetTheBoxWidths)
+{
+    EXPECT_EQ(LongestEditorText(FieldKind::Single), "-8.888888E-38");
+    EXPECT_EQ(LongestEditorText(FieldKind::DoubleAsSingle), "-8.888888E-38");
+    EXPECT_EQ(LongestEditorText(FieldKind::Double), "-8.88888888888888E-308");
+    EXPECT_EQ(LongestEditorText(FieldKind::Limit), "-32768");
+    EXPECT_EQ(LongestEditorText(FieldKind::Text), "");
+}
+
 TEST(EditorFieldTable, FixedWidthCutsAndPadsByCharacters)
 {
     EXPECT_EQ(FixedWidth("C2H6O", 12), "C2H6O       ");
