@@ -12,9 +12,3 @@ public:
     // The page's own size and the room of a vertical scroll bar.
     QSize sizeHint() const override;
 };
-
-// Lays window out as content alone, in a page scroll area that fills it: where the screen is
-// too small for the window, the whole of it scrolls.
-void ScrollWholeWindow(QWidget* window, QWidget* content);
-// The size window, laid out by ScrollWholeWindow, needs to show its contents unscrolled.
-QSize UnscrolledSize(const QWidget* window);

@@ -1,5 +1,6 @@
 #include "common/ScreenFit.h"
 
+#include "common/PageScrollArea.h"
 #include "common/WindowPlacement.h"
 
 #include <QAbstractSpinBox>
@@ -24,18 +25,24 @@ const QString ScrollingContentsName = QStringLiteral("scrollingContents");
 // The controls of a window, scrolled where the window is smaller than they need. It asks for
 // their whole size, and passes each change of what they need on to the window, which may
 // then grow.
-class ContentsScrollArea : public QScrollArea {
+class ContentsScrollArea : public PageScrollArea {
 public:
-    explicit ContentsScrollArea(QWidget* window) : QScrollArea(window)
+    explicit ContentsScrollArea(QWidget* window) : PageScrollArea(new QWidget, window)
     {
         setObjectName(ScrollingContentsName);
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        auto* contents = new QWidget;
-        contents->setObjectName(QStringLiteral("scrolledControls"));
-        setWidget(contents);
+        widget()->setObjectName(QStringLiteral("scrolledControls"));
     }
-    QSize contentsMinimum() const { return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()); }
+    QSize contentsMinimum() const
+    {
+        QSize minimum = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+        // Texts that wrap: the height they take at the width the controls have without a
+        // vertical scroll bar (before the window first shows, at the width they ask for).
+        if (widget()->hasHeightForWidth()) {
+            const int across = std::max(isVisible() ? width() : widget()->sizeHint().width(), minimum.width());
+            minimum.setHeight(std::max(minimum.height(), widget()->heightForWidth(across)));
+        }
+        return minimum;
+    }
     QSize sizeHint() const override { return widget()->sizeHint().expandedTo(contentsMinimum()); }
 
 protected:
@@ -179,6 +186,13 @@ QWidget* ScrollingContents(QWidget* window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrolling);
     return contents;
+}
+
+void ScrollWholeWindow(QWidget* window, QWidget* content)
+{
+    auto* layout = new QVBoxLayout(ScrollingContents(window));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
 }
 
 QSize ContentsMinimum(const QWidget* window)

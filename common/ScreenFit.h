@@ -21,6 +21,8 @@ class QWidget;
 // returned), or after its controls are placed at fixed places (they move in, at their
 // places, and SetContentsSize gives their size).
 QWidget* ScrollingContents(QWidget* window);
+// The same for a window whose controls stand on one widget, content: it fills the window.
+void ScrollWholeWindow(QWidget* window, QWidget* content);
 // The size window's controls need without squeezing or scrolling.
 QSize ContentsMinimum(const QWidget* window);
 // How much window must grow for what its controls need now: all that is missing; for a
@@ -52,6 +54,10 @@ int TitleBarWidth(const QWidget* window);
 
 // pixels at 96 dpi as pixels at the logical dpi of widget's screen.
 int ScaledPixels(int pixels, const QWidget* widget);
+
+// The widest text of the general number format of a Single (Str, CStr): sign, seven digits,
+// point and a two-digit exponent.
+inline const QString WidestSingleText = QStringLiteral("-8.888888E-88");
 
 // The width box needs to show longestText whole (inside its frame and margins).
 int ValueBoxWidth(const QLineEdit* box, const QString& longestText);

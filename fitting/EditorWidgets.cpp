@@ -1,7 +1,7 @@
 #include "fitting/EditorWidgets.h"
 
 #include "common/FilePaths.h"
-#include "common/PageScrollArea.h"
+#include "common/ScreenFit.h"
 #include "common/ShellData.h"
 #include "common/WindowPlacement.h"
 #include "engine/ProgramData.h"
@@ -387,7 +387,7 @@ WindowPosition EditorPlacement(const QWidget* editor, bool loaded, const QString
     const QStyle* style = editor->style();
     const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, editor);
     const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, editor);
-    const QSize needed = UnscrolledSize(editor) + QSize(2 * border, titleBar + border);
+    const QSize needed = ContentsMinimum(editor) + QSize(2 * border, titleBar + border);
     pos.Width = std::max(width, PixelsToTwips(needed.width(), editor));
     pos.Height = std::max(height, PixelsToTwips(needed.height(), editor));
     return pos;

@@ -3,7 +3,7 @@
 #include "common/HelpContext.h"
 #include "common/NumericBoxFilter.h"
 #include "common/PageScrollArea.h"
-#include "common/ValueBoxWidth.h"
+#include "common/ScreenFit.h"
 #include "common/WrappingLabel.h"
 #include "common/ShellData.h"
 #include "common/WindowPlacement.h"
@@ -261,7 +261,7 @@ QWidget* frmQFitting::buildParameterTable()
     // buttons shrink to their captions and the headings wrap, the boxes keep their width.
     for (int r = 0; r < MaxFitPar; ++r) {
         for (QLineEdit* box : {txtStart[r], txtPar[r], txtStDev[r]})
-            FitBoxToText(box);
+            FitValueBox(box, WidestSingleText);
         AllowNarrowing(cmdleft[r]);
     }
     AllowNarrowing(cmdLeftAll);
@@ -440,7 +440,7 @@ QWidget* frmQFitting::buildSingleValues()
         lblXY[i] = new QLabel(QString::fromUtf8(names[i]));
         txtXY[i] = new QLineEdit;
         txtXY[i]->setObjectName(QStringLiteral("txtXY%1").arg(i));
-        FitBoxToText(txtXY[i]);
+        FitValueBox(txtXY[i], WidestSingleText);
         new NumericBoxFilter(txtXY[i], [this] { cmdCalc->click(); });
         grid->addWidget(optCalc[i], 1, i);
         grid->addWidget(lblXY[i], 2 + i, 0);

@@ -3,9 +3,8 @@
 #include "common/FilePaths.h"
 #include "common/HelpContext.h"
 #include "common/NumericBoxFilter.h"
-#include "common/PageScrollArea.h"
+#include "common/ScreenFit.h"
 #include "common/ShellData.h"
-#include "common/ValueBoxWidth.h"
 #include "common/WindowPlacement.h"
 #include "diagram2d/Diagram.h"
 #include "engine/NumberFormat.h"
@@ -187,7 +186,7 @@ QWidget* frmQXYEdit::buildInputArea()
         input->addWidget(new QLabel(boxLabels[i], R1), 1, i);
         y[i] = new QLineEdit(QStringLiteral(" 0"), R1);
         y[i]->setObjectName(QStringLiteral("y(%1)").arg(i));
-        FitBoxToText(y[i]); // a point taken for editing shows its values whole
+        FitValueBox(y[i], WidestSingleText); // a point taken for editing shows its values whole
         new NumericBoxFilter(y[i], [this, i] {
             if (i == 0) {
                 y[1]->setFocus();

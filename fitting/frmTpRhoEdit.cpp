@@ -1,9 +1,8 @@
 #include "fitting/frmTpRhoEdit.h"
 
 #include "common/NumericBoxFilter.h"
-#include "common/PageScrollArea.h"
+#include "common/ScreenFit.h"
 #include "common/ShellData.h"
-#include "common/ValueBoxWidth.h"
 #include "common/WindowPlacement.h"
 #include "diagram2d/Diagram.h"
 #include "engine/NumberFormat.h"
@@ -115,7 +114,7 @@ QWidget* frmTpRhoEdit::buildInputArea()
         Bz2[i] = Label(area, QStringLiteral("Bz2(%1)").arg(i), QString::fromUtf8(unitLabels[i]));
         y[i] = new QLineEdit(QStringLiteral("0"), area);
         y[i]->setObjectName(QStringLiteral("y(%1)").arg(i));
-        FitBoxToText(y[i]); // a line taken for editing shows its values whole
+        FitValueBox(y[i], WidestSingleText); // a line taken for editing shows its values whole
         const bool last = i == ExpQuantityCount - 1;
         new NumericBoxFilter(y[i], [this, i, last] {
             if (last)

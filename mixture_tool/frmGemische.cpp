@@ -275,6 +275,24 @@ void frmGemische::fitCaptions()
         across->resize(across->width() + extraWidth_, across->height());
 }
 
+// The frame's caption and the two lines of column titles stand one above the other and end
+// at the first component row; a line of this system's font is taller than the 200 twips
+// designed between them, so they move up as far as their text needs.
+void frmGemische::placeColumnTitles()
+{
+    const int line = Label13->fontMetrics().height();
+    const int secondTop = std::min(Twips(720), txtFormel[1]->y() - line);
+    const int firstTop = std::min(Twips(FrameTitleTop), secondTop - line);
+    const int captionTop = std::min(Twips(240), firstTop - line);
+    auto place = [line](QLabel* label, int top) { label->setGeometry(label->x(), top, label->width(), line); };
+    for (QLabel* caption : {lblLineNo[3], Label2})
+        place(caption, captionTop);
+    for (QLabel* title : {Label13, Label10, Label9})
+        place(title, firstTop);
+    for (QLabel* title : {Label12, Label3, Label11})
+        place(title, secondTop);
+}
+
 void frmGemische::createComponentRow(int i)
 {
     int top = RowTop + RowPitch * (i - 1);
@@ -346,8 +364,7 @@ void frmGemische::Form_Load()
         txtKompzahl->setText(QString::number(ComponentCount));
     }
     setTop(Frame1, FrameTop);
-    for (QLabel* title : {Label9, Label10, Label13})
-        setTop(title, FrameTitleTop);
+    placeColumnTitles();
     InputChanged = true;
     TableHeaderDue = true;
     setKindTexts();

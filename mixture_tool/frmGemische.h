@@ -84,6 +84,7 @@ private:
     void createControls();
     void fitColumnsToNumbers();
     void fitCaptions();
+    void placeColumnTitles();
     void createComponentRow(int i);
     void createComponentColumn(int i);
     void connectBoxes();

@@ -180,8 +180,46 @@ inline QRect CaptionRect(const QWidget* control)
     return QRect(left, top, width, height);
 }
 
+// Where a caption's letters stand: a one-line label's text is a row of words with blank
+// runs between them (column titles spread over a grid by spaces, another caption may stand in
+// such a run); every other caption is its whole rectangle.
+inline QList<QRect> InkRects(const QWidget* control)
+{
+    const QRect whole = CaptionRect(control);
+    auto* label = qobject_cast<const QLabel*>(control);
+    if (!label || label->wordWrap() || !IsPlainText(label) || label->text().contains('\n'))
+        return {whole};
+    const QFontMetrics metrics = label->fontMetrics();
+    const QString text = label->text();
+    const int lead = metrics.horizontalAdvance(text) - whole.width(); // > 0 only if the text is cut
+    QList<QRect> words;
+    for (qsizetype start = 0; start < text.size();) {
+        if (text[start].isSpace()) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const int left = whole.left() + metrics.horizontalAdvance(text.left(start)) - std::max(lead, 0);
+        const int right = whole.left() + metrics.horizontalAdvance(text.left(end)) - std::max(lead, 0);
+        words << QRect(left, whole.top(), right - left, whole.height()).intersected(whole);
+        start = end;
+    }
+    return words;
+}
+
+inline bool InkOverlaps(const QWidget* a, const QWidget* b)
+{
+    for (const QRect& first : InkRects(a))
+        for (const QRect& second : InkRects(b))
+            if (first.intersects(second))
+                return true;
+    return false;
+}
+
 // Every pair of visible captions (labels, buttons) of window that lie over each other, so that
-// one covers a part of the other.
+// the letters of one cover a part of the other.
 inline QStringList CoveredTexts(QWidget* window, const QString& what)
 {
     QStringList covered;
@@ -194,7 +232,7 @@ inline QStringList CoveredTexts(QWidget* window, const QString& what)
                 captions << control;
         for (qsizetype i = 0; i < captions.size(); ++i)
             for (qsizetype j = i + 1; j < captions.size(); ++j)
-                if (CaptionRect(captions[i]).intersects(CaptionRect(captions[j])))
+                if (InkOverlaps(captions[i], captions[j]))
                     covered << QStringLiteral("%1: \"%2\" and \"%3\" lie over each other")
                                    .arg(what, captions[i]->property("text").toString(),
                                         captions[j]->property("text").toString());
