@@ -367,11 +367,13 @@ void frmParinput::par_Change(int index)
     changing_ = false;
 }
 
+// Enter goes on to the next input; a locked box (the tank's derived mass or amount) takes
+// no typing, so a value typed there would be lost: it is passed by.
 void frmParinput::moveFocusFrom(int index)
 {
     for (int step = 1; step <= 4; ++step) {
         QLineEdit* next = par[(index + step) % 4];
-        if (next->isVisible()) {
+        if (next->isVisible() && !next->isReadOnly()) {
             next->setFocus();
             return;
         }

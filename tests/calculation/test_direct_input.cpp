@@ -165,6 +165,39 @@ TEST_F(DirectInputTest, TankByAmountDerivesTheMass)
     EXPECT_GT(TankPressure, 0);
 }
 
+// The tank typed as a user does, each value followed by Enter: the derived quantity's box is
+// locked, so Enter passes it by and every value typed lands in an input.
+TEST_F(DirectInputTest, EnterPassesTheLockedTankBoxBy)
+{
+    CurSubstance.M = 50;
+    GlobalCalculation = true;
+    struct Case {
+        bool byAmount;
+        int typed, derived; // fields
+        const char* derivedText;
+    };
+    for (const Case& c : {Case{false, 1, 2, " 5"}, Case{true, 2, 1, " 12500"}}) {
+        SCOPED_TRACE(c.byAmount ? "by amount" : "by mass");
+        TankInputByAmount = c.byAmount;
+        frmParinput& dialog = open(9, 33);
+        ClickInto(dialog.par[0]);
+        for (const char* value : {"1", "250", "300"}) {
+            QWidget* box = QApplication::focusWidget();
+            PressKey(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+            for (QChar ch : QString::fromLatin1(value))
+                PressKey(ch.unicode(), QString(ch));
+            PressKey(Qt::Key_Return, "\r");
+            EXPECT_NE(QApplication::focusWidget(), box) << "Enter left the focus in the box of " << value;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), dialog.par[0]);
+        EXPECT_EQ(Field(dialog, 0), "1");
+        EXPECT_EQ(Field(dialog, c.typed), "250");
+        EXPECT_EQ(Field(dialog, c.derived), c.derivedText);
+        EXPECT_EQ(Field(dialog, 3), "300");
+        dialog.close();
+    }
+}
+
 TEST_F(DirectInputTest, FirstTankBeforeAnyResultWindowIsCalculated)
 {
     ResultRows.clear(); // no result window has been loaded in this run
