@@ -4,6 +4,7 @@
 #include "diagram2d/graph2d_mouse_support.h"
 
 #include "FullFileSystem.h"
+#include "PrintDialogAnswer.h"
 #include "common/ChartOutputChoices.h"
 #include "diagram2d/Graph2DOutputState.h"
 
@@ -44,18 +45,6 @@ void SaveAs(const std::string& path, const QString& suffix = {})
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
         dialog->selectFile(QString::fromStdString(path));
         static_cast<QDialog*>(dialog)->accept();
-    });
-}
-
-// Answers the next print dialog: printing into the PDF file.
-void PrintToPdf(const QString& pdf)
-{
-    AnswerNextModal([pdf](QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog->printer()->setOutputFileName(pdf);
-        dialog->done(QDialog::Accepted);
     });
 }
 
@@ -168,7 +157,7 @@ TEST_F(DesignOutputTest, PrintingToPdfGivesANonEmptyPage)
     EXPECT_EQ(PrintScalingMode, 2);
     EXPECT_FALSE(design().findChild<QGroupBox*>("frGraphFormat")->isVisibleTo(&design()));
     const QString pdf = QString::fromStdString(file("print.pdf"));
-    PrintToPdf(pdf);
+    AnswerNextPrintDialogWithPdf(pdf);
     design().cmdPrint->click();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -188,7 +177,7 @@ TEST_F(DesignOutputTest, PrintRefusesBordersOffThePageAndOffersTheLastFileAgain)
     choose(w, "mnuBild(3)");
     design().txtLeft_in_cm->setText(QStringLiteral("-40"));
     const QString pdf = QString::fromStdString(file("print.pdf"));
-    PrintToPdf(pdf);
+    AnswerNextPrintDialogWithPdf(pdf);
     design().cmdPrint->click();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Print");

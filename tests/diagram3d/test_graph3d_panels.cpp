@@ -8,6 +8,7 @@
 #include "diagram3d/SurfaceChartPainter.h"
 #include "engine/NumberFormat.h"
 #include "graph3d_window_fixture.h"
+#include "PrintDialogAnswer.h"
 #include "shell/ShellTestSupport.h"
 
 #include <QCheckBox>
@@ -28,7 +29,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -726,13 +726,7 @@ TEST_F(Graph3DPanels, PrintingToAPdfFileGivesAPageWithTheChart)
     frmGraph3D& w = open();
     const auto printTo = [&](const QString& pdf) {
         trigger(w, "mnuBild(3)");
-        AnswerNextModal([pdf](QWidget* modal) {
-            auto* dialog = qobject_cast<QPrintDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(pdf);
-            dialog->done(QDialog::Accepted);
-        });
+        AnswerNextPrintDialogWithPdf(pdf);
         Click(w.cmdPrint);
     };
     printTo(file("chart.pdf"));

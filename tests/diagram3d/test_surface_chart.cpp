@@ -287,8 +287,9 @@ TEST_F(SurfaceChartTest, AxisNumbersOfDifferentAxesNeverOverlap)
             for (std::size_t i = 0; i < numbers.size(); ++i) {
                 for (std::size_t j = 0; j < i; ++j)
                     EXPECT_FALSE(numbers[i].box.intersects(numbers[j].box)) << elevation << " " << rotation;
-                if (numbers[i].axis != Axis3DIndex::Z)
+                if (numbers[i].axis != Axis3DIndex::Z) {
                     EXPECT_FALSE(numbers[i].box.intersects(zScale)) << elevation << " " << rotation << ": " << i;
+                }
             }
             ++checked;
         }

@@ -7,14 +7,13 @@
 #include "fitting/frmQFitting.h"
 #include "fitting/frmQXYEdit.h"
 #include "fitting/frmTpRhoEdit.h"
+#include "PrintDialogAnswer.h"
 #include "shell/ShellTestSupport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -121,12 +120,6 @@ inline QString Repeated(const QString& line, int count)
 // Presses a print button and prints into the PDF file pdf through the print dialog.
 inline void PrintToPdf(QPushButton* button, const QString& pdf)
 {
-    AnswerNextModal([pdf](QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog->printer()->setOutputFileName(pdf);
-        dialog->done(QDialog::Accepted);
-    });
+    AnswerNextPrintDialogWithPdf(pdf);
     button->click();
 }

@@ -111,6 +111,20 @@ protected:
         action->trigger();
         settle();
     }
+    // A toolbar button of the main window pressed, and what it starts let happen.
+    void pressToolbarButton(int index) const
+    {
+        auto* button = window->findChild<QAction*>(QStringLiteral("Toolbar1.Button%1").arg(index));
+        ASSERT_TRUE(button && button->isEnabled()) << index;
+        button->trigger();
+        settle();
+    }
+    // The working window name as the program has loaded it; none when it is not loaded.
+    template <class Window>
+    Window* loaded(const char* name) const
+    {
+        return qobject_cast<Window*>(ui.window(QString::fromLatin1(name)));
+    }
     // The project information that a started project shows closed by its close button, as the
     // user closes it before anything else.
     void closeProjectInformation() const

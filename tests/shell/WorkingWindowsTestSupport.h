@@ -70,11 +70,6 @@ protected:
         QApplication::sendEvent(target, &release);
         settle();
     }
-    template <class Window>
-    Window* loaded(const char* name) const
-    {
-        return qobject_cast<Window*>(ui.window(QString::fromLatin1(name)));
-    }
 
     // The model window's "Cancel <Esc>" applies the models (which enables "Fitting") and
     // hides the window.

@@ -87,26 +87,6 @@ protected:
         startMaximized({programFile("Sample.QC6")});
     }
 
-    void choose(const char* item) const
-    {
-        QAction* action = window->menuItem(QString::fromLatin1(item));
-        ASSERT_NE(action, nullptr) << item;
-        ASSERT_TRUE(action->isEnabled()) << item;
-        action->trigger();
-        settle();
-    }
-    void pressToolbarButton(int index) const
-    {
-        auto* button = window->findChild<QAction*>(QStringLiteral("Toolbar1.Button%1").arg(index));
-        ASSERT_TRUE(button && button->isEnabled()) << index;
-        button->trigger();
-        settle();
-    }
-    template <class Window>
-    Window* loaded(const char* name) const
-    {
-        return qobject_cast<Window*>(ui.window(QString::fromLatin1(name)));
-    }
     // The faults of the loaded window name, or that it did not open.
     QStringList faultsOf(const char* name, const QString& what) const
     {

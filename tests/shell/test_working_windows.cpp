@@ -36,18 +36,6 @@ protected:
     // Starts the program on the sample project (propane, Peng / Robinson), as ./run.sh does.
     void startWithSampleProject() { start({programFile("Sample.QC6")}); }
 
-    void pressToolbarButton(int index) const
-    {
-        auto* button = window->findChild<QAction*>(QStringLiteral("Toolbar1.Button%1").arg(index));
-        ASSERT_TRUE(button && button->isEnabled()) << index;
-        button->trigger();
-        settle();
-    }
-    template <class Window>
-    Window* loaded(const char* name) const
-    {
-        return qobject_cast<Window*>(ui.window(QString::fromLatin1(name)));
-    }
     // The frame of a window in the main window's coordinates.
     QRect onMainWindow(const QWidget* frame) const { return QRect(frame->mapTo(window.get(), QPoint()), frame->size()); }
     QStringList menuBarTexts() const
