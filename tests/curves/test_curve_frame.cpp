@@ -215,6 +215,33 @@ TEST_F(CurveFrameTest, TieLineRefusals)
     }
 }
 
+// Lists in order, falling and mixed, with and without equal keys: the result is ordered by
+// x and points of equal x keep the order they came in (Z1 numbers the arrival).
+TEST(CurvePointSort, EveryArrivalOrderEndsAscendingWithTiesInArrivalOrder)
+{
+    struct Case {
+        const char* name;
+        std::vector<float> x;
+        std::vector<float> z1After; // arrival numbers after sorting
+    } cases[] = {
+        {"ascending", {1, 2, 3, 4}, {1, 2, 3, 4}},
+        {"ascending with ties", {1, 2, 2, 3}, {1, 2, 3, 4}},
+        {"strictly falling", {4, 3, 2, 1}, {4, 3, 2, 1}},
+        {"falling with ties", {3, 2, 2, 1}, {4, 2, 3, 1}},
+        {"falling, then a rise", {3, 2, 1, 5}, {3, 2, 1, 4}},
+        {"all equal", {7, 7, 7}, {1, 2, 3}},
+    };
+    for (const Case& k : cases) {
+        CurvePointList points = {{9, 9, 9, 9}};
+        for (size_t i = 0; i < k.x.size(); ++i)
+            points.push_back({k.x[i], 0, float(i + 1), 0});
+        SortPointsByX(int(k.x.size()), points);
+        EXPECT_EQ(points[0].Z1, 9) << k.name; // header untouched
+        for (size_t i = 0; i < k.z1After.size(); ++i)
+            EXPECT_EQ(points[i + 1].Z1, k.z1After[i]) << k.name << " at " << i;
+    }
+}
+
 TEST(CurvePointSort, OrdersByKeyAndKeepsEqualKeysInOrder)
 {
     CurvePointList points = {{9, 9, 9, 9}, {1, 3, 1, 0}, {2, 1, 2, 0}, {3, 2, 3, 0}};
