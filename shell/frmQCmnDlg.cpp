@@ -51,6 +51,13 @@ QString labelText(const std::string& s)
     return qs(ReadableExcerpt(s));
 }
 
+// A box shows the start of a text too long for it.
+void showInBox(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 std::string upperName(const std::string& s)
 {
     return QString::fromStdString(s).toUpper().toStdString();
@@ -312,9 +319,9 @@ void frmQCmnDlg::previewDataFile(const std::string& fullPath)
     if (!ReadExperDataHeader(path, header, comment))
         return;
     if (!header.date.empty())
-        txtDatum->setText(boxText(header.date) + QStringLiteral("  "));
-    Text1->setText(boxText(header.substanceText) + QLatin1Char(' '));
-    Text2->setText(boxText(comment));
+        showInBox(txtDatum, boxText(header.date) + QStringLiteral("  "));
+    showInBox(Text1, boxText(header.substanceText) + QLatin1Char(' '));
+    showInBox(Text2, boxText(comment));
     Label7->setText(header.countKnown ? QString::number(header.count) + QStringLiteral(" experimental points")
                                       : QString());
 }
@@ -336,11 +343,11 @@ void frmQCmnDlg::previewProject(const std::string& fullPath)
         return;
     }
     if (!preview.date.empty())
-        txtDatum->setText(boxText(preview.date) + QStringLiteral("  "));
+        showInBox(txtDatum, boxText(preview.date) + QStringLiteral("  "));
     Label5->clear();
     Label7->clear();
-    Text1->setText(boxText(preview.substanceText) + QLatin1Char(' '));
-    Text2->setText(boxText(preview.comment));
+    showInBox(Text1, boxText(preview.substanceText) + QLatin1Char(' '));
+    showInBox(Text2, boxText(preview.comment));
     const QString dbName = labelText(upperName(FileNameOfPath(preview.dbPath)));
     if (preview.dbFound) {
         Label5->setStyleSheet(QStringLiteral("color: black; font-weight: normal;"));

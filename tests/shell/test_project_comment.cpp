@@ -244,7 +244,8 @@ TEST_F(LoadedProjectComment, TheDataFileDialogStartsWithAnEmptyPreview)
 }
 
 // Damaged files (bytes of a binary file on their text lines) clicked in the dialogs: the
-// preview and its messages show printable text, cut short, and the dialog fits the screen.
+// preview and its messages show printable text, cut short, the boxes show the start of their
+// text, and the dialog fits the screen.
 TEST_F(LoadedProjectComment, ADamagedFilesPreviewIsReadable)
 {
     std::string binary;
@@ -268,12 +269,15 @@ TEST_F(LoadedProjectComment, ADamagedFilesPreviewIsReadable)
         const bool project = QString::fromLatin1(d.file).endsWith(QLatin1String("QC6"));
         QStringList shown;
         int width = 0;
+        bool startsShown = true;
         AnswerNextModal(
-            [&d, &shown, &width](QWidget* modal) {
+            [&d, &shown, &width, &startsShown](QWidget* modal) {
                 auto* dialog = static_cast<frmQCmnDlg*>(modal);
                 ClickListedFile(dialog, QString::fromLatin1(d.file));
                 settle();
                 shown = PreviewTexts(dialog);
+                for (const QLineEdit* box : dialog->findChild<QGroupBox*>()->findChildren<QLineEdit*>())
+                    startsShown = startsShown && box->cursorPosition() == 0;
                 width = dialog->frameGeometry().width();
                 ClickInto(dialog->findChild<QPushButton*>(QStringLiteral("cmdOpenCancel")));
             },
@@ -291,6 +295,7 @@ TEST_F(LoadedProjectComment, ADamagedFilesPreviewIsReadable)
             EXPECT_TRUE(Readable(text, 170)) << text.toStdString();
         for (const std::string& message : messages)
             EXPECT_TRUE(Readable(QString::fromStdString(message), 170)) << message;
+        EXPECT_TRUE(startsShown);
         EXPECT_LE(width, AreaSize.width());
     }
 }
