@@ -128,6 +128,19 @@ bool SaveCp1252File(const std::string& path, const std::string& text, std::strin
     return SaveFileBytes(path, Utf8ToCp1252(text), error);
 }
 
+std::string ReadableExcerpt(const std::string& text, int shownCharacters)
+{
+    QString shown = QString::fromStdString(text);
+    const bool cut = shown.size() > shownCharacters;
+    shown.truncate(shownCharacters);
+    for (QChar& c : shown)
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    if (cut)
+        shown += QStringLiteral("...");
+    return shown.toStdString();
+}
+
 std::vector<std::string> SplitLines(const std::string& text)
 {
     std::vector<std::string> lines;

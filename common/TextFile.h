@@ -32,6 +32,11 @@ bool SaveCp1252File(const std::string& path, const std::string& text, std::strin
 // further line.
 std::vector<std::string> SplitLines(const std::string& text);
 
+// Text of a file as a message or a preview shows it: characters that do not print (the bytes
+// of a damaged or binary file) become "?", and a text longer than shownCharacters is cut and
+// ends in "...".
+std::string ReadableExcerpt(const std::string& text, int shownCharacters = 40);
+
 // The values of the lines from a given line on, one at a time: values are separated by
 // commas or line ends; blanks around a value are dropped; a value in double quotes loses
 // the quotes and may hold commas (text after the closing quote up to the next separator is

@@ -55,20 +55,6 @@ bool readSingle(FieldReader& fields, float& value)
     return !overflow;
 }
 
-// A line of a damaged file as a message can show it: characters that do not print (the bytes
-// of a binary file) become "?", and a long line is cut.
-std::string ReadableExcerpt(const std::string& line)
-{
-    constexpr qsizetype ShownCharacters = 40;
-    QString text = QString::fromStdString(line);
-    for (QChar& c : text)
-        if (!c.isPrint())
-            c = QLatin1Char('?');
-    if (text.size() > ShownCharacters)
-        text = text.left(ShownCharacters) + QStringLiteral("...");
-    return text.toStdString();
-}
-
 std::string firstField(const std::string& line)
 {
     FieldReader fields({line}, 0);

@@ -38,13 +38,18 @@ void LoadProjectDialog(bool& ok)
     ok = false;
     bool cancelled = true;
     std::string path = ProjectFileName, name = ProjectFileTitle, folder = ProjectPath;
-    ShowOwnFileDialog(path, name, folder, "*.QC6", "Load a project (*.QC6)", cancelled);
-    if (cancelled || path.empty())
-        return;
-    ProjectPath = folder;
-    ProjectFileName = path;
-    ProjectFileTitle = name;
-    LoadProjectFile(ProjectFileName, ProjectExpDataFile, DbVersion, ok);
+    EditedComment edited;
+    ShowOwnFileDialog(path, name, folder, "*.QC6", "Load a project (*.QC6)", cancelled, edited);
+    if (!cancelled && !path.empty()) {
+        ProjectPath = folder;
+        LoadProjectFile(path, ProjectExpDataFile, DbVersion, ok);
+    }
+    // A project that failed to load leaves the current one, its name and its comment in place.
+    if (ok) {
+        ProjectFileName = path;
+        ProjectFileTitle = name;
+    }
+    edited.keepFor(ProjectFileName, ProjectComment);
     if (!ok)
         return;
 
@@ -99,9 +104,11 @@ void LoadOrJoinExperData(bool join, bool& ok, bool& cancelled)
     const std::string caption = join ? "Join data from a file (with preview)" : "Load data file (with preview)";
     // ExpDataFile, the target of the next save, changes only with rows actually loaded.
     std::string path = ExpDataFile;
-    ShowOwnFileDialog(path, ExpDataFileTitle, ExpDataPath, "*.BAQ", caption, cancelled);
-    if (cancelled)
-        return;
-    LadeBatchFile(path, ok, join);
-    Ui().enableToolbarButton(DataEditorButton, ExpDataCount >= 1);
+    EditedComment edited;
+    ShowOwnFileDialog(path, ExpDataFileTitle, ExpDataPath, "*.BAQ", caption, cancelled, edited);
+    if (!cancelled) {
+        LadeBatchFile(path, ok, join);
+        Ui().enableToolbarButton(DataEditorButton, ExpDataCount >= 1);
+    }
+    edited.keepFor(ExpDataFile, ExpDataComment);
 }

@@ -8,7 +8,9 @@
 void SaveProjectAs();
 
 // The own file dialog for projects, LoadProjectFile, then the project's experimental data
-// (looked for in the project's folder). ok is true when the project was loaded.
+// (looked for in the project's folder). ok is true when the project was loaded; only then do
+// ProjectFileName and ProjectFileTitle name the chosen file. A comment edited in the preview
+// becomes ProjectComment when its file is the project loaded, or still the current one.
 void LoadProjectDialog(bool& ok);
 
 // Save dialog for the experimental data, a question before overwriting, then the writer.
@@ -16,5 +18,7 @@ void LoadProjectDialog(bool& ok);
 // failed) and is left alone otherwise.
 void SaveExperDataFile(bool& cancelled);
 
-// The own file dialog for data files, then LadeBatchFile (join: append to the loaded rows).
+// The own file dialog for data files, then LadeBatchFile (join: append to the loaded rows). A
+// comment edited in the preview becomes ExpDataComment when its file is the one loaded, or
+// still the current one.
 void LoadOrJoinExperData(bool join, bool& ok, bool& cancelled);

@@ -113,7 +113,7 @@ public:
 private:
     bool fail(const char* what, const std::string& text)
     {
-        error_ = std::string("The value \"") + what + "\" is not valid: " + text;
+        error_ = std::string("The value \"") + what + "\" is not valid: " + ReadableExcerpt(text);
         return false;
     }
 
@@ -454,6 +454,10 @@ bool ApplyProject(const ProjectLoadPlan& plan, std::string& expDataName, int& db
         ProjectDeps().estimateVaporPressureCoefficients(VpEqNo, static_cast<float>(CurSubstance.Tc),
                                                        static_cast<float>(CurSubstance.Pc), CurSubstance.Tb);
     setCommonValues(plan.data);
+    // The comment goes with the project loaded, whichever way; the last session keeps the
+    // comment of the project worked on.
+    if (!plan.lastSession)
+        ProjectComment = plan.data.comment;
     IsLastSession = plan.lastSession;
     expDataName = plan.data.expDataName;
     Ui().enableToolbarButton(ProjectInfoButton, true);
@@ -501,7 +505,8 @@ bool ReadProjectPreview(std::string& path, ProjectPreview& preview)
     fields.next(countText);
     fields.next(cas);
     if (!preview.expDataName.empty() && !ParseIntegerField(countText, preview.expDataCount)) {
-        Ui().message("The number of exper. data is not valid: " + countText, "ERROR", MsgIcon::Critical);
+        Ui().message("The number of exper. data is not valid: " + ReadableExcerpt(countText), "ERROR",
+                     MsgIcon::Critical);
         return false;
     }
     cas = trimmed(cas);

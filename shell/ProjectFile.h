@@ -81,8 +81,9 @@ bool SaveProjectFile(const std::string& path);
 
 // Reads project path and, when every value, its database and its substance are good,
 // applies it: opens its database (or keeps the open one after a note when it is missing),
-// selects its substance and sets the saved values. expDataName receives line 4, dbVersion
-// the database version in use. On any failure a message tells why and nothing changes.
+// selects its substance and sets the saved values and, unless it is the last session, its
+// comment. expDataName receives line 4, dbVersion the database version in use. On any
+// failure a message tells why and nothing changes.
 void LoadProjectFile(const std::string& path, std::string& expDataName, int& dbVersion, bool& ok);
 
 // What a checked project changes, and where.

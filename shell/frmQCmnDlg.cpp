@@ -6,6 +6,7 @@
 #include "shell/ExpDataFile.h"
 #include "common/FilePaths.h"
 #include "common/ScreenFit.h"
+#include "common/TextFile.h"
 #include "common/WindowPlacement.h"
 #include "shell/ProjectDependencies.h"
 #include "shell/ProjectFile.h"
@@ -34,6 +35,27 @@ QPoint rememberedPosition(20, 216);
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// A file's text as the preview shows it: in a box, which scrolls, a long line of it; in a
+// label, which would widen the dialog, a short one.
+constexpr int BoxCharacters = 160;
+
+QString boxText(const std::string& s)
+{
+    return qs(ReadableExcerpt(s, BoxCharacters));
+}
+
+QString labelText(const std::string& s)
+{
+    return qs(ReadableExcerpt(s));
+}
+
+// A box shows the start of a text too long for it.
+void showInBox(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
 }
 
 std::string upperName(const std::string& s)
@@ -166,6 +188,9 @@ void frmQCmnDlg::prepare(const std::string& path, const std::string& folder, con
 {
     okFlag_ = false;
     acceptedFileName_.clear();
+    editedComment_ = {};
+    clearPreview();
+    cmdOpenOK->setEnabled(false);
     const bool dataFiles = QString::fromStdString(pattern).toUpper() == QLatin1String("*.BAQ");
     fraViewStoff->setTitle(dataFiles ? QStringLiteral("File information") : QStringLiteral("Project Information"));
     Label4->setVisible(!dataFiles);
@@ -277,6 +302,7 @@ void frmQCmnDlg::filOpenList_Click()
     const std::string name = selectedFileName();
     if (name.empty())
         return;
+    editedComment_ = {};
     txtDatum->clear();
     cmdOpenOK->setEnabled(true);
     txtOpenFile->setText(qs(name));
@@ -288,14 +314,14 @@ void frmQCmnDlg::filOpenList_Click()
 
 void frmQCmnDlg::previewDataFile(const std::string& fullPath)
 {
-    std::string path = fullPath;
+    std::string path = fullPath, comment;
     ExpDataHeader header;
-    if (!ReadExperDataHeader(path, header, ExpDataComment))
+    if (!ReadExperDataHeader(path, header, comment))
         return;
     if (!header.date.empty())
-        txtDatum->setText(qs(header.date + "  "));
-    Text1->setText(qs(header.substanceText + " "));
-    Text2->setText(qs(ExpDataComment));
+        showInBox(txtDatum, boxText(header.date) + QStringLiteral("  "));
+    showInBox(Text1, boxText(header.substanceText) + QLatin1Char(' '));
+    showInBox(Text2, boxText(comment));
     Label7->setText(header.countKnown ? QString::number(header.count) + QStringLiteral(" experimental points")
                                       : QString());
 }
@@ -308,7 +334,7 @@ void frmQCmnDlg::previewProject(const std::string& fullPath)
     if (preview.dbVersion < 6) {
         cmdOpenOK->setEnabled(false);
         clearPreview();
-        Label5->setText(qs(preview.dbPath));
+        Label5->setText(labelText(preview.dbPath));
         return;
     }
     if (!read) {
@@ -316,24 +342,23 @@ void frmQCmnDlg::previewProject(const std::string& fullPath)
         clearPreview();
         return;
     }
-    ProjectComment = preview.comment;
     if (!preview.date.empty())
-        txtDatum->setText(qs(preview.date + "  "));
+        showInBox(txtDatum, boxText(preview.date) + QStringLiteral("  "));
     Label5->clear();
     Label7->clear();
-    Text1->setText(qs(preview.substanceText + " "));
-    Text2->setText(qs(ProjectComment));
-    const std::string dbName = upperName(FileNameOfPath(preview.dbPath));
+    showInBox(Text1, boxText(preview.substanceText) + QLatin1Char(' '));
+    showInBox(Text2, boxText(preview.comment));
+    const QString dbName = labelText(upperName(FileNameOfPath(preview.dbPath)));
     if (preview.dbFound) {
         Label5->setStyleSheet(QStringLiteral("color: black; font-weight: normal;"));
-        Label5->setText(qs(dbName));
+        Label5->setText(dbName);
         cmdOpenOK->setEnabled(preview.substFound);
     } else {
         Label5->setStyleSheet(QStringLiteral("color: rgb(255, 50, 50); font-weight: bold;"));
-        Label5->setText(qs(" " + dbName + " not in the ORVA working directory"));
+        Label5->setText(QLatin1Char(' ') + dbName + QStringLiteral(" not in the ORVA working directory"));
         cmdOpenOK->setEnabled(DbLoaded);
     }
-    QString data = preview.expDataName.empty() ? QStringLiteral("(none)") : qs(preview.expDataName);
+    QString data = preview.expDataName.empty() ? QStringLiteral("(none)") : labelText(preview.expDataName);
     if (preview.expDataCount > 0)
         data += QStringLiteral("  (") + QString::number(preview.expDataCount) + QStringLiteral(" exper. points)");
     Label7->setText(data);
@@ -342,10 +367,8 @@ void frmQCmnDlg::previewProject(const std::string& fullPath)
 void frmQCmnDlg::Text2_Change(const QString& text)
 {
     const QString name = qs(selectedFileName());
-    if (endsWith(name, "BAQ"))
-        ExpDataComment = text.toStdString();
-    else if (endsWith(name, "QC6"))
-        ProjectComment = text.toStdString();
+    if (endsWith(name, "BAQ") || endsWith(name, "QC6"))
+        editedComment_ = {selectedFullPath(), text.toStdString()};
 }
 
 void frmQCmnDlg::cmdOpenOK_Click()
@@ -452,8 +475,15 @@ void frmQCmnDlg::showError(const std::string& text)
     Ui().message(text, windowTitle().toStdString(), MsgIcon::Critical);
 }
 
+void EditedComment::keepFor(const std::string& currentFile, std::string& comment) const
+{
+    if (!file.empty() && !currentFile.empty()
+        && QFileInfo(qs(file)) == QFileInfo(qs(WithForwardSlashes(currentFile))))
+        comment = text;
+}
+
 void ShowOwnFileDialog(std::string& path, std::string& fileName, std::string& folder, const std::string& pattern,
-                       const std::string& caption, bool& cancelled)
+                       const std::string& caption, bool& cancelled, EditedComment& edited)
 {
     static QPointer<frmQCmnDlg> dialog;
     if (!dialog)
@@ -461,6 +491,7 @@ void ShowOwnFileDialog(std::string& path, std::string& fileName, std::string& fo
     dialog->prepare(path, folder, pattern, caption);
     dialog->exec();
     cancelled = !dialog->okFlag();
+    edited = dialog->editedComment();
     if (!cancelled) {
         folder = dialog->shownFolder();
         fileName = dialog->acceptedFileName();

@@ -3,7 +3,9 @@
 // folder or the path of a file elsewhere, and a preview of the selected file (date, comment,
 // substance, database, data) whose comment can be edited for the next save of that file.
 //
-// The preview never opens a database: it reads the project's database index aside.
+// The preview never opens a database: it reads the project's database index aside. It shows
+// a file's texts readable (a damaged file's bytes as "?", cut short) and changes no program
+// value: a comment edited there belongs to the previewed file and is kept only for that file.
 #pragma once
 
 #include <QDialog>
@@ -16,6 +18,15 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStatusBar;
+
+// A comment edited in the preview, with the file it belongs to ("" when none was edited).
+struct EditedComment {
+    std::string file;
+    std::string text;
+    // comment takes the edited text when its file is currentFile: the file just loaded, or
+    // the current one still when nothing was loaded.
+    void keepFor(const std::string& currentFile, std::string& comment) const;
+};
 
 class frmQCmnDlg : public QDialog {
     Q_OBJECT
@@ -35,6 +46,8 @@ public:
     std::string acceptedFileName() const { return acceptedFileName_; }
     // The window's close box was used: the caller releases the dialog.
     bool unloadRequested() const { return unloadRequested_; }
+    // The comment edited for the file previewed last.
+    const EditedComment& editedComment() const { return editedComment_; }
 
     // Handlers of the controls.
     void Form_Activate();
@@ -71,6 +84,7 @@ private:
     bool okFlag_ = false;
     std::string acceptedFileName_;
     bool unloadRequested_ = false;
+    EditedComment editedComment_;
 
     QListWidget* dirOpenList;
     QListWidget* filOpenList;
@@ -96,6 +110,8 @@ private:
 
 // Shows the dialog modally for opening a file. On OK folder, fileName and path (folder + "/" +
 // fileName) receive the choice and cancelled is false; on cancel they stay and cancelled is
-// true. The dialog keeps its folder and pattern between calls until its close box is used.
+// true. edited receives the comment edited in the preview, for the caller to keep with its
+// file. The dialog keeps its folder and pattern between calls until its close box is used;
+// its preview starts empty at every call.
 void ShowOwnFileDialog(std::string& path, std::string& fileName, std::string& folder, const std::string& pattern,
-                       const std::string& caption, bool& cancelled);
+                       const std::string& caption, bool& cancelled, EditedComment& edited);

@@ -94,7 +94,7 @@ TEST_F(FileDialogTest, PreselectedProjectShowsItsPreviewWithoutOpeningItsDatabas
     openFor("*.QC6");
     EXPECT_EQ(child<QLineEdit>("txtOpenFile")->text(), "golden.QC6");
     EXPECT_EQ(child<QLineEdit>("Text2")->text(), "Propan für Übungen");
-    EXPECT_EQ(ProjectComment, "Propan für Übungen");
+    EXPECT_EQ(ProjectComment, "") << "only loading the project takes its comment";
     EXPECT_EQ(child<QLineEdit>("txtDatum")->text(), "16.12.26  ");
     EXPECT_EQ(child<QLineEdit>("Text1")->text(), "PROPANE;n-propane  (74-98-6) ");
     EXPECT_EQ(child<QLabel>("Label5")->text(), "SUBSTANC.Q07");
@@ -187,16 +187,24 @@ TEST_F(FileDialogTest, TypedExistingNameOrFolder)
     EXPECT_EQ(ui.unloaded, std::vector<std::string>{"frmQStoffWahl"});
 }
 
-TEST_F(FileDialogTest, EditedCommentStaysAfterCancel)
+// The edited comment belongs to the file previewed when it was typed; previewing another
+// file drops it.
+TEST_F(FileDialogTest, EditedCommentBelongsToItsFile)
 {
     openFor("*.QC6");
-    clickFile("golden.QC6");
+    clickFile("second.qc6");
     auto* comment = child<QLineEdit>("Text2");
+    comment->selectAll();
+    typeInto(comment, "alt");
+    clickFile("golden.QC6");
+    EXPECT_EQ(dialog.editedComment().file, "");
     comment->selectAll();
     typeInto(comment, "neu");
     child<QPushButton>("cmdOpenCancel")->click();
     EXPECT_FALSE(dialog.okFlag());
-    EXPECT_EQ(ProjectComment, "neu");
+    EXPECT_EQ(dialog.editedComment().file, path("golden.QC6"));
+    EXPECT_EQ(dialog.editedComment().text, "neu");
+    EXPECT_EQ(ProjectComment, "");
 }
 
 TEST_F(FileDialogTest, DeleteKeyAsksAndActsOnlyOnTheSelectedFile)
@@ -240,12 +248,13 @@ TEST_F(FileDialogTest, ModalCallReturnsTheChoiceOrLeavesEverythingOnCancel)
 {
     std::string chosenPath = "old", name = "old", folder = dir.path().toStdString();
     bool cancelled = false;
+    EditedComment edited;
     QTimer::singleShot(0, [] {
         auto* dlg = qobject_cast<frmQCmnDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
         dlg->findChild<QPushButton*>("cmdOpenCancel")->click();
     });
-    ShowOwnFileDialog(chosenPath, name, folder, "*.QC6", "Load a project (*.QC6)", cancelled);
+    ShowOwnFileDialog(chosenPath, name, folder, "*.QC6", "Load a project (*.QC6)", cancelled, edited);
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(chosenPath, "old");
     EXPECT_EQ(name, "old");
@@ -256,7 +265,7 @@ TEST_F(FileDialogTest, ModalCallReturnsTheChoiceOrLeavesEverythingOnCancel)
         ASSERT_NE(dlg, nullptr);
         dlg->findChild<QPushButton*>("cmdOpenOK")->click();
     });
-    ShowOwnFileDialog(chosenPath, name, folder, "*.QC6", "Load a project (*.QC6)", cancelled);
+    ShowOwnFileDialog(chosenPath, name, folder, "*.QC6", "Load a project (*.QC6)", cancelled, edited);
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(name, "golden.QC6");
     EXPECT_EQ(folder, dir.path().toStdString());

@@ -99,6 +99,7 @@ TEST_F(ProjectFileTest, LoadingTheFileRestoresTheSavedState)
     EXPECT_EQ(ProcessLine.RangeVar, 1);
     EXPECT_EQ(FitYColumn, 2);
     EXPECT_TRUE(OptSaveIsoValues);
+    EXPECT_EQ(ProjectComment, "Propan für Übungen");
     EXPECT_FALSE(IsLastSession);
     EXPECT_TRUE(ui.toolbarButtons[32]);
     EXPECT_EQ(ExpDataCount, 0) << "the row count comes with the rows of the data file";
@@ -140,10 +141,12 @@ TEST_F(ProjectFileTest, LastSessionGoesIntoTheProgramFolderWithoutComment)
     EXPECT_EQ(ui.inputs.size(), 1u);
     EXPECT_EQ(SplitLines(readFile("ORVALastSession.QC6"))[1], "Propan f\xfcr \xdc" "bungen"); // Windows-1252
 
+    ProjectComment = "the project worked on";
     bool ok = false;
     load("ORVALastSession.QC6", ok);
     ASSERT_TRUE(ok);
     EXPECT_TRUE(IsLastSession);
+    EXPECT_EQ(ProjectComment, "the project worked on") << "the last session keeps the comment";
 }
 
 TEST_F(ProjectFileTest, AFullPathEndingInTheLastSessionNameIsSavedWhereChosen)
