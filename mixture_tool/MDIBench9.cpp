@@ -399,15 +399,16 @@ void MDIBench9::SaveProject(const std::string& path)
 
 void MDIBench9::LoadProject(const std::string& path)
 {
-    std::vector<std::string> unreadable;
-    ReadSessionFile(path, OptionsOnlyLoad, &unreadable);
-    if (!unreadable.empty()) {
-        std::string text = "These lines of the session file " + path + " could not be read; their values stay as they were:";
-        for (const std::string& line : unreadable)
-            text += "\r\n" + line;
-        Messages().message(text, SessionLoadErrorTitle, MsgIcon::Exclamation);
-    }
+    SessionReport report = ReadSessionFile(path, OptionsOnlyLoad);
+    // The start option alone is read quietly: the whole read that follows when it stays 0
+    // tells what is wrong with the file.
     if (OptionsOnlyLoad)
+        return;
+    if (std::string text = SessionReadMessage(path, report); !text.empty())
+        Messages().message(text, SessionLoadErrorTitle, MsgIcon::Exclamation);
+    // A refused file leaves the windows as they are: reopening the tool would drop what its
+    // boxes show.
+    if (report.readable && !report.complete)
         return;
     if (ToolMode == ToolNone) {
         closeWindow(units_);
