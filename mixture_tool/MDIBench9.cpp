@@ -356,14 +356,27 @@ void MDIBench9::Picture1_Click()
     cmdExit_Click();
 }
 
+// A window that fits stays as it is, since a resize clears the unit converter's results.
+void MDIBench9::fitCutWindows()
+{
+    for (QMdiSubWindow* frame : mdiArea_->subWindowList())
+        if (!mdiArea_->viewport()->rect().contains(frame->geometry()))
+            fitIntoArea(frame);
+}
+
+void MDIBench9::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The tool windows that the start-up opened in the hidden frame took their size and place
+    // only now, as the frame shows them.
+    fitCutWindows();
+}
+
 bool MDIBench9::eventFilter(QObject* watched, QEvent* event)
 {
-    // A lower or narrower area: the windows it cuts fit into it again. A window that fits stays
-    // as it is, since a resize clears the unit converter's results.
+    // A lower or narrower area: the windows it cuts fit into it again.
     if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
-        for (QMdiSubWindow* frame : mdiArea_->subWindowList())
-            if (!mdiArea_->viewport()->rect().contains(frame->geometry()))
-                fitIntoArea(frame);
+        fitCutWindows();
     if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
         Picture1_Click();
         return true;
