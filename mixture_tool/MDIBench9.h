@@ -92,7 +92,7 @@ private:
     void showToolWindow(QPointer<QWidget>& window, const ToolFactory& factory);
     void showUnitWindow();
     void fitIntoArea(QMdiSubWindow* frame);
-    void fitCutWindows();
+    QList<QMdiSubWindow*> cutWindows() const;
     void makeRoomFor(QMdiSubWindow* frame);
     void closeWindow(QWidget* window);
     std::optional<std::string> askSessionFile(bool save);
