@@ -139,7 +139,8 @@ bool printableLines(const QString& text)
 TEST_F(SessionLoading, ADamagedFileGivesAReadableMessageOfBoundedLength)
 {
     const QByteArray damaged = damagedSessionBytes();
-    ASSERT_TRUE(std::any_of(damaged.begin(), damaged.end(), [](char c) { return c >= 1 && c < 0x20 && c != '\r' && c != '\n'; }));
+    const auto controlByte = [](char c) { return c >= 1 && c < 0x20 && c != '\r' && c != '\n'; };
+    ASSERT_TRUE(std::any_of(damaged.begin(), damaged.end(), controlByte));
     const std::string path = file("damaged.BN2");
     writeBytes(path, damaged);
     frame->menuItem("mnuUnit")->trigger();
