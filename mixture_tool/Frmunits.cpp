@@ -119,6 +119,7 @@ void Frmunits::createControls()
     connect(optionGroup, &QButtonGroup::idClicked, this, [this](int u) { optQuant_Click(u); });
 
     txtQuantInput = new QLineEdit(page_);
+    SelectValueOnEntry(txtQuantInput);
     Label1 = new QLabel("your value", page_);
 
     fraTdiff = new QGroupBox("Temperature differences", page_);
@@ -382,8 +383,6 @@ bool Frmunits::eventFilter(QObject* watched, QEvent* event)
             int16_t keyAscii = code < 0x8000 ? int16_t(code) : 0;
             return txtQuantInput_KeyPress(keyAscii);
         }
-    } else if (event->type() == QEvent::FocusIn && watched == txtQuantInput) {
-        SelectWholeTextOnEntry(txtQuantInput);
     }
     return QWidget::eventFilter(watched, event);
 }

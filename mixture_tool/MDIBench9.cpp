@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QWindow>
 
 namespace Bench9 {
 
@@ -269,6 +270,11 @@ void MDIBench9::fitIntoArea(QMdiSubWindow* frame)
 
 void MDIBench9::makeRoomFor(QMdiSubWindow* frame)
 {
+    // A frame resized between its creation and its first appearance loses its place to the
+    // window system (its title bar above the screen): the tool window then fits the area as it
+    // is, moved or scrolled.
+    if (windowHandle() && !windowHandle()->isExposed())
+        return;
     // The area spans the frame's width (inside its own border) also before it is laid out.
     const int areaWidth = width() - 2 * mdiArea_->frameWidth();
     const int pastTheEdge = frame->geometry().right() + 1 - areaWidth;
@@ -356,14 +362,32 @@ void MDIBench9::Picture1_Click()
     cmdExit_Click();
 }
 
+// The tool windows that reach past the area. A window that fits stays as it is, since a
+// resize clears the unit converter's results.
+QList<QMdiSubWindow*> MDIBench9::cutWindows() const
+{
+    QList<QMdiSubWindow*> cut;
+    for (QMdiSubWindow* frame : mdiArea_->subWindowList())
+        if (!mdiArea_->viewport()->rect().contains(frame->geometry()))
+            cut.append(frame);
+    return cut;
+}
+
+void MDIBench9::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The tool windows that the start-up opened in the hidden frame took their size and place
+    // only now, as the frame shows them; the frame cannot widen for them yet (makeRoomFor).
+    for (QMdiSubWindow* frame : cutWindows())
+        KeepInsideArea(frame);
+}
+
 bool MDIBench9::eventFilter(QObject* watched, QEvent* event)
 {
-    // A lower or narrower area: the windows it cuts fit into it again. A window that fits stays
-    // as it is, since a resize clears the unit converter's results.
+    // A lower or narrower area: the windows it cuts fit into it again.
     if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
-        for (QMdiSubWindow* frame : mdiArea_->subWindowList())
-            if (!mdiArea_->viewport()->rect().contains(frame->geometry()))
-                fitIntoArea(frame);
+        for (QMdiSubWindow* frame : cutWindows())
+            fitIntoArea(frame);
     if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
         Picture1_Click();
         return true;
@@ -399,15 +423,16 @@ void MDIBench9::SaveProject(const std::string& path)
 
 void MDIBench9::LoadProject(const std::string& path)
 {
-    std::vector<std::string> unreadable;
-    ReadSessionFile(path, OptionsOnlyLoad, &unreadable);
-    if (!unreadable.empty()) {
-        std::string text = "These lines of the session file " + path + " could not be read; their values stay as they were:";
-        for (const std::string& line : unreadable)
-            text += "\r\n" + line;
-        Messages().message(text, SessionLoadErrorTitle, MsgIcon::Exclamation);
-    }
+    SessionReport report = ReadSessionFile(path, OptionsOnlyLoad);
+    // The start option alone is read quietly: the whole read that follows when it stays 0
+    // tells what is wrong with the file.
     if (OptionsOnlyLoad)
+        return;
+    if (std::string text = SessionReadMessage(path, report); !text.empty())
+        Messages().message(text, SessionLoadErrorTitle, MsgIcon::Exclamation);
+    // A refused file leaves the windows as they are: reopening the tool would drop what its
+    // boxes show.
+    if (report.readable && !report.complete)
         return;
     if (ToolMode == ToolNone) {
         closeWindow(units_);

@@ -81,6 +81,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -91,6 +92,7 @@ private:
     void showToolWindow(QPointer<QWidget>& window, const ToolFactory& factory);
     void showUnitWindow();
     void fitIntoArea(QMdiSubWindow* frame);
+    QList<QMdiSubWindow*> cutWindows() const;
     void makeRoomFor(QMdiSubWindow* frame);
     void closeWindow(QWidget* window);
     std::optional<std::string> askSessionFile(bool save);

@@ -7,11 +7,14 @@
 #include "mixture_tool/UnitTables.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Bench9 {
@@ -53,7 +56,8 @@ std::string textForm(std::string text)
 // Fields of a session text: each ends at a comma or a line end, blanks around it are
 // skipped, and a field that begins with a double quote runs to the closing quote on its
 // line (the writer never puts a line break into a field). A field without its closing
-// quote, and one that refuse() is called for, is noted with its line as unreadable.
+// quote, and one that refuse() is called for, is noted with its line as unreadable. A read
+// past the end of the text notes where the text ended.
 class FieldReader {
 public:
     explicit FieldReader(std::string_view text) : text_(text) {}
@@ -61,7 +65,7 @@ public:
     // The next field; nothing at the end of the text or for a quoted field left open.
     std::optional<std::string> field()
     {
-        if (pos_ >= text_.size())
+        if (ranOut())
             return std::nullopt;
         skip(" \t");
         fieldLine_ = line_;
@@ -90,7 +94,7 @@ public:
     // The rest of the current line, whole.
     std::optional<std::string> line()
     {
-        if (pos_ >= text_.size())
+        if (ranOut())
             return std::nullopt;
         std::size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
         std::string value(text_.substr(pos_, end - pos_));
@@ -99,16 +103,42 @@ public:
         return value;
     }
 
-    // Notes the field just read as unreadable: its line number and text.
+    // Notes the field just read as unreadable: its line number and text, once for a line.
     void refuse()
     {
-        const std::string text = trimmed(text_.substr(fieldStart_, fieldEnd_ - fieldStart_));
-        unreadable_.push_back("line " + std::to_string(fieldLine_) + ": " + text);
+        if (!unreadable_.empty() && unreadable_.back().first == fieldLine_)
+            return;
+        unreadable_.emplace_back(fieldLine_, trimmed(text_.substr(fieldStart_, fieldEnd_ - fieldStart_)));
     }
 
-    const std::vector<std::string>& unreadable() const { return unreadable_; }
+    // The first line that a read found missing, or the last field's line when no line end
+    // follows that field (a file cut inside its last line); 0 while neither happened.
+    int missingLine() const
+    {
+        if (endLine_ == 0 && text_.find_first_of("\r\n", fieldStart_) == std::string_view::npos)
+            return fieldLine_;
+        return endLine_;
+    }
+
+    // The unreadable lines before a line, as "line N: text" with the text shown readable.
+    std::vector<std::string> unreadableBefore(int line) const
+    {
+        std::vector<std::string> shown;
+        for (const auto& [number, text] : unreadable_)
+            if (number < line)
+                shown.push_back("line " + std::to_string(number) + ": " + ShownExcerpt(text));
+        return shown;
+    }
 
 private:
+    bool ranOut()
+    {
+        if (pos_ < text_.size())
+            return false;
+        if (endLine_ == 0)
+            endLine_ = line_;
+        return true;
+    }
     void skip(std::string_view characters)
     {
         while (pos_ < text_.size() && characters.find(text_[pos_]) != std::string_view::npos)
@@ -145,7 +175,8 @@ private:
     int line_ = 1;               // line of pos_, from 1
     int fieldLine_ = 1;          // line and bytes of the field read last
     std::size_t fieldStart_ = 0, fieldEnd_ = 0;
-    std::vector<std::string> unreadable_;
+    int endLine_ = 0;            // line at which a read found the text ended
+    std::vector<std::pair<int, std::string>> unreadable_;  // line, text
 };
 
 // A number; a field that is no number is noted as unreadable.
@@ -185,7 +216,40 @@ void assignIf(T& target, const std::optional<T>& value)
         target = *value;
 }
 
-void readComponent(FieldReader& reader, int i)
+// The values a session file carries, taken from the program-wide ones. A file is read into
+// such a copy, which replaces the program-wide values only when the file is complete.
+struct SessionValues {
+    int restoreOption = RestoreOption;
+    int toolMode = ToolMode;
+    int componentCount = ComponentCount;
+    double mixtureVolume = MixtureVolume;
+    bool percentMode = PercentMode;
+    int mixtureKind = MixtureKind;
+    std::array<std::string, MaxComponents + 1> componentFormula = ComponentFormula;
+    std::array<float, MaxComponents + 1> componentMolarMass = ComponentMolarMass;
+    std::array<float, MaxComponents + 1> componentDensity = ComponentDensity;
+    int currentQuantity = CurrentQuantity;
+    std::array<int, QuantityCount + 1> currentUnit = CurrentUnit;
+    std::string molarMassFormula = MolarMassFormula;
+
+    void apply() const
+    {
+        RestoreOption = restoreOption;
+        ToolMode = toolMode;
+        ComponentCount = componentCount;
+        MixtureVolume = mixtureVolume;
+        PercentMode = percentMode;
+        MixtureKind = mixtureKind;
+        ComponentFormula = componentFormula;
+        ComponentMolarMass = componentMolarMass;
+        ComponentDensity = componentDensity;
+        CurrentQuantity = currentQuantity;
+        CurrentUnit = currentUnit;
+        MolarMassFormula = molarMassFormula;
+    }
+};
+
+void readComponent(FieldReader& reader, SessionValues& values, int i)
 {
     std::optional<std::string> formula = reader.field();
     std::optional<float> molarMass = singleField(reader);
@@ -194,9 +258,9 @@ void readComponent(FieldReader& reader, int i)
         reader.field();
     if (i > MaxComponents)
         return;
-    assignIf(ComponentFormula[i], formula);
-    assignIf(ComponentMolarMass[i], molarMass);
-    assignIf(ComponentDensity[i], density);
+    assignIf(values.componentFormula[i], formula);
+    assignIf(values.componentMolarMass[i], molarMass);
+    assignIf(values.componentDensity[i], density);
 }
 
 } // namespace
@@ -249,53 +313,94 @@ std::string WriteSessionFile(const std::string& path, const QDate& today)
 
 namespace {
 
-void readSession(FieldReader& reader, bool optionsOnly)
+void readSession(FieldReader& reader, SessionValues& values)
 {
-    assignIf(RestoreOption, integerField(reader, 0, 1));
-    if (optionsOnly)
-        return;
+    assignIf(values.restoreOption, integerField(reader, 0, 1));
     reader.line();  // date of saving
 
     std::optional<int> toolMode = integerField(reader, ToolNone, 99);
     if (toolMode && IsToolMode(*toolMode))
-        ToolMode = *toolMode;
+        values.toolMode = *toolMode;
 
     // The blocks that follow are those of the count as written, even when the count itself
     // is out of range, so that the later values are read from their own lines.
     std::optional<int> count = integerField(reader, INT16_MIN, INT16_MAX);
     if (count && *count >= MinComponents && *count <= MaxComponents)
-        ComponentCount = *count;
-    int blocks = count ? std::clamp(*count, 0, MaxComponentBlocks) : ComponentCount;
+        values.componentCount = *count;
+    int blocks = count ? std::clamp(*count, 0, MaxComponentBlocks) : values.componentCount;
 
     std::optional<double> volume = numberField(reader);
     if (volume && *volume > 0)
-        MixtureVolume = *volume;
+        values.mixtureVolume = *volume;
     std::optional<int> percent = integerField(reader, -1, 0);
     if (percent)
-        PercentMode = *percent == -1;
-    assignIf(MixtureKind, integerField(reader, 0, 5));
+        values.percentMode = *percent == -1;
+    assignIf(values.mixtureKind, integerField(reader, 0, 5));
 
     for (int i = 1; i <= blocks; ++i)
-        readComponent(reader, i);
+        readComponent(reader, values, i);
 
-    assignIf(CurrentQuantity, integerField(reader, 1, QuantityCount));
+    assignIf(values.currentQuantity, integerField(reader, 1, QuantityCount));
     for (int q = 1; q <= QuantityCount; ++q)
-        assignIf(CurrentUnit[q], integerField(reader, 0, UnitCount(q)));
-    assignIf(MolarMassFormula, reader.field());
+        assignIf(values.currentUnit[q], integerField(reader, 0, UnitCount(q)));
+    assignIf(values.molarMassFormula, reader.field());
+}
+
+// Lines of a damaged file named in a message at most; a binary file could fill the screen.
+constexpr std::size_t ShownLines = 5;
+
+std::string unreadableLines(const std::vector<std::string>& unreadable)
+{
+    std::string text;
+    for (std::size_t k = 0; k < std::min(unreadable.size(), ShownLines); ++k)
+        text += "\r\n" + unreadable[k];
+    if (unreadable.size() > ShownLines)
+        text += "\r\n...";
+    return text;
 }
 
 } // namespace
 
-bool ReadSessionFile(const std::string& path, bool optionsOnly, std::vector<std::string>* unreadable)
+SessionReport ReadSessionFile(const std::string& path, bool optionsOnly)
 {
+    SessionReport report;
     std::optional<std::string> text = ReadTextFile(path, MaxSessionBytes);
     if (!text)
-        return false;
+        return report;
+    report.readable = true;
+    // The whole file is read also for its start option alone: a file that ends early gives
+    // none of its values, not even that one.
     FieldReader reader(*text);
-    readSession(reader, optionsOnly);
-    if (unreadable)
-        *unreadable = reader.unreadable();
-    return true;
+    SessionValues values;
+    readSession(reader, values);
+    report.endLine = reader.missingLine();
+    report.complete = report.endLine == 0;
+    // A line cut short is named as the end, not as unreadable.
+    report.unreadable = reader.unreadableBefore(report.complete ? INT_MAX : report.endLine);
+    if (!report.complete)
+        return report;
+    if (optionsOnly)
+        RestoreOption = values.restoreOption;
+    else
+        values.apply();
+    return report;
+}
+
+std::string SessionReadMessage(const std::string& path, const SessionReport& report)
+{
+    if (!report.readable)
+        return "";
+    if (!report.complete) {
+        std::string text = "The session file " + path + " ends early, at line " + std::to_string(report.endLine) +
+                           ": nothing of it was loaded, every value stays as it was.";
+        if (!report.unreadable.empty())
+            text += "\r\nThese lines could not be read either:" + unreadableLines(report.unreadable);
+        return text;
+    }
+    if (report.unreadable.empty())
+        return "";
+    return "These lines of the session file " + path + " could not be read; their values stay as they were:" +
+           unreadableLines(report.unreadable);
 }
 
 } // namespace Bench9

@@ -27,12 +27,24 @@ std::string SessionText(const QDate& today);
 // Writes the session through a temporary file; "" or the error text.
 std::string WriteSessionFile(const std::string& path, const QDate& today = QDate::currentDate());
 
+// What reading a session file found.
+struct SessionReport {
+    bool readable = false;   // the file could be opened
+    bool complete = false;   // it holds every line, the last one ended
+    int endLine = 0;         // when it is not complete: the first line missing or cut short
+    // Fields that could not be read at all (a quote left open, text where a number belongs),
+    // as "line N: text" with the text shown readable.
+    std::vector<std::string> unreadable;
+};
+
 // Reads a session file into the program-wide values: only RestoreOption when optionsOnly.
-// Every value is checked on its own: a field that is missing, not a number or out of range
-// leaves its value as it was, and reading goes on. The fields that could not be read at all
-// (a quote left open, text where a number belongs) go to unreadable as "line N: text".
-// Returns false when the file cannot be read.
-bool ReadSessionFile(const std::string& path, bool optionsOnly, std::vector<std::string>* unreadable = nullptr);
+// A file that ends early changes nothing. Otherwise every value is checked on its own: a field
+// that is missing, not a number or out of range leaves its value as it was.
+SessionReport ReadSessionFile(const std::string& path, bool optionsOnly);
+
+// The message a read deserves, "" for none: a file that ends early, fields that could not be
+// read. Its length is bounded whatever the file holds.
+std::string SessionReadMessage(const std::string& path, const SessionReport& report);
 
 // Tool modes that a menu can set: 0, 1, 3 and the mixture conversions 21, 22, 23, 25, 26.
 bool IsToolMode(int mode);

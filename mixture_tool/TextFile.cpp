@@ -38,4 +38,15 @@ std::optional<std::string> ReadTextFile(const std::string& path, std::size_t max
     return Cp1252ToUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
+std::string ShownExcerpt(const std::string& text, int maxCharacters)
+{
+    QString shown = QString::fromStdString(text);
+    if (shown.size() > maxCharacters)
+        shown = shown.left(maxCharacters) + QStringLiteral("...");
+    for (QChar& c : shown)
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    return shown.toStdString();
+}
+
 } // namespace Bench9

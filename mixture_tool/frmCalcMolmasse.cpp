@@ -64,6 +64,7 @@ void frmCalcMolmasse::createControls()
     // The calculation fills the list itself, with the normalised formula.
     cmbInputFormel->setInsertPolicy(QComboBox::NoInsert);
     cmbInputFormel->setGeometry(twipsRect(240, 500, 3600, 330));
+    SelectValueOnEntry(cmbInputFormel);
 
     lblM = new QLabel("M /(kg/kmol) =", page_);
     lblM->setGeometry(twipsRect(240, 1000, 1800, 252));
@@ -179,8 +180,6 @@ bool frmCalcMolmasse::eventFilter(QObject* watched, QEvent* event)
             char16_t code = key->text().at(0).unicode();
             return cmbInputFormel_KeyPress(code < 0x8000 ? int16_t(code) : 0);
         }
-    } else if (event->type() == QEvent::FocusIn && watched == cmbInputFormel) {
-        SelectWholeTextOnEntry(cmbInputFormel->lineEdit());
     }
     return QWidget::eventFilter(watched, event);
 }

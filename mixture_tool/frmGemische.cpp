@@ -110,6 +110,9 @@ frmGemische::frmGemische(MDIBench9* frame, QWidget* parent) : QWidget(parent), f
     page_ = AddToolPage(this);
     createControls();
     connectBoxes();
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (box != txtKompzahl)
+            SelectValueOnEntry(box);
     Form_Load();
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -746,8 +749,6 @@ bool frmGemische::eventFilter(QObject* watched, QEvent* event)
             char16_t code = key->text().at(0).unicode();
             return keyPressed(box, code < 0x8000 ? int16_t(code) : 0);
         }
-    } else if (event->type() == QEvent::FocusIn && box && box != txtKompzahl) {
-        SelectWholeTextOnEntry(box);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include "mixture_tool/UnitTables.h"
 
 #include "RecordingBenchUi.h"
+#include "SessionLines.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,7 +176,8 @@ TEST_F(MainWindow, LastSessionRestoresTheConverter)
 
 TEST_F(MainWindow, StartOptionOneReadsOnlyTheOption)
 {
-    writeLastSession(" 1 \r\n01.01.27\r\n 0 \r\n 2 \r\n 250 \r\n");
+    SetStartValues(folder.path().toStdString());
+    writeLastSession(SessionWithLines({{1, " 1 "}, {5, " 250 "}}));
     MDIBench9& f = start();
     EXPECT_EQ(RestoreOption, 1);
     EXPECT_EQ(MixtureVolume, 100);
@@ -188,7 +190,8 @@ TEST_F(MainWindow, StartOptionOneReadsOnlyTheOption)
 
 TEST_F(MainWindow, DamagedLastSessionKeepsDefaults)
 {
-    writeLastSession(" 0 \r\nxx\r\n 24 \r\n 17 \r\n -5 \r\n 3 \r\n 9 \r\n");
+    SetStartValues(folder.path().toStdString());
+    writeLastSession(SessionWithLines({{2, "xx"}, {3, " 24 "}, {5, " -5 "}, {6, " 3 "}, {7, " 9 "}}));
     MDIBench9& f = start();
     EXPECT_EQ(ToolMode, 0);
     EXPECT_EQ(ComponentCount, 2);

@@ -4,12 +4,14 @@
 #include "mixture_tool/Bench9Data.h"
 #include "mixture_tool/Frmunits.h"
 #include "mixture_tool/UnitTables.h"
+#include "mixture_tool/frmCalcMolmasse.h"
 #include "mixture_tool/frmGemische.h"
 
 #include "FrameTest.h"
 #include "UserInput.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 
@@ -29,6 +31,8 @@ protected:
     }
 };
 
+// A click selects the box's value also when the box had the focus before, as the unit
+// converter's box has when its window opens: typing then replaces the value, never adds to it.
 TEST_F(NumberBoxes, AClickSelectsTheValueAndTheEditingKeysWork)
 {
     struct Box {
@@ -49,6 +53,13 @@ TEST_F(NumberBoxes, AClickSelectsTheValueAndTheEditingKeysWork)
              auto* mixture = qobject_cast<frmGemische*>(frame->mixtureWindow());
              return mixture ? mixture->txtVorgabe[1] : nullptr;
          }},
+        {"molar mass of component 2",
+         [this] {
+             ComponentMolarMass[2] = 0;
+             frame->mnuKonz_Click(2); // mass fractions => mole fractions
+             auto* mixture = qobject_cast<frmGemische*>(frame->mixtureWindow());
+             return mixture ? mixture->txtMolmasse[2] : nullptr;
+         }},
         {"volume of a recipe",
          [this] {
              MixtureVolume = 0;
@@ -62,9 +73,12 @@ TEST_F(NumberBoxes, AClickSelectsTheValueAndTheEditingKeysWork)
         QLineEdit* box = b.open();
         ASSERT_NE(box, nullptr);
         ASSERT_EQ(box->text().trimmed(), "0");
+        ASSERT_FALSE(box->visibleRegion().isEmpty());
         ClickInto(box);
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), box);
+        ClickInto(box); // into the box that has the focus already
+        QCoreApplication::processEvents();
         type(QStringLiteral("50"));
         EXPECT_EQ(box->text(), "50");
 
@@ -80,6 +94,23 @@ TEST_F(NumberBoxes, AClickSelectsTheValueAndTheEditingKeysWork)
         ctrl(Qt::Key_Z, 26);
         EXPECT_EQ(box->text(), "50");
     }
+}
+
+// The formula box of the molar-mass calculator takes a click as the number boxes do.
+TEST_F(NumberBoxes, AClickIntoTheFocusedFormulaBoxSelectsTheFormula)
+{
+    MolarMassFormula = "NaCl";
+    frame->mnuMolCalc_Click();
+    auto* calculator = qobject_cast<frmCalcMolmasse*>(frame->molarMassWindow());
+    ASSERT_NE(calculator, nullptr);
+    QLineEdit* box = calculator->cmbInputFormel->lineEdit();
+    ClickInto(box);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), calculator->cmbInputFormel);
+    ClickInto(box);
+    QCoreApplication::processEvents();
+    type(QStringLiteral("KCl"));
+    EXPECT_EQ(calculator->cmbInputFormel->currentText().toStdString(), "KCl");
 }
 
 } // namespace

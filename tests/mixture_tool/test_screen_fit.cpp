@@ -145,6 +145,26 @@ TEST_F(ScreenFit, EveryWindowAndDialogFitsWithItsTextsWhole)
     EXPECT_TRUE(faults.isEmpty()) << "at " << dpi << " dpi:\n" << faults.join('\n').toStdString();
 }
 
+// A mixture window that the last session reopens while the frame is built, before the frame
+// is shown: it lies inside the frame's area as one opened from the menu does.
+TEST_F(ScreenFit, AMixtureWindowRestoredAtTheStartLiesInsideTheFrame)
+{
+    const int dpi = WindowFit::ScreenDpiOfThisRun();
+    if (dpi == 0)
+        GTEST_SKIP() << "runs on a 1280 x 800 screen, started by ScreenFitRuns";
+    ComponentCount = MaxComponents;
+    frame->mnuKonz_Click(1);
+    frame->cmdExit->click(); // saves the last session with its mixture window
+    frame.reset();
+
+    frame = std::make_unique<MDIBench9>(folder.path());
+    frame->show();
+    QApplication::processEvents();
+    ASSERT_NE(frame->mixtureWindow(), nullptr);
+    const QStringList faults = toolScreenFaults(frame->mixtureWindow(), "mixture window restored at the start");
+    EXPECT_TRUE(faults.isEmpty()) << "at " << dpi << " dpi:\n" << faults.join('\n').toStdString();
+}
+
 TEST(ScreenFitRuns, OnALaptopScreenAt96And144Dpi)
 {
     if (WindowFit::ScreenDpiOfThisRun() != 0)

@@ -3,6 +3,7 @@
 #include "mixture_tool/UnitTables.h"
 
 #include "FullFileSystem.h"
+#include "SessionLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,18 +35,6 @@ protected:
     QTemporaryDir folder;
 };
 
-std::vector<std::string> crlfLines(const std::string& text)
-{
-    std::vector<std::string> result;
-    std::size_t start = 0, end;
-    while ((end = text.find("\r\n", start)) != std::string::npos) {
-        result.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
-    return result;
-}
-
 } // namespace
 
 TEST_F(SessionFile, TwoComponentsGiveFiftySevenLines)
@@ -57,7 +46,7 @@ TEST_F(SessionFile, TwoComponentsGiveFiftySevenLines)
     MixtureVolume = 12.5;
     CurrentQuantity = 13;
     CurrentUnit[13] = 7;
-    std::vector<std::string> text = crlfLines(SessionText(QDate(2027, 3, 5)));
+    std::vector<std::string> text = CrlfLines(SessionText(QDate(2027, 3, 5)));
     ASSERT_EQ(text.size(), 57u);
     EXPECT_EQ(text[0], " 0 ");
     EXPECT_EQ(text[1], "05.03.27");
@@ -97,7 +86,7 @@ TEST_F(SessionFile, SavedSessionReadsBack)
     ASSERT_EQ(WriteSessionFile(path("s.BN2")), "");
 
     SetStartValues(folder.path().toStdString());
-    ASSERT_TRUE(ReadSessionFile(path("s.BN2"), false));
+    ASSERT_TRUE(ReadSessionFile(path("s.BN2"), false).complete);
     EXPECT_EQ(RestoreOption, 1);
     EXPECT_EQ(ToolMode, 26);
     EXPECT_EQ(ComponentCount, 3);
@@ -117,7 +106,7 @@ TEST_F(SessionFile, EmptyFormulaReadsBackEmpty)
 {
     ASSERT_EQ(WriteSessionFile(path("s.BN2")), "");
     MolarMassFormula = "NaCl";
-    ASSERT_TRUE(ReadSessionFile(path("s.BN2"), false));
+    ASSERT_TRUE(ReadSessionFile(path("s.BN2"), false).complete);
     EXPECT_EQ(MolarMassFormula, "");
 }
 
@@ -128,13 +117,13 @@ TEST_F(SessionFile, TextWithACommaIsQuotedAndKeepsLaterFields)
     ComponentMolarMass[1] = 46.07f;
     CurrentQuantity = 9;
     MolarMassFormula = "a, b";
-    std::vector<std::string> text = crlfLines(SessionText(QDate(2027, 3, 5)));
+    std::vector<std::string> text = CrlfLines(SessionText(QDate(2027, 3, 5)));
     EXPECT_EQ(text[7], "\"C2H5,OH\"");
     EXPECT_EQ(text[14], "\"'odd'\"");
     ASSERT_EQ(WriteSessionFile(path("s.BN2")), "");
 
     SetStartValues(folder.path().toStdString());
-    ASSERT_TRUE(ReadSessionFile(path("s.BN2"), false));
+    ASSERT_TRUE(ReadSessionFile(path("s.BN2"), false).complete);
     EXPECT_EQ(ComponentFormula[1], "C2H5,OH");
     EXPECT_EQ(ComponentMolarMass[1], 46.07f);
     EXPECT_EQ(ComponentFormula[2], "'odd'");
@@ -159,9 +148,9 @@ TEST_F(SessionFile, AQuoteLeftOpenEndsAtItsLineEnd)
 
     SetStartValues(folder.path().toStdString());
     ComponentFormula[1] = "before";
-    std::vector<std::string> unreadable;
-    ASSERT_TRUE(ReadSessionFile(path("open.BN2"), false, &unreadable));
-    EXPECT_EQ(unreadable, std::vector<std::string>{"line 8: \"C2H5,OH"});
+    SessionReport report = ReadSessionFile(path("open.BN2"), false);
+    ASSERT_TRUE(report.complete);
+    EXPECT_EQ(report.unreadable, std::vector<std::string>{"line 8: \"C2H5,OH"});
     EXPECT_EQ(ComponentFormula[1], "before");
     EXPECT_EQ(ComponentFormula[4], "CH4");
     EXPECT_EQ(ComponentFormula[6], "O2");
@@ -170,20 +159,27 @@ TEST_F(SessionFile, AQuoteLeftOpenEndsAtItsLineEnd)
     EXPECT_EQ(MolarMassFormula, "NaCl");
 }
 
-TEST_F(SessionFile, TextWhereANumberBelongsIsNamed)
+TEST_F(SessionFile, TextWhereANumberBelongsIsNamedReadable)
 {
-    writeFile("t.BN2", QByteArray(" 1 \r\n01.01.27\r\n 21 \r\n 2 \r\n lots \r\n"));
-    std::vector<std::string> unreadable;
-    ASSERT_TRUE(ReadSessionFile(path("t.BN2"), false, &unreadable));
-    EXPECT_EQ(unreadable, std::vector<std::string>{"line 5: lots"});
+    const std::string binary = std::string("\x01\x1b", 2) + std::string(50, 'x');
+    writeFile("t.BN2", SessionWithLines({{1, " 1 "}, {3, " 21 "}, {5, " lots "}, {22, binary}}));
+    SessionReport report = ReadSessionFile(path("t.BN2"), false);
+    ASSERT_TRUE(report.complete);
+    EXPECT_EQ(report.unreadable,
+              (std::vector<std::string>{"line 5: lots", "line 22: ??" + std::string(38, 'x') + "..."}));
     EXPECT_EQ(MixtureVolume, 100);
     EXPECT_EQ(ToolMode, 21);
 }
 
+// Only the start option is taken, and only from a file that holds every line.
 TEST_F(SessionFile, OptionsOnlyReadsTheStartOption)
 {
-    writeFile("s.BN2", QByteArray(" 1 \r\n01.01.27\r\n 21 \r\n"));
-    ASSERT_TRUE(ReadSessionFile(path("s.BN2"), true));
+    const QByteArray whole = SessionWithLines({{1, " 1 "}, {3, " 21 "}});
+    writeFile("cut.BN2", whole.left(40));
+    EXPECT_FALSE(ReadSessionFile(path("cut.BN2"), true).complete);
+    EXPECT_EQ(RestoreOption, 0);
+    writeFile("s.BN2", whole);
+    ASSERT_TRUE(ReadSessionFile(path("s.BN2"), true).complete);
     EXPECT_EQ(RestoreOption, 1);
     EXPECT_EQ(ToolMode, 0);
 }
@@ -196,11 +192,14 @@ TEST_F(SessionFile, DamagedFileLoadsWhatIsValid)
     for (int i = 1; i <= 9; ++i)
         text += "F" + QByteArray::number(i) + "\r\n" + QByteArray::number(i) + "\r\n-2\r\n0\r\n0\r\n0\r\n0\r\n";
     text += "40\r\n 99 \r\n 3 \r\n";
+    for (int q = 3; q <= QuantityCount; ++q)
+        text += " 1 \r\n";
+    text += "NaCl\r\n";
     writeFile("bad.BN2", text);
     ComponentMolarMass[1] = 5;
     ComponentDensity[1] = 0.5f;
 
-    ASSERT_TRUE(ReadSessionFile(path("bad.BN2"), false));
+    ASSERT_TRUE(ReadSessionFile(path("bad.BN2"), false).complete);
     EXPECT_EQ(RestoreOption, 0);
     EXPECT_EQ(ToolMode, 0);
     EXPECT_EQ(ComponentCount, 2);
@@ -213,15 +212,13 @@ TEST_F(SessionFile, DamagedFileLoadsWhatIsValid)
     EXPECT_EQ(CurrentQuantity, 1);
     EXPECT_EQ(CurrentUnit[1], 0);
     EXPECT_EQ(CurrentUnit[2], 3);
-    // The file ends early: the rest keeps its values.
-    EXPECT_EQ(CurrentUnit[3], 0);
-    EXPECT_EQ(MolarMassFormula, "");
+    EXPECT_EQ(MolarMassFormula, "NaCl");
 }
 
 TEST_F(SessionFile, MissingFileChangesNothing)
 {
     RestoreOption = 1;
-    EXPECT_FALSE(ReadSessionFile(path("none.BN2"), false));
+    EXPECT_FALSE(ReadSessionFile(path("none.BN2"), false).readable);
     EXPECT_EQ(RestoreOption, 1);
     EXPECT_EQ(CurrentQuantity, 1);
 }
