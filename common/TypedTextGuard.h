@@ -6,8 +6,8 @@
 // editable combo box completes what is typed from its list, ignoring the letter case: "C"
 // became the "CH3CH2OH" of the list, and Enter turned a typed "BR" into the listed "Br".
 // Installed on the application, this filter keeps Alt key presses that carry a letter from
-// the widgets: a control's or a menu's Alt key has acted on the shortcut check that comes
-// before the press (an open menu still gets them: the letter chooses its item). And it takes
+// the widgets: a control's or a menu's Alt key has already acted in the shortcut check that
+// comes before the press (an open menu still gets them: the letter chooses its item). It takes
 // the completer out of every editable combo box before the box gets the keyboard, which also
 // makes the box's Enter match list entries only in the exact letter case.
 #pragma once
