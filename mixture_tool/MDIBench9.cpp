@@ -1,5 +1,6 @@
 #include "mixture_tool/MDIBench9.h"
 
+#include "common/TypedTextGuard.h"
 #include "mixture_tool/Bench9Data.h"
 #include "mixture_tool/BenchUi.h"
 #include "mixture_tool/CaptionFit.h"
@@ -87,6 +88,7 @@ MDIBench9::MDIBench9(const QString& programFolder, QWidget* parent) : QMainWindo
     mdiArea_ = new QMdiArea(this);
     setCentralWidget(mdiArea_);
     mdiArea_->viewport()->installEventFilter(this); // its resizing keeps the tool windows inside
+    new TypedTextGuard(this); // no Alt key and no completion changes a typed text
     createMenus();
     createToolbar();
     statusBar();

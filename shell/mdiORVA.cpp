@@ -19,6 +19,7 @@
 #include "shell/WorkingWindowFrame.h"
 #include "common/FocusedWindowMnemonics.h"
 #include "common/KeyboardAfterClosing.h"
+#include "common/TypedTextGuard.h"
 #include "common/ShellData.h"
 
 #include <QAbstractButton>
@@ -79,6 +80,7 @@ mdiORVA::mdiORVA(QtUserInterface& ui, QWidget* parent) : QMainWindow(parent), ui
     ui_.setMainWindow(this);
     new FocusedWindowMnemonics(this); // a child window's Alt letters before the menu bar's
     new KeyboardAfterClosing(this); // a closed box or tool window leaves the keyboard somewhere
+    new TypedTextGuard(this); // no Alt key and no completion changes a typed text
     connectMenuHandlers();
     buildMenuBar();
     frame_ = new WorkingWindowFrame(mdiArea_, menuBar());

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace Bench9;
 
@@ -159,6 +160,35 @@ TEST_F(MolarMassWindow, ARejectedFormulaComesBackAsTyped)
     pressEnter(keyboard(*restored));
     EXPECT_EQ(restored->txtMolmasse->text(), " input not valid");
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// The formula is what the user typed, letter for letter: a formula of the list that begins
+// with the typed letters, or differs from them in letter case only, never takes its place.
+// Each case types its formulas, one Enter after each, into a new window.
+TEST_F(MolarMassWindow, TheFormulaIsTakenAsTyped)
+{
+    struct Case {
+        std::vector<QString> formulas; // the last one is checked
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{"C3H8", "CH3-CH2-OH", "C"}, " 12.0107"}, // carbon, IUPAC 2007
+        // cobalt, 58.933195 (IUPAC 2007) held in single precision (58.9331932) to 7 digits
+        {{"CO2", "Co"}, " 58.93319"},
+        {{"CO2", "co"}, " input not valid"}, // its first symbol, co, is none
+        {{"Br", "BR"}, " input not valid"},  // there is no symbol R
+    };
+    for (const Case& c : cases) {
+        frmCalcMolmasse& w = open();
+        for (const QString& formula : c.formulas) {
+            typeText(keyboard(w), formula);
+            pressEnter(keyboard(w));
+        }
+        const QString typed = c.formulas.back();
+        EXPECT_EQ(w.txtMolmasse->text(), c.shown) << typed.toStdString();
+        EXPECT_EQ(w.cmbInputFormel->currentText(), typed);
+        pressKey(keyboard(w), Qt::Key_Escape);
+    }
 }
 
 TEST_F(MolarMassWindow, TableOfAtoms)

@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QMessageBox>
 
 #include <deque>
@@ -117,6 +118,16 @@ protected:
         auto* button = window->findChild<QAction*>(QStringLiteral("Toolbar1.Button%1").arg(index));
         ASSERT_TRUE(button && button->isEnabled()) << index;
         button->trigger();
+        settle();
+    }
+    // The entry with this text chosen in a list as the user picks it (the list's activation),
+    // and what it starts let happen.
+    static void chooseEntry(QComboBox* list, const QString& entry)
+    {
+        const int index = list->findText(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        list->setCurrentIndex(index);
+        emit list->activated(index);
         settle();
     }
     // The working window name as the program has loaded it; none when it is not loaded.

@@ -1,8 +1,9 @@
 // The window with the focus owns its Alt keys: in every working window and dialog of the main
 // program, each Alt key the window carries (a control's "&" letter, or a menu the window puts
 // into the menu bar) acts on that window when pressed in it, and no menu of the main window
-// opens. (Alt+C in the direct input opened the main Calculation menu, whose opening unloads
-// the dialog: the typed state was lost.)
+// opens (Alt+C in the direct input opened the main Calculation menu, whose opening unloads
+// the dialog: the typed state was lost); and no Alt key changes the text typed into a box.
+#include "TypingBoxes.h"
 #include "WorkingWindowsTestSupport.h"
 
 #include "calculation/frmCalcIn.h"
@@ -17,11 +18,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -202,11 +205,7 @@ protected:
             {"ReferenceState", {toolbarButton(11), registered("frmReferenz"), ""}},
             {"VirialParameters",
              {[this] {
-                  QComboBox* list = loaded<frmQModell>("frmQModell")->EOSKombi;
-                  const int manual = list->findText(QStringLiteral("VIRIAL-EOS manual input"));
-                  list->setCurrentIndex(manual);
-                  emit list->activated(manual);
-                  settle();
+                  chooseEntry(loaded<frmQModell>("frmQModell")->EOSKombi, QStringLiteral("VIRIAL-EOS manual input"));
               },
               registered("frmBParInput"), "P"}},
             {"ProjectInformation", {menuItem("mnuProjectStatus"), registered("frmQTextEdit"), ""}},
@@ -245,6 +244,13 @@ protected:
                   settle();
               },
               [] { return LoadedGraph3D(); }, "DEIMO"}},
+            {"Graph3DHeaderText", // its boxes: the text and the spin boxes of its place
+             {[this] {
+                  choose("mnu3DSub(0)");
+                  LoadedGraph3D()->menuItem(QStringLiteral("mnuTextDesign(1)"))->trigger();
+                  settle();
+              },
+              [] { return LoadedGraph3D(); }, "DIMO"}},
             {"DirectInput", {[this] { startStateCalculation(); }, [] { return LoadedDirectInput(); }, "C"}},
             {"ResultWindow", {[this] { calculateState(); }, [] { return LoadedResultWindow(); }, ""}},
             {"ConceptDialog",
@@ -290,13 +296,52 @@ TEST_P(AltKeys, EachAltKeyOfTheWindowActsThere)
     EXPECT_TRUE(window->isVisible());
 }
 
+// With text typed into a box of the window (each kind of box it has: line edit, editable combo
+// box, spin box), no Alt key changes that text: not the window's own, not W, which the main
+// menu bar carries, and not E and Q, which nothing else claims (a number box takes an "e").
+// (Alt+H in the substance choice showed the help note and put an "h" into the typed name.)
+TEST_P(AltKeys, NoAltKeyChangesTheTypedText)
+{
+    startOnTheSample();
+    const Row row = rows().at(GetParam());
+    row.open();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(row.get(), nullptr);
+    for (size_t kind = 0; kind < 3; ++kind) {
+        if (!TypingBoxesOf(row.get())[kind])
+            continue;
+        for (QChar letter : QString::fromLatin1(row.altKeys) + QStringLiteral("EQW")) {
+            if (!row.get() || !row.get()->isVisible()) { // the last key closed the window
+                row.open();
+                ASSERT_FALSE(HasFatalFailure());
+            }
+            const QPointer<QWidget> box = TypingBoxesOf(row.get())[kind];
+            ASSERT_NE(box.data(), nullptr) << GetParam() << " " << kind;
+            const std::string what = std::string(GetParam()) + " " + box->metaObject()->className() + " Alt+"
+                                     + QString(letter).toStdString();
+            TypeOver(box, QStringLiteral("12"));
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus == box || box->isAncestorOf(focus)) << what;
+            const QString typed = ShownText(box);
+
+            PressKey(letter.unicode(), QString(letter.toLower()), Qt::AltModifier);
+            settle();
+            while (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            if (box) { // else the key closed the window
+                EXPECT_EQ(ShownText(box), typed) << what;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, AltKeys,
     ::testing::Values("ModelWindow", "SubstanceChoice", "SubstanceEditor", "GroupContributions", "ReferenceState",
                       "VirialParameters", "ProjectInformation", "XYEditor", "ExpDataEditor", "Fitting", "Graph2D",
                       "CurveParameterBox", "ProcessLineDialog", "DesignDialog", "Graph3D", "Graph3DImageOutput",
-                      "DirectInput", "ResultWindow", "ConceptDialog", "TankInput", "TankView", "IsoCalculator",
-                      "CubicDiagnosis", "SupercriticalPicture"),
+                      "Graph3DHeaderText", "DirectInput", "ResultWindow", "ConceptDialog", "TankInput", "TankView",
+                      "IsoCalculator", "CubicDiagnosis", "SupercriticalPicture"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The steps of the report: the typed state is calculated by Alt+C, the dialog stays for the

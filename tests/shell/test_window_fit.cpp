@@ -132,12 +132,7 @@ protected:
     void chooseEquation(const QString& name) const
     {
         choose("mnuModel");
-        QComboBox* list = loaded<frmQModell>("frmQModell")->EOSKombi;
-        const int index = list->findText(name);
-        ASSERT_GE(index, 0) << name.toStdString();
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-        settle();
+        chooseEntry(loaded<frmQModell>("frmQModell")->EOSKombi, name);
     }
     // An item of a menu of the 2D window, opened as the user's click does.
     void chooseIn2D(const char* menu, const QString& item) const

@@ -62,12 +62,7 @@ protected:
             {"frmBParInput",
              [this] {
                  choose("mnuModel");
-                 QComboBox* list = loaded<frmQModell>("frmQModell")->EOSKombi;
-                 const int manual = list->findText(QStringLiteral("VIRIAL-EOS manual input"));
-                 ASSERT_GE(manual, 0);
-                 list->setCurrentIndex(manual);
-                 emit list->activated(manual);
-                 settle();
+                 chooseEntry(loaded<frmQModell>("frmQModell")->EOSKombi, QStringLiteral("VIRIAL-EOS manual input"));
              }},
         };
     }
