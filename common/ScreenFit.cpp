@@ -1,10 +1,10 @@
 #include "common/ScreenFit.h"
 
 #include "common/PageScrollArea.h"
+#include "common/TitleBarWidth.h"
 #include "common/WindowPlacement.h"
 
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QVariant>
@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -151,24 +150,6 @@ private:
 };
 
 } // namespace
-
-int TitleBarWidth(const QWidget* window)
-{
-    const QString title = window->windowTitle().trimmed();
-    if (title.isEmpty())
-        return 0;
-    QStyleOptionTitleBar bar;
-    bar.initFrom(window);
-    bar.text = title;
-    bar.titleBarFlags = window->windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    bar.subControls = QStyle::SC_All;
-    constexpr int SomeWidth = 1000;
-    bar.rect = QRect(0, 0, SomeWidth, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window));
-    const QRect label = window->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, window);
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true); // as window managers draw titles
-    return QFontMetrics(font).horizontalAdvance(title) + SomeWidth - label.width();
-}
 
 QWidget* ScrollingContents(QWidget* window)
 {

@@ -48,10 +48,6 @@ void KeepOnScreen(QWidget* window);
 std::optional<QRect> NearestFreePlace(const QSize& size, const QPoint& wanted, const QRect& area,
                                       const QList<QRect>& avoid);
 
-// The outer width at which a window manager's title bar shows the whole title of window, a
-// window of its own: the title in a bold title font, and the bar's icon and buttons.
-int TitleBarWidth(const QWidget* window);
-
 // pixels at 96 dpi as pixels at the logical dpi of widget's screen.
 int ScaledPixels(int pixels, const QWidget* widget);
 

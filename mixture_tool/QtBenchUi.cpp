@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -42,19 +41,6 @@ std::vector<ButtonAnswer> buttonsOf(MsgButtons buttons)
     return {{QMessageBox::Ok, MsgAnswer::Ok}};
 }
 
-// The window system cuts a title longer than its box: the box is at least as wide as its
-// title in bold, its icon and its title-bar buttons (about six lines' height).
-void widenToTitle(QMessageBox& box)
-{
-    QFont bold = box.font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
-                      grid->columnCount());
-}
-
 } // namespace
 
 MsgAnswer QtBenchUi::message(const std::string& text, const std::string& title, MsgIcon icon,
@@ -67,7 +53,6 @@ MsgAnswer QtBenchUi::message(const std::string& text, const std::string& title, 
         box.addButton(choice.button);
     bool inRange = defaultButton >= 1 && defaultButton <= int(choices.size());
     box.setDefaultButton(choices[inRange ? defaultButton - 1 : 0].button);
-    widenToTitle(box);
     auto clicked = QMessageBox::StandardButton(box.exec());
     for (const ButtonAnswer& choice : choices)
         if (choice.button == clicked)

@@ -1,7 +1,9 @@
 // The message layer of the running program: QMessageBox, QFileDialog, QPrintDialog and
-// QDesktopServices, each owned by the given parent window.
+// QDesktopServices, each owned by the given parent window. While it lives, every message box
+// and question of the program is as wide as its title.
 #pragma once
 
+#include "common/TitleBarWidth.h"
 #include "mixture_tool/BenchUi.h"
 
 #include <QPointer>
@@ -21,6 +23,7 @@ public:
 
 private:
     QPointer<QWidget> parent_;
+    BoxTitleFit boxTitles_;
 };
 
 } // namespace Bench9

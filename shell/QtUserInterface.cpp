@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QGridLayout>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMdiArea>
@@ -96,18 +95,6 @@ T* OwnChild(const QWidget* mainWindow, const QString& name)
     return nullptr;
 }
 
-// The box sizes itself to its text; a row of the title's width makes it as wide as its title.
-void WidenForTitle(QMessageBox& box)
-{
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid)
-        return;
-    const QMargins margins = grid->contentsMargins();
-    const int width = TitleBarWidth(&box) - margins.left() - margins.right();
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                  grid->columnCount());
-}
-
 } // namespace
 
 QtUserInterface::QtUserInterface()
@@ -185,7 +172,6 @@ MsgAnswer QtUserInterface::message(const std::string& text, const std::string& t
         box.addButton(b.button);
     const int n = static_cast<int>(list.size());
     box.setDefaultButton(list[(defaultButton >= 1 && defaultButton <= n) ? defaultButton - 1 : 0].button);
-    WidenForTitle(box);
 
     const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const BoxButton& b : list)
@@ -202,7 +188,7 @@ bool QtUserInterface::inputBox(const std::string& prompt, const std::string& tit
     dialog.setLabelText(MessageText(prompt));
     dialog.setTextValue(ToQt(defaultText));
     KeepAboveWindowsOnTop(&dialog);
-    KeepOnScreen(&dialog); // and as wide as its title
+    KeepOnScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     answer = dialog.textValue().toStdString();

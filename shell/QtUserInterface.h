@@ -3,11 +3,15 @@
 // buttons, the data-situation light, the wait cursor, the program folder and the locale's
 // decimal separator.
 //
+// While the interface lives, every message, question and input box of the program, Qt's own
+// among them, is as wide as its title.
+//
 // Windows register themselves under their class name when they are created; the main
 // window registers itself (menu items and controls are found among its children by object
 // name), its toolbar buttons by index and its data-situation box.
 #pragma once
 
+#include "common/TitleBarWidth.h"
 #include "engine/UserInterface.h"
 
 #include <QPointer>
@@ -76,4 +80,5 @@ private:
     std::map<int, QPointer<QAction>> toolbarButtons_;
     QPointer<QWidget> dataSituationWidget_;
     QString programFolder_;
+    BoxTitleFit boxTitles_;
 };

@@ -31,6 +31,8 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <QtMath>
+
 #include <algorithm>
 
 namespace WindowFit {
@@ -314,28 +316,59 @@ inline QStringList TipsWiderThanScreen(QWidget* window, const QString& what)
     return wide;
 }
 
-// The title of window (of its subwindow in a main window's area) where its title bar cuts it:
-// the bar as the style draws a subwindow's, with the window's buttons, in the title font (a
-// window manager's bar is much alike, its title bold).
+// The width openbox's title bar needs for title with its default settings: the title font
+// "sans" 8 point bold, the theme Clearlooks (padding 3, the text's shadow 1 pixel) and the
+// layout "NLIMC" (icon, label, iconify, maximize, close). It centres the title over the whole
+// bar, so that the three buttons on the right take their room on both sides: the label is as
+// high as the font and its shadow (an even number of pixels), a button 2 pixels less, and
+// each takes its size, the padding and 1 pixel; the bar keeps the padding and 1 pixel free at
+// its end, the label 2 pixels each side of the text. openbox draws at the X server's dpi, 100
+// on a virtual screen, where that is more than the window's.
+inline int OpenboxTitleBarWidth(const QWidget* window, const QString& title)
+{
+    QFont bold(QStringLiteral("Sans"));
+    bold.setPointSizeF(8);
+    bold.setBold(true);
+    const QFontMetrics font(bold, window);
+    const int padding = 3, shadow = 1;
+    const int label = font.height() + shadow + (font.height() + shadow) % 2;
+    const int buttons = 3 * (label - 2 + padding + 1) + padding + 1;
+    const double dpi = window->logicalDpiX();
+    const int text = qCeil(font.horizontalAdvance(title) * std::max(dpi, 100.0) / dpi);
+    return text + 2 * 2 + 2 * buttons;
+}
+
+// The room for the title in a subwindow's title bar as the style draws it, with the window's
+// buttons.
+inline int SubwindowTitleRoom(const QWidget* frame)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(frame);
+    bar.text = frame->windowTitle();
+    bar.titleBarFlags = frame->windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    bar.subControls = QStyle::SC_All;
+    bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+    return frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame).width();
+}
+
+// The title of window where its title bar cuts it: a window of its own under openbox, a
+// subwindow in a main window's area in the title font.
 inline QStringList CutTitle(QWidget* window, const QString& what)
 {
     QWidget* frame = window->window();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()); sub && sub->mdiArea())
         frame = sub;
-    const QString title = frame->windowTitle().trimmed();
-    if (title.isEmpty())
+    const QString title = frame->windowTitle();
+    if (title.trimmed().isEmpty())
         return {};
-    QStyleOptionTitleBar bar;
-    bar.initFrom(frame);
-    bar.text = title;
-    bar.titleBarFlags = frame->windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    bar.subControls = QStyle::SC_All;
-    bar.rect = QRect(0, 0, frame->frameGeometry().width(),
-                     frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
-    const int has = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame).width();
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(frame->isWindow());
-    const int needed = QFontMetrics(font).horizontalAdvance(title);
+    if (frame->isWindow()) {
+        const int needed = OpenboxTitleBarWidth(frame, title);
+        if (needed <= frame->width())
+            return {};
+        return {Cut(what + QStringLiteral(" (title)"), title, needed, frame->width()) + QStringLiteral(" (window width)")};
+    }
+    const int needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title.trimmed());
+    const int has = SubwindowTitleRoom(frame);
     if (needed <= has)
         return {};
     return {Cut(what + QStringLiteral(" (title)"), title, needed, has)};

@@ -135,7 +135,6 @@ TEST(KeepOnScreen, ADialogStaysOnItsScreenAndIsAsWideAsItsTitle)
     EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
     EXPECT_TRUE(WindowFit::CutTitle(&dialog, QStringLiteral("dialog")).isEmpty())
         << WindowFit::CutTitle(&dialog, QStringLiteral("dialog")).join('\n').toStdString();
-    EXPECT_GE(dialog.frameGeometry().width(), TitleBarWidth(&dialog));
 }
 
 TEST(ValueBoxWidth, ABoxOfThatWidthShowsTheTextWhole)

@@ -19,11 +19,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -33,33 +36,22 @@ using namespace Bench9;
 
 namespace {
 
-// The window title of a box of its own whole beside the frame's buttons: the frame is at
-// least as wide as the title's text and the room the window system needs for its icon and
-// its buttons (about four title-bar heights).
-QStringList cutTitle(QWidget* window, const QString& what)
-{
-    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
-    const int needed = metrics.horizontalAdvance(window->windowTitle()) + 4 * metrics.height();
-    if (needed <= window->frameGeometry().width())
-        return {};
-    return {WindowFit::Cut(what + " title", window->windowTitle(), needed, window->frameGeometry().width())};
-}
-
 // What the screen test looks for in one window: its frame, controls, texts, title and tool tips.
 QStringList toolScreenFaults(QWidget* window, const QString& what)
 {
-    return WindowFit::Faults(window, what) + cutTitle(window, what) + WindowFit::TipsWiderThanScreen(window, what);
+    return WindowFit::Faults(window, what) + WindowFit::TipsWiderThanScreen(window, what);
 }
 
 // Every fault of the dialog that open shows through the tool's own message layer, owned by
-// the frame as in the program.
-QStringList dialogFaults(QWidget* frame, const QString& what, const std::function<void()>& open)
+// the frame as in the program (the first dialog, or the first one wanted).
+QStringList dialogFaults(QWidget* frame, const QString& what, const std::function<void()>& open,
+                         const std::function<bool(QWidget*)>& wanted = {})
 {
     QtBenchUi qtUi;
     qtUi.setParent(frame);
     BenchUi* recording = SetBenchUi(&qtUi);
     QStringList faults;
-    AnswerNextModal([&](QWidget* dialog) { faults << toolScreenFaults(dialog, what); });
+    AnswerNextModal([&](QWidget* dialog) { faults << toolScreenFaults(dialog, what); }, wanted);
     open();
     SetBenchUi(recording);
     return faults;
@@ -141,6 +133,22 @@ TEST_F(ScreenFit, EveryWindowAndDialogFitsWithItsTextsWhole)
     });
     faults << dialogFaults(frame.get(), "session file", [&] { frame->SelectForLoadProject(); });
     faults << dialogFaults(frame.get(), "printer", [&] { frame->recordWindow()->cmdPrint->click(); });
+    // The save dialog's own question before it replaces a session file.
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("old.BN2"));
+    ASSERT_TRUE(QFile(existing).open(QIODevice::WriteOnly));
+    faults << dialogFaults(
+        frame.get(), "question before replacing a session file",
+        [&] {
+            AnswerNextModal(
+                [&](QWidget* dialog) {
+                    static_cast<QFileDialog*>(dialog)->selectFile(existing);
+                    static_cast<QDialog*>(dialog)->accept();
+                },
+                [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; });
+            frame->SaveProjectAsDialog();
+        },
+        [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
 
     EXPECT_TRUE(faults.isEmpty()) << "at " << dpi << " dpi:\n" << faults.join('\n').toStdString();
 }

@@ -1,13 +1,17 @@
-// Helpers of the shell tests: answering the next modal dialog (tests/ModalAnswer.h) and a
-// temporary program folder.
+// Helpers of the shell tests: answering the next modal dialog (tests/ModalAnswer.h), choosing
+// a file in the program's own file dialog and a temporary program folder.
 #pragma once
 
 #include "ModalAnswer.h"
 
+#include "shell/frmQCmnDlg.h"
+
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -22,3 +26,21 @@ struct TempFolder {
         std::ofstream(file(name), std::ios::binary) << content;
     }
 };
+
+// In the next own file dialog: clicks the file name in its list (its preview shows), then
+// presses OK; beforeEachClick runs before each of the two.
+inline void ChooseInOwnDialog(const char* name, const std::function<void()>& beforeEachClick = [] {})
+{
+    AnswerNextModal([name, beforeEachClick](QWidget* modal) {
+        auto* dialog = qobject_cast<frmQCmnDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* files = dialog->findChild<QListWidget*>("filOpenList");
+        const auto found = files->findItems(QString::fromLatin1(name), Qt::MatchFixedString);
+        ASSERT_EQ(found.size(), 1);
+        files->setCurrentItem(found[0]);
+        beforeEachClick();
+        dialog->filOpenList_Click();
+        beforeEachClick();
+        dialog->cmdOpenOK_Click();
+    });
+}

@@ -65,24 +65,6 @@ void AnswerNextBox(QMessageBox::StandardButton button, QString* text = nullptr)
     });
 }
 
-// In the next own file dialog: clicks the file name in its list (its preview shows), then
-// presses OK; beforeEachClick runs before each of the two.
-void ChooseInOwnDialog(const char* name, const std::function<void()>& beforeEachClick = [] {})
-{
-    AnswerNextModal([name, beforeEachClick](QWidget* modal) {
-        auto* dialog = qobject_cast<frmQCmnDlg*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        auto* files = dialog->findChild<QListWidget*>("filOpenList");
-        const auto found = files->findItems(QString::fromLatin1(name), Qt::MatchFixedString);
-        ASSERT_EQ(found.size(), 1);
-        files->setCurrentItem(found[0]);
-        beforeEachClick();
-        dialog->filOpenList_Click();
-        beforeEachClick();
-        dialog->cmdOpenOK_Click();
-    });
-}
-
 class DataEditorsOnTheSampleProject : public ::testing::Test {
 protected:
     void SetUp() override

@@ -11,6 +11,7 @@
 #include "calculation/frmParinput.h"
 #include "calculation/frmPictureSuperCrit.h"
 #include "calculation/frmQCalcOut.h"
+#include "common/ShellData.h"
 #include "curves/frmInputProzessLinien.h"
 #include "curves/frmTpVSInputBox.h"
 #include "diagram2d/ChartModel.h"
@@ -19,6 +20,7 @@
 #include "diagram2d/frmQGraph2D.h"
 #include "diagram3d/frmGraph3D.h"
 #include "engine/ProgramData.h"
+#include "fitting/frmTpRhoEdit.h"
 #include "shell/MainMenuHandlers.h"
 #include "substance/frmJOBACK.h"
 #include "substance/frmQBankEdit.h"
@@ -29,6 +31,7 @@
 #include <QScrollArea>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -432,6 +435,69 @@ TEST_F(WindowFitTable, MainWindowDialogsAndMessages)
     settle();
     ASSERT_FALSE(messages.empty());
     expectNoFaults(faults + boxFaults);
+}
+
+// The boxes of a user's slips and of saving the project, each raised as the user raises it:
+// their frames leave the window manager room for the whole title.
+TEST_F(WindowFitTable, MessageQuestionAndInputBoxes)
+{
+    QStringList titles;
+    boxSeen = [this, &titles](QMessageBox* box) {
+        titles << box->windowTitle();
+        boxFaults << Faults(box, QStringLiteral("message box \"%1\"").arg(box->windowTitle()));
+    };
+    closeProjectInformation();
+    // "Execution not possible": a temperature beyond any the calculation takes.
+    answers = {QMessageBox::No}; // T-p: no VLE
+    choose("mnuCalc(0)");
+    if (frmCalcIn* conceptDialog = LoadedConceptDialog()) {
+        conceptDialog->OK->click();
+        settle();
+    }
+    calculateTypedState({"1e308", "100", "1.8", "490"});
+
+    // "ERROR: Selection of a substance": a name that no list knows, typed and entered.
+    choose("mnuStoffwahl");
+    for (const QChar c : QStringLiteral("xyzzy"))
+        PressKey(c.toUpper().unicode(), QString(c));
+    PressKey(Qt::Key_Return, QStringLiteral("\r"));
+    settle();
+
+    // "Message from Sub LadeBatchFile": a data file whose pressure is no number, loaded in the
+    // experimental-data editor.
+    QFile data(programFile("bad.BAQ"));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write("16.12.26\r\nseries\r\n74-98-6     ;PROPANE\r\n1\r\n231.1\r\nabc\r\n2.4\r\n580.9\r\n19040\r\n");
+    data.close();
+    pressToolbarButton(20);
+    ASSERT_NE(LoadedExpDataEditor(), nullptr);
+    ChooseInOwnDialog("bad.BAQ");
+    LoadedExpDataEditor()->cmdBatchLoad->click();
+    settle();
+
+    // The project saved over its own file: the save dialog's question (Qt's own box) and the
+    // comment's input box.
+    answers = {QMessageBox::Yes};
+    if (FirstProjectSave)
+        answers.push_front(QMessageBox::Ok); // the tip before the first save
+    AnswerNextModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); },
+                    [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; });
+    bool commentAsked = false;
+    AnswerNextModal(
+        [this, &commentAsked](QWidget* input) {
+            commentAsked = true;
+            boxFaults << Faults(input, QStringLiteral("input box \"%1\"").arg(input->windowTitle()));
+            static_cast<QDialog*>(input)->accept();
+        },
+        [](QWidget* modal) { return qobject_cast<QInputDialog*>(modal) != nullptr; });
+    choose("mnuData_SaveProject");
+    settle();
+
+    for (const char* title : {"Execution not possible", "ERROR: Selection of a substance",
+                              "Message from Sub LadeBatchFile", "Save Present Project as ..."})
+        EXPECT_TRUE(titles.contains(QString::fromLatin1(title))) << title << " did not show";
+    EXPECT_TRUE(commentAsked);
+    expectNoFaults(boxFaults);
 }
 
 } // namespace
