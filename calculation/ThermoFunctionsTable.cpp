@@ -102,17 +102,15 @@ StoredFunctions StoreStateFunctions(StateArray& state, double T, double p, bool 
     return stored;
 }
 
-// Why the functions at T cannot be formed, as report lines.
+// Why the functions at T cannot be formed, as report lines no wider than the table.
 std::string FailureLines(CaloricFailure failure, double T)
 {
-    std::string why;
-    if (failure == CaloricFailure::IdealGasParts)
-        why = "the ideal-gas heat capacity cp(idG) cannot be integrated from the reference temperature To = "
-            + NumberText(RefT) + " K to T = " + NumberText(T) + " K.";
-    else
-        why = "there is no state of the surroundings T(surr) = " + NumberText(AmbientT) + " K, p(surr) = "
-            + NumberText(AmbientP) + " kPa, from which the exergies are measured.";
-    return "The thermodynamic functions cannot be formed:\r\n" + why + "\r\n";
+    const std::string why = failure == CaloricFailure::IdealGasParts
+        ? "the ideal-gas heat capacity cp(idG) cannot be integrated\r\nfrom the reference temperature To = "
+            + NumberText(RefT) + " K to T = " + NumberText(T) + " K.\r\n"
+        : "there is no state of the surroundings\r\nT(surr) = " + NumberText(AmbientT) + " K, p(surr) = "
+            + NumberText(AmbientP) + " kPa,\r\nfrom which the exergies are measured.\r\n";
+    return "The thermodynamic functions cannot be formed:\r\n" + why;
 }
 
 // The function rows of the phases formed, and why a phase present was not formed; the report

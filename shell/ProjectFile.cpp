@@ -118,17 +118,17 @@ public:
         const std::string refusal = ReferenceValueRefusal(which, value);
         if (refusal.empty())
             return true;
-        error_ = lineText() + refusal + ", not " + lastField_;
+        error_ = lineText() + " holds " + lastField_ + ": " + refusal + ".";
         return false;
     }
 
 private:
     bool fail(const char* what, const std::string& text)
     {
-        error_ = lineText() + "the value \"" + what + "\" is not valid: " + text;
+        error_ = lineText() + ": the value \"" + what + "\" is not valid: " + text;
         return false;
     }
-    std::string lineText() const { return "Line " + std::to_string(fields_.lineNumber()) + ": "; }
+    std::string lineText() const { return "Line " + std::to_string(fields_.lineNumber()); }
 
     FieldReader fields_;
     std::string& error_;

@@ -231,6 +231,10 @@ TEST_F(ProjectFileTest, AFailingProjectChangesNothing)
         EXPECT_EQ(dataName, "kept") << c.what;
         ASSERT_EQ(ui.messages.size(), 1u) << c.what;
         EXPECT_EQ(ui.messages[0].title, "Execution not possible") << c.what;
+        const bool aValue = c.line != 6; // the substance is looked up, not read as a value
+        EXPECT_EQ(ui.messages[0].text.find("Line " + std::to_string(c.line) + ": the value") != std::string::npos,
+                  aValue)
+            << ui.messages[0].text;
     }
 
     ui.messages.clear();
@@ -254,12 +258,12 @@ TEST_F(ProjectFileTest, ImpossibleReferenceValuesAreRefusedByLine)
         const char* reason;
     };
     const Case cases[] = {
-        {25, "-50", "Line 25: the reference temperature To must be greater than 0 K, not -50"},
-        {25, "0", "Line 25: the reference temperature To must be greater than 0 K, not 0"},
-        {26, "-101.325", "Line 26: the reference pressure po must be greater than 0 kPa, not -101.325"},
-        {27, "0", "Line 27: the temperature of the surroundings T(surr) must be greater than 0 K, not 0"},
-        {27, "-1E-06", "Line 27: the temperature of the surroundings T(surr) must be greater than 0 K, not -1E-06"},
-        {28, "-.5", "Line 28: the pressure of the surroundings p(surr) must be greater than 0 kPa, not -.5"},
+        {25, "-50", "Line 25 holds -50: the reference temperature To must be greater than 0 K."},
+        {25, "0", "Line 25 holds 0: the reference temperature To must be greater than 0 K."},
+        {26, "-101.325", "Line 26 holds -101.325: the reference pressure po must be greater than 0 kPa."},
+        {27, "0", "Line 27 holds 0: the temperature of the surroundings T(surr) must be greater than 0 K."},
+        {27, "-1E-06", "Line 27 holds -1E-06: the temperature of the surroundings T(surr) must be greater than 0 K."},
+        {28, "-.5", "Line 28 holds -.5: the pressure of the surroundings p(surr) must be greater than 0 kPa."},
     };
     RefT = 273.15f, RefP = 100, AmbientT = 290, AmbientP = 95; // in force, unlike the file's
     for (const Case& c : cases) {
