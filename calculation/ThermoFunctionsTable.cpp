@@ -4,6 +4,7 @@
 
 #include "calculation/BatchCall.h"
 #include "calculation/BatchReaders.h"
+#include "calculation/BatchReport.h"
 #include "calculation/CalcError.h"
 #include "engine/EosFlags.h"
 #include "engine/NumberFormat.h"
@@ -47,20 +48,19 @@ std::string ColumnText(double value, bool present)
     return present ? GeneralFormat(CheckedSingle(value), Precision::Single) : std::string();
 }
 
-// Caloric functions of one phase in the molar basis, as CalcFunctionsTp gives them.
-struct PhaseFunctions {
-    double h = 0, u = 0, s = 0, g = 0, a = 0, cp = 0, cv = 0, cpIdeal = 0, eH = 0, eU = 0, w = 0;
-};
+std::string NumberText(double value)
+{
+    return TrimBlanks(GeneralFormat(value, Precision::Single));
+}
 
 // The functions of phase ph (0 liquid, 1 vapour) with volume v at (T, p) into their slots,
-// scaled to the unit settings. False, with the slots untouched, when the functions fail:
-// the table then shows the phase as absent.
-bool StorePhaseFunctions(StateArray& state, int ph, double T, double p, double v, PhaseFunctions& f)
+// scaled to the unit settings. When they cannot be formed the slots stay untouched and the
+// table shows the phase as absent.
+CaloricFailure StorePhaseFunctions(StateArray& state, int ph, double T, double p, double v, CaloricFunctions& f)
 {
-    int err = FlagFalse;
-    CalcFunctionsTp(T, p, v, ph, f.h, f.u, f.s, f.g, f.a, f.cp, f.cv, f.cpIdeal, f.eH, f.eU, f.w, err);
-    if (err)
-        return false;
+    const CaloricFailure failure = FormFunctionsTp(T, p, v, ph, f);
+    if (failure != CaloricFailure::None)
+        return failure;
     const std::array<double, 10> scaled{
         Checked(VolumeFactor * v),   Checked(EnergyFactor * f.h), Checked(EnergyFactor * f.s),
         Checked(EnergyFactor * f.g), Checked(EnergyFactor * f.u), Checked(EnergyFactor * f.a),
@@ -71,21 +71,60 @@ bool StorePhaseFunctions(StateArray& state, int ph, double T, double p, double v
     for (std::size_t i = 0; i < scaled.size(); ++i)
         state[first + i] = scaled[i];
     state[ph == PhaseRowLiquid ? Slot::SoundL : Slot::SoundV] = w;
-    return true;
+    return CaloricFailure::None;
 }
 
-// The phases present at (T, p) into their slots; shownL and shownV tell which succeeded.
-// last receives the functions of the last phase computed (the vapour when it succeeded).
-void StoreStateFunctions(StateArray& state, double T, double p, bool hasL, double vL, bool hasV, double vV,
-                         bool& shownL, bool& shownV, PhaseFunctions& last)
+// The functions of the phases present at (T, p), as stored.
+struct StoredFunctions {
+    bool shownL = false, shownV = false;           // the phases whose functions were formed
+    CaloricFailure failure = CaloricFailure::None; // why a phase present was not
+    CaloricFunctions last;                         // of the vapour when it was formed
+};
+
+StoredFunctions StoreStateFunctions(StateArray& state, double T, double p, bool hasL, double vL, bool hasV,
+                                    double vV)
 {
-    PhaseFunctions f;
-    shownL = hasL && StorePhaseFunctions(state, PhaseRowLiquid, T, p, vL, f);
-    if (shownL)
-        last = f;
-    shownV = hasV && StorePhaseFunctions(state, PhaseRowVapour, T, p, vV, f);
-    if (shownV)
-        last = f;
+    StoredFunctions stored;
+    auto store = [&](bool present, int ph, double v) {
+        if (!present)
+            return false;
+        CaloricFunctions f;
+        const CaloricFailure failure = StorePhaseFunctions(state, ph, T, p, v, f);
+        if (failure != CaloricFailure::None) {
+            stored.failure = failure;
+            return false;
+        }
+        stored.last = f;
+        return true;
+    };
+    stored.shownL = store(hasL, PhaseRowLiquid, vL);
+    stored.shownV = store(hasV, PhaseRowVapour, vV);
+    return stored;
+}
+
+// Why the functions at T cannot be formed, as report lines no wider than the table.
+std::string FailureLines(CaloricFailure failure, double T)
+{
+    const std::string why = failure == CaloricFailure::IdealGasParts
+        ? "the ideal-gas heat capacity cp(idG) cannot be integrated\r\nfrom the reference temperature To = "
+            + NumberText(RefT) + " K to T = " + NumberText(T) + " K.\r\n"
+        : "there is no state of the surroundings\r\nT(surr) = " + NumberText(AmbientT) + " K, p(surr) = "
+            + NumberText(AmbientP) + " kPa,\r\nfrom which the exergies are measured.\r\n";
+    return "The thermodynamic functions cannot be formed:\r\n" + why;
+}
+
+// The function rows of the phases formed, and why a phase present was not formed; the report
+// turns red then.
+std::string TableRows(BatchCall& c, const StoredFunctions& stored, double T, const std::string& gibbsLabel)
+{
+    std::string rows;
+    if (stored.shownL || stored.shownV)
+        rows = FunctionRows(c.state, stored.shownL, stored.shownV, gibbsLabel);
+    if (stored.failure != CaloricFailure::None) {
+        rows += FailureLines(stored.failure, T);
+        c.view.Liste.colour = Colours::DarkRed;
+    }
+    return rows;
 }
 
 } // namespace
@@ -140,15 +179,14 @@ BranchEnd ThermodynamicFunctions(BatchCall& c)
         return BranchEnd::Return;
     c.fillDiagnosis();
 
-    bool shownL = false, shownV = false;
-    PhaseFunctions last;
-    StoreStateFunctions(c.state, c.T, c.p, c.hasL, c.vL, c.hasV, c.vV, shownL, shownV, last);
+    const StoredFunctions stored = StoreStateFunctions(c.state, c.T, c.p, c.hasL, c.vL, c.hasV, c.vV);
+    const CaloricFunctions& last = stored.last;
 
     SetReducedUnits(VolumeUnit, VolumeFactor, UnitLabels[0], UnitLabels[1], UnitLabels[2]);
     if (c.buildsReport()) {
         c.report += "\r\n";
-        c.report += VolumeRow(c.vL, c.vV, shownL, shownV);
-        c.report += FunctionRows(c.state, shownL, shownV, "Gibbs Enthalpy ");
+        c.report += VolumeRow(c.vL, c.vV, c.hasL, c.hasV);
+        c.report += TableRows(c, stored, c.T, "Gibbs Enthalpy ");
         c.report += "\r\n";
     }
 
@@ -181,9 +219,7 @@ void AppendFunctionsTable(BatchCall& c)
     c.hasV = hasV;
     c.nRoots = nRoots;
 
-    bool shownL = false, shownV = false;
-    PhaseFunctions last;
-    StoreStateFunctions(c.state, T, p, hasL, vL, hasV, vV, shownL, shownV, last);
+    const StoredFunctions stored = StoreStateFunctions(c.state, T, p, hasL, vL, hasV, vV);
     if (c.buildsReport())
-        c.report += ClosingTableHeading() + FunctionRows(c.state, shownL, shownV, "Gibbs Function ") + "\r\n";
+        c.report += ClosingTableHeading() + TableRows(c, stored, T, "Gibbs Function ") + "\r\n";
 }

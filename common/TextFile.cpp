@@ -163,8 +163,10 @@ std::vector<std::string> SplitLines(const std::string& text)
 
 FieldReader::FieldReader(const std::vector<std::string>& lines, std::size_t firstLine)
 {
-    for (std::size_t i = firstLine; i < lines.size(); ++i)
+    for (std::size_t i = firstLine; i < lines.size(); ++i) {
         appendLineFields(lines[i], fields_);
+        lineOfField_.resize(fields_.size(), i);
+    }
 }
 
 bool FieldReader::next(std::string& field)

@@ -48,9 +48,12 @@ public:
     bool next(std::string& field);
     // Number of values left.
     std::size_t remaining() const { return fields_.size() - pos_; }
+    // The line (counted from 1) of the value last returned; 0 before the first.
+    std::size_t lineNumber() const { return pos_ == 0 ? 0 : lineOfField_[pos_ - 1] + 1; }
 
 private:
     std::vector<std::string> fields_;
+    std::vector<std::size_t> lineOfField_; // index into the lines
     std::size_t pos_ = 0;
 };
 

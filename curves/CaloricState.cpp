@@ -12,9 +12,7 @@
 
 bool EvaluateCaloric(double T, double p, double v, int ph, CaloricFunctions& f)
 {
-    int err = 0;
-    CalcFunctionsTp(T, p, v, ph, f.h, f.u, f.s, f.g, f.a, f.cp, f.cv, f.cpIdeal, f.eH, f.eU, f.w, err);
-    return err == 0;
+    return FormFunctionsTp(T, p, v, ph, f) == CaloricFailure::None;
 }
 
 bool EvaluateSaturated(double T, double psat, SaturatedFunctions& s)

@@ -3,11 +3,7 @@
 #pragma once
 
 #include "curves/DiagramTypes.h"
-
-// CalcFunctionsTp's outputs, kJ/kmol and kJ/(kmol K).
-struct CaloricFunctions {
-    double h = 0, u = 0, s = 0, g = 0, a = 0, cp = 0, cv = 0, cpIdeal = 0, eH = 0, eU = 0, w = 0;
-};
+#include "engine/StateProperties.h"
 
 // CalcFunctionsTp at (T, p, v) for the phase row ph; false when the engine flags an error.
 bool EvaluateCaloric(double T, double p, double v, int ph, CaloricFunctions& f);

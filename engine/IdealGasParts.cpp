@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -211,4 +212,28 @@ void CalcIdealGasParts(double T, double p, double& h, double& s, double& cp, boo
     }
     h = hIdeal + RefH;
     s = sIdeal + RefS;
+}
+
+std::string ReferenceValueRefusal(ReferenceValue which, double value)
+{
+    struct Rule {
+        const char* name;
+        const char* unit;
+        double largest;           // of the precision the value is kept in
+        const char* largestText;
+    };
+    constexpr double LargestSingle = std::numeric_limits<float>::max();
+    constexpr double LargestDouble = std::numeric_limits<double>::max();
+    static constexpr Rule Rules[] = {
+        {"the reference temperature To", "K", LargestSingle, "3.402823E+38"},
+        {"the reference pressure po", "kPa", LargestSingle, "3.402823E+38"},
+        {"the temperature of the surroundings T(surr)", "K", LargestDouble, "1.797693E+308"},
+        {"the pressure of the surroundings p(surr)", "kPa", LargestDouble, "1.797693E+308"},
+    };
+    const Rule& rule = Rules[static_cast<int>(which)];
+    if (value > 0 && value <= rule.largest)
+        return {};
+    const std::string bound = value > 0 ? std::string(" must be at most ") + rule.largestText + " "
+                                        : std::string(" must be greater than 0 ");
+    return rule.name + bound + rule.unit;
 }

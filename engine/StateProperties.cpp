@@ -391,47 +391,60 @@ void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deri
     StatePropertiesWithIdealCp(ph, T, p, v, deriv1, deriv2, props, cpIdG, cpErr);
 }
 
-void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u, double& s, double& g,
-                     double& a, double& cp, double& cv, double& cpIdeal, double& eH, double& eU, double& w,
-                     int& err)
+CaloricFailure FormFunctionsTp(double T, double p, double v, int ph, CaloricFunctions& f)
 {
-    err = 0;
     double hIdG = 0, sIdG = 0;
     bool idErr = false;
-    CalcIdealGasParts(T, p, hIdG, sIdG, cpIdeal, idErr);
-    if (idErr) {
-        err = FlagTrue;
-        return;
-    }
+    CalcIdealGasParts(T, p, hIdG, sIdG, f.cpIdeal, idErr);
+    if (idErr)
+        return CaloricFailure::IdealGasParts;
 
     // CalcStateProperties forms row ph, the only one read; the ideal-gas cp is at hand
     Deriv1Array d1;
     Deriv2Array d2;
     PropsArray props;
-    StatePropertiesWithIdealCp(ph, T, p, v, d1, d2, props, cpIdeal, false);
-    h = hIdG + R_GAS * props[ph][4];
-    u = h - p * v;
-    s = sIdG + R_GAS * props[ph][3];
-    g = h - T * s;
-    a = g - p * v;
-    cp = props[ph][9];
-    cv = props[ph][8];
-    w = props[ph][10];
+    StatePropertiesWithIdealCp(ph, T, p, v, d1, d2, props, f.cpIdeal, false);
+    f.h = hIdG + R_GAS * props[ph][4];
+    f.u = f.h - p * v;
+    f.s = sIdG + R_GAS * props[ph][3];
+    f.g = f.h - T * f.s;
+    f.a = f.g - p * v;
+    f.cp = props[ph][9];
+    f.cv = props[ph][8];
+    f.w = props[ph][10];
 
     bool ambientReplayed = false;
     const std::optional<AmbientState> amb = AmbientStateNow(T, ambientReplayed);
-    if (!amb) {
-        err = FlagTrue;
-        return;
-    }
+    if (!amb)
+        return CaloricFailure::AmbientState;
     const double TAmb = AmbientT, pAmb = AmbientP;
-    eH = (h - amb->h) - TAmb * (s - amb->s);
-    eU = (u - amb->u) - TAmb * (s - amb->s) + pAmb * (v - amb->v);
+    f.eH = (f.h - amb->h) - TAmb * (f.s - amb->s);
+    f.eU = (f.u - amb->u) - TAmb * (f.s - amb->s) + pAmb * (v - amb->v);
 
     // The parameters are left at T: a replayed ambient state left them where
     // CalcStateProperties set them, a computed one at its own temperature.
     if (!ambientReplayed)
         CalcEosParamsT(T);
+    return CaloricFailure::None;
+}
+
+void CalcFunctionsTp(double T, double p, double v, int ph, double& h, double& u, double& s, double& g,
+                     double& a, double& cp, double& cv, double& cpIdeal, double& eH, double& eU, double& w,
+                     int& err)
+{
+    CaloricFunctions f{h, u, s, g, a, cp, cv, cpIdeal, eH, eU, w};
+    err = FormFunctionsTp(T, p, v, ph, f) == CaloricFailure::None ? FlagFalse : FlagTrue;
+    h = f.h;
+    u = f.u;
+    s = f.s;
+    g = f.g;
+    a = f.a;
+    cp = f.cp;
+    cv = f.cv;
+    cpIdeal = f.cpIdeal;
+    eH = f.eH;
+    eU = f.eU;
+    w = f.w;
 }
 
 void SaturationRootsAt(double T)

@@ -25,6 +25,20 @@ using PropsArray = std::array<std::array<double, 11>, 2>;
 void CalcStateProperties(int ph, double T, double p, double v, Deriv1Array& deriv1, Deriv2Array& deriv2,
                          PropsArray& props);
 
+// The caloric functions of one phase in the molar basis: kJ/kmol, kJ/(kmol K) and m/s.
+struct CaloricFunctions {
+    double h = 0, u = 0, s = 0, g = 0, a = 0, cp = 0, cv = 0, cpIdeal = 0, eH = 0, eU = 0, w = 0;
+};
+
+// What kept CalcFunctionsTp from forming the functions.
+enum class CaloricFailure {
+    None,
+    IdealGasParts, // the ideal-gas cp cannot be integrated from RefT to T: nothing is formed
+    AmbientState,  // no state at AmbientT, AmbientP: h to w are formed, the exergies are not
+};
+// CalcFunctionsTp with its outputs in f and the reason of a failure instead of the flag.
+CaloricFailure FormFunctionsTp(double T, double p, double v, int ph, CaloricFunctions& f);
+
 // Caloric functions of the phase with volume v at (T, p) (v as CalcStateTp gives it; ph
 // selects the row used internally): enthalpy, internal energy, entropy, Gibbs and Helmholtz
 // energy, cp, cv, the ideal-gas cp at T, flow and non-flow exergy relative to the ambient

@@ -1,6 +1,7 @@
 #include "shell/ProjectFile.h"
 
 #include "engine/Cp1252.h"
+#include "engine/IdealGasParts.h"
 #include "engine/ProgramData.h"
 #include "engine/SharedProcedures.h"
 #include "engine/Substance.h"
@@ -69,8 +70,10 @@ public:
 
     bool field(const char* what, std::string& value)
     {
-        if (fields_.next(value))
+        if (fields_.next(value)) {
+            lastField_ = value;
             return true;
+        }
         error_ = std::string("The file ends before the value \"") + what + "\".";
         return false;
     }
@@ -109,16 +112,27 @@ public:
         value = d == -1;
         return true;
     }
+    // The value just read must keep the rule of the reference state or the surroundings.
+    bool keeps(ReferenceValue which, double value)
+    {
+        const std::string refusal = ReferenceValueRefusal(which, value);
+        if (refusal.empty())
+            return true;
+        error_ = lineText() + " holds " + lastField_ + ": " + refusal + ".";
+        return false;
+    }
 
 private:
     bool fail(const char* what, const std::string& text)
     {
-        error_ = std::string("The value \"") + what + "\" is not valid: " + ReadableExcerpt(text);
+        error_ = lineText() + ": the value \"" + what + "\" is not valid: " + ReadableExcerpt(text);
         return false;
     }
+    std::string lineText() const { return "Line " + std::to_string(fields_.lineNumber()); }
 
     FieldReader fields_;
     std::string& error_;
+    std::string lastField_;
 };
 
 std::string openDatabasePath()
@@ -279,6 +293,7 @@ bool ParseProjectText(const std::string& text, ProjectData& project, std::string
     ValueReader r(lines, error);
     std::string separator;
     double spare = 0;
+    // A reference pressure of 0 is "not set yet"; the caloric functions then take 101.325 kPa.
     const bool read = r.integer("number of exper. data", p.expDataCount, minInt, maxInt)
         && r.field("CAS number", p.casNo)
         && r.single("isotherm", p.isoT) && r.single("isobar", p.isoP) && r.single("isochore", p.isoV)
@@ -296,8 +311,10 @@ bool ParseProjectText(const std::string& text, ProjectData& project, std::string
         && r.flag("GLOBAL concept", p.globalConcept)
         && r.integer("reference mode", p.refMode, 1, 10)
         && r.real("reference enthalpy", p.refH) && r.real("reference entropy", p.refS)
-        && r.single("reference temperature", p.refT) && r.single("reference pressure", p.refP)
-        && r.real("ambient temperature", p.ambientT) && r.real("ambient pressure", p.ambientP)
+        && r.single("reference temperature", p.refT) && r.keeps(ReferenceValue::RefT, p.refT)
+        && r.single("reference pressure", p.refP) && (p.refP == 0 || r.keeps(ReferenceValue::RefP, p.refP))
+        && r.real("ambient temperature", p.ambientT) && r.keeps(ReferenceValue::AmbientT, p.ambientT)
+        && r.real("ambient pressure", p.ambientP) && r.keeps(ReferenceValue::AmbientP, p.ambientP)
         && r.integer("range variable", p.rangeVar, 0, 1)
         && r.integer("fitted quantity", p.fitYColumn, 1, 5)
         && r.flag("keep iso values", p.saveIsoValues)

@@ -2,10 +2,12 @@
 
 #include "common/HelpContext.h"
 #include "common/ScreenFit.h"
+#include "engine/IdealGasParts.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "engine/SaturationEos.h"
 #include "engine/Substance.h"
+#include "engine/UserInterface.h"
 #include "substance/ModelWindowServices.h"
 #include "common/NumericBoxFilter.h"
 #include "common/WindowPlacement.h"
@@ -27,7 +29,6 @@ QPointer<frmReferenz> Instance;
 
 constexpr int HelpContext = 12000;
 constexpr float FormationReferenceT = 298.15f; // K, the formation quantities' state
-constexpr double SmallestAmbientT = 1e-6;      // K, keeps divisions by T(surr) defined
 constexpr int EnergyUnitSpecific = 3;          // kJ/kg
 
 // Option index and the RefMode it stands for.
@@ -46,6 +47,30 @@ QString DoubleText(double value)
 double BoxValue(const QLineEdit* box)
 {
     return Val(box->text().toStdString());
+}
+
+// The boxes of To, po, T(surr) and p(surr), named as their captions name them.
+struct ReferenceBox {
+    int index;
+    ReferenceValue value;
+    const char* name;
+};
+constexpr ReferenceBox ReferenceBoxes[] = {
+    {2, ReferenceValue::RefT, "To/K"},
+    {3, ReferenceValue::RefP, "po/kPa"},
+    {4, ReferenceValue::AmbientT, "T(surr)/K"},
+    {5, ReferenceValue::AmbientP, "p(surr)/kPa"},
+};
+
+QString ValueInForceText(ReferenceValue value)
+{
+    switch (value) {
+    case ReferenceValue::RefT: return SingleText(RefT);
+    case ReferenceValue::RefP: return SingleText(RefP);
+    case ReferenceValue::AmbientT: return DoubleText(AmbientT);
+    case ReferenceValue::AmbientP: return DoubleText(AmbientP);
+    }
+    return {};
 }
 
 // Proposal of po when none is set: the saturation pressure of the selected equation of
@@ -144,8 +169,8 @@ void frmReferenz::Form_Load()
     if (RefP == 0)
         RefP = ProposedReferencePressure(RefT); // kept also when the window is cancelled
     showReferenceValues();
-    T[4]->setText(DoubleText(AmbientT));
-    T[5]->setText(DoubleText(AmbientP));
+    T[4]->setText(ValueInForceText(ReferenceValue::AmbientT));
+    T[5]->setText(ValueInForceText(ReferenceValue::AmbientP));
 
     opt_HNull[1]->setEnabled(CurSubstance.DHf != 0 && CurSubstance.DGf != 0);
     opt_HNull[2]->setEnabled(CurSubstance.S0 != 0 && CurSubstance.DHf != 0);
@@ -162,8 +187,8 @@ void frmReferenz::showReferenceValues()
 {
     T[0]->setText(SingleText(RefH * unitFactor_));
     T[1]->setText(SingleText(RefS * unitFactor_));
-    T[2]->setText(SingleText(RefT));
-    T[3]->setText(SingleText(RefP));
+    T[2]->setText(ValueInForceText(ReferenceValue::RefT));
+    T[3]->setText(ValueInForceText(ReferenceValue::RefP));
 }
 
 void frmReferenz::opt_HNull_Click(int index)
@@ -179,16 +204,36 @@ void frmReferenz::opt_HNull_Click(int index)
         T[i]->setEnabled(index == 0);
 }
 
+// A refused value is named with its box and its rule; the box shows the value in force
+// again, selected for the correction, and nothing is stored.
+bool frmReferenz::referenceBoxesAllowed()
+{
+    for (const ReferenceBox& box : ReferenceBoxes) {
+        QLineEdit* edit = T[box.index];
+        const std::string refusal = ReferenceValueRefusal(box.value, BoxValue(edit));
+        if (refusal.empty())
+            continue;
+        Ui().message(std::string(box.name) + " = " + edit->text().trimmed().toStdString() + " is not possible:\r\n"
+                         + refusal + ".",
+                     "INPUT ERROR", MsgIcon::Critical);
+        edit->setText(ValueInForceText(box.value));
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void frmReferenz::OK_Click()
 {
+    if (!referenceBoxesAllowed())
+        return;
     RefH = BoxValue(T[0]) / unitFactor_;
     RefS = BoxValue(T[1]) / unitFactor_;
     RefT = static_cast<float>(BoxValue(T[2]));
     RefP = static_cast<float>(BoxValue(T[3]));
     AmbientT = BoxValue(T[4]);
     AmbientP = BoxValue(T[5]);
-    if (AmbientT == 0)
-        AmbientT = SmallestAmbientT;
     for (int i = 0; i < 3; ++i)
         if (opt_HNull[i]->isChecked())
             RefMode = RefModeOfOption[i];

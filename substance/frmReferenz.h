@@ -6,8 +6,9 @@
 // The proposal of po (the saturation pressure of the selected equation of state at To, when
 // po is not set) and the fixed state of option "quantities of formation" are written into
 // the program-wide reference state at once and stay after Cancel; the boxes and the kind
-// reach it only with OK. h and s are shown in kJ/kmol or, with EnergyUnit 3, in kJ/kg; they
-// are stored in kJ/kmol.
+// reach it only with OK, and only when To, po, T(surr) and p(surr) all lie above zero (a
+// refusal names the box and its rule). h and s are shown in kJ/kmol or, with EnergyUnit 3,
+// in kJ/kg; they are stored in kJ/kmol.
 #pragma once
 
 #include <QWidget>
@@ -41,6 +42,7 @@ protected:
 private:
     void Form_Load();
     void showReferenceValues();
+    bool referenceBoxesAllowed();
     void moveFocusFrom(int index);
 
     double unitFactor_ = 1; // display value = stored value times this

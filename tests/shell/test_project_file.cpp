@@ -234,6 +234,10 @@ TEST_F(ProjectFileTest, AFailingProjectChangesNothing)
         EXPECT_EQ(dataName, "kept") << c.what;
         ASSERT_EQ(ui.messages.size(), 1u) << c.what;
         EXPECT_EQ(ui.messages[0].title, "Execution not possible") << c.what;
+        const bool aValue = c.line != 6; // the substance is looked up, not read as a value
+        EXPECT_EQ(ui.messages[0].text.find("Line " + std::to_string(c.line) + ": the value") != std::string::npos,
+                  aValue)
+            << ui.messages[0].text;
     }
 
     ui.messages.clear();
@@ -243,6 +247,50 @@ TEST_F(ProjectFileTest, AFailingProjectChangesNothing)
     EXPECT_FALSE(ok);
     EXPECT_EQ(EosNo, 2);
     EXPECT_NE(ui.messages.at(0).text.find("ends before"), std::string::npos);
+}
+
+// A reference or surroundings value at or below zero cannot be formed into h, s or the
+// exergies: the project is refused with the file, the line and the rule, and the values in
+// force stay. A reference pressure of 0 is the program's own "not set yet" and loads.
+TEST_F(ProjectFileTest, ImpossibleReferenceValuesAreRefusedByLine)
+{
+    addDatabase("SUBSTANC.Q07", 7, SampleSubstances());
+    struct Case {
+        int line;
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {25, "-50", "Line 25 holds -50: the reference temperature To must be greater than 0 K."},
+        {25, "0", "Line 25 holds 0: the reference temperature To must be greater than 0 K."},
+        {26, "-101.325", "Line 26 holds -101.325: the reference pressure po must be greater than 0 kPa."},
+        {27, "0", "Line 27 holds 0: the temperature of the surroundings T(surr) must be greater than 0 K."},
+        {27, "-1E-06", "Line 27 holds -1E-06: the temperature of the surroundings T(surr) must be greater than 0 K."},
+        {28, "-.5", "Line 28 holds -.5: the pressure of the surroundings p(surr) must be greater than 0 kPa."},
+    };
+    RefT = 273.15f, RefP = 100, AmbientT = 290, AmbientP = 95; // in force, unlike the file's
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ui.messages.clear();
+        writeFile("bad.QC6", goldenWithLine(c.line, c.text));
+        bool ok = true;
+        load(path("bad.QC6"), ok);
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].title, "Execution not possible");
+        EXPECT_EQ(ui.messages[0].text, "The project " + path("bad.QC6") + " cannot be loaded:\r\n" + c.reason);
+        EXPECT_FLOAT_EQ(RefT, 273.15f);
+        EXPECT_FLOAT_EQ(RefP, 100);
+        EXPECT_EQ(AmbientT, 290);
+        EXPECT_EQ(AmbientP, 95);
+        EXPECT_EQ(EosNo, -1);
+    }
+
+    writeFile("unset.QC6", goldenWithLine(26, "0"));
+    bool ok = false;
+    load(path("unset.QC6"), ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(RefP, 0);
 }
 
 TEST_F(ProjectFileTest, MissingDatabaseKeepsTheOpenOneAfterANote)

@@ -1,6 +1,7 @@
 // The manual virial-coefficient dialog and the reference-state window: what they show,
 // what OK stores and what Cancel leaves alone.
 #include "ModelWindowTestSupport.h"
+#include "UserInput.h"
 
 #include "engine/CubicEos.h"
 #include "engine/EosConstants.h"
@@ -10,6 +11,7 @@
 #include "substance/frmBParInput.h"
 #include "substance/frmReferenz.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,12 +147,80 @@ TEST_F(ReferenceWindowTest, FormationOptionStoredOnOk)
     RefT = 350;
     frmReferenz& w = ShowReferenceState();
     w.opt_HNull[1]->click();
-    w.T[4]->setText(QStringLiteral("0"));
+    w.T[4]->setText(QStringLiteral("250"));
     w.OK->click();
     EXPECT_EQ(RefMode, 10);
     EXPECT_FLOAT_EQ(RefT, 298.15f);
     EXPECT_FLOAT_EQ(RefP, 101.325f);
-    EXPECT_EQ(AmbientT, 1e-6); // 0 would divide later
+    EXPECT_EQ(AmbientT, 250);
+}
+
+// To, po, T(surr) and p(surr) typed as the user types them: a value at or below zero (or one
+// beyond the single precision of To) is refused with a message that names the box and its
+// rule; the window stays, nothing is stored, and the box shows the value in force again with
+// the keyboard in it, so the correction typed next is stored by OK.
+TEST_F(ReferenceWindowTest, ImpossibleReferenceValuesAreRefusedAndNothingIsStored)
+{
+    struct Case {
+        int box;
+        const char* typed;
+        const char* message;
+        const char* inForce;
+        const char* corrected;
+    };
+    const Case cases[] = {
+        {2, "-10", "To/K = -10 is not possible:\r\nthe reference temperature To must be greater than 0 K.", " 298.15",
+         "273.15"},
+        {2, "0", "To/K = 0 is not possible:\r\nthe reference temperature To must be greater than 0 K.", " 298.15",
+         "273.15"},
+        {2, "1E39", "To/K = 1E39 is not possible:\r\nthe reference temperature To must be at most 3.402823E+38 K.",
+         " 298.15", "273.15"},
+        {3, "0", "po/kPa = 0 is not possible:\r\nthe reference pressure po must be greater than 0 kPa.", " 101.325",
+         "100"},
+        {3, "-5", "po/kPa = -5 is not possible:\r\nthe reference pressure po must be greater than 0 kPa.",
+         " 101.325", "100"},
+        {4, "0", "T(surr)/K = 0 is not possible:\r\nthe temperature of the surroundings T(surr) must be greater "
+                 "than 0 K.", " 298.15", "273.15"},
+        {4, "-20", "T(surr)/K = -20 is not possible:\r\nthe temperature of the surroundings T(surr) must be "
+                   "greater than 0 K.", " 298.15", "273.15"},
+        {5, "0", "p(surr)/kPa = 0 is not possible:\r\nthe pressure of the surroundings p(surr) must be greater "
+                 "than 0 kPa.", " 101.325", "100"},
+        {5, "-101.325", "p(surr)/kPa = -101.325 is not possible:\r\nthe pressure of the surroundings p(surr) must "
+                        "be greater than 0 kPa.", " 101.325", "100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        RefT = 298.15f, RefP = 101.325f, AmbientT = 298.15, AmbientP = 101.325, RefH = 0;
+        ui.messages.clear();
+        frmReferenz& w = ShowReferenceState();
+        TypeInto(w.T[0], QStringLiteral("77")); // h, which the refusal must not store either
+        TypeInto(w.T[c.box], QString::fromLatin1(c.typed));
+        ClickInto(w.OK);
+
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].title, "INPUT ERROR");
+        EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(ui.messages[0].text, c.message);
+        ASSERT_EQ(LoadedReferenceState(), &w);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FLOAT_EQ(RefT, 298.15f);
+        EXPECT_FLOAT_EQ(RefP, 101.325f);
+        EXPECT_EQ(AmbientT, 298.15);
+        EXPECT_EQ(AmbientP, 101.325);
+        EXPECT_EQ(RefH, 0);
+        EXPECT_EQ(w.T[c.box]->text().toStdString(), c.inForce);
+
+        ASSERT_EQ(QApplication::focusWidget(), w.T[c.box]);
+        for (QChar key : QString::fromLatin1(c.corrected))
+            PressKey(key.unicode(), QString(key));
+        ClickInto(w.OK);
+        EXPECT_EQ(ui.messages.size(), 1u);
+        const double stored = c.box == 2 ? RefT : c.box == 3 ? RefP : c.box == 4 ? AmbientT : AmbientP;
+        EXPECT_NEAR(stored, Val(c.corrected), 1e-4);
+        EXPECT_EQ(RefH, 77);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(LoadedReferenceState(), nullptr);
+    }
 }
 
 // Propane of the sample database with Peng / Robinson: po is proposed as the equation's
