@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -38,6 +40,29 @@ const Window* Beside(const QWidget* dialog, const Window* window)
     return window && window != dialog && window->isVisible() ? window : nullptr;
 }
 
+void MoveClear(QWidget* dialog)
+{
+    QList<QRect> result, resultControls, tank, tankInSight;
+    if (const frmQCalcOut* window = Beside(dialog, LoadedResultWindow())) {
+        result << RectInWorkingArea(window, window);
+        // The report is read after every calculation.
+        resultControls = ResultWindowControls(window) << RectInWorkingArea(window, window->Liste);
+    }
+    if (const frmKessel* view = Beside(dialog, LoadedTankView())) {
+        tank << RectInWorkingArea(view, view);
+        tankInSight << InWorkingArea(view, view->legendAndPedestal());
+    }
+    const QRect frame = RectInWorkingArea(dialog, dialog);
+    const QRect area = WorkingArea(dialog);
+    for (const QList<QRect>& avoid :
+         {result + tank, resultControls + tank, resultControls + tankInSight, tankInSight}) {
+        if (const std::optional<QRect> place = NearestFreePlace(frame.size(), frame.topLeft(), area, avoid)) {
+            FrameWidget(dialog)->move(place->topLeft());
+            return;
+        }
+    }
+}
+
 } // namespace
 
 QList<QRect> ResultWindowControls(const QWidget* result)
@@ -54,19 +79,10 @@ QList<QRect> ResultWindowControls(const QWidget* result)
 
 void MoveClearOfCalculationWindows(QWidget* dialog)
 {
-    QList<QRect> result, tank, tankInSight;
-    if (const QWidget* window = Beside(dialog, LoadedResultWindow()))
-        result = ResultWindowControls(window);
-    if (const frmKessel* view = Beside(dialog, LoadedTankView())) {
-        tank << RectInWorkingArea(view, view);
-        tankInSight << InWorkingArea(view, view->legendAndPedestal());
-    }
-    const QRect frame = RectInWorkingArea(dialog, dialog);
-    const QRect area = WorkingArea(dialog);
-    for (const QList<QRect>& avoid : {result + tank, result + tankInSight, tankInSight}) {
-        if (const std::optional<QRect> place = NearestFreePlace(frame.size(), frame.topLeft(), area, avoid)) {
-            FrameWidget(dialog)->move(place->topLeft());
-            return;
-        }
-    }
+    // Among the windows as they are once the user's action is through: the start of a tank
+    // calculation closes the result window it opened before the tank input.
+    QTimer::singleShot(0, dialog, [dialog] {
+        if (dialog->isVisible())
+            MoveClear(dialog);
+    });
 }

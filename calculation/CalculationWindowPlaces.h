@@ -15,8 +15,10 @@ class QWidget;
 // (common/WindowPlacement.h).
 QList<QRect> ResultWindowControls(const QWidget* result);
 
-// dialog, a shown working window, moved to the nearest place in its area at which it covers
-// none of the result window's controls and nothing of the tank view; where the area has no
-// such place, one that leaves the tank view's legend and pedestal in sight; where it has none
-// of those either, it stays. It does not change which window is in front.
+// dialog, a shown working window, moved once the current event is through to the nearest
+// place in its area at which it covers nothing of the result window and the tank view; where
+// the area has no such place, none of the result window's controls and its report and nothing
+// of the tank view; else none of those controls and not the tank view's legend and pedestal;
+// else only not that legend and pedestal; where it has none of those places either, it stays.
+// It does not change which window is in front.
 void MoveClearOfCalculationWindows(QWidget* dialog);

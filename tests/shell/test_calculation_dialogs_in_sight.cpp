@@ -1,9 +1,9 @@
 // The dialog the user calculates from, on the sample project (propane, Peng-Robinson) with the
 // main window maximized on a 1280 x 800 screen at 96 and at 144 dpi: after "Calculate" it is
 // still in sight above the result window (and the tank view), the active window with the
-// keyboard for the next input, and where the area leaves room its frame covers none of the
-// result window's buttons, boxes and frames, nor the tank view; the tank view's legend and
-// pedestal stay in sight in any case. (The direct input used to vanish behind the result
+// keyboard for the next input, and where the area leaves room its frame covers nothing of the
+// result window and the tank view, else none of the result window's report, buttons, boxes and
+// frames; the tank view's legend and pedestal stay in sight in any case. (The direct input used to vanish behind the result
 // window, and at 144 dpi the tank input covered the tank view's legend and pedestal.)
 #include "MainProgramTestSupport.h"
 #include "UserInput.h"
@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -117,13 +118,13 @@ protected:
         return iso;
     }
 
-    // The result window's buttons, boxes and frames.
+    // The result window's report, buttons, boxes and frames.
     static QList<QRect> ResultControls(const frmQCalcOut* result)
     {
         QList<QRect> controls;
         for (const QWidget* control : result->findChildren<QWidget*>())
             if ((qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
-                 qobject_cast<const QGroupBox*>(control)) &&
+                 qobject_cast<const QGroupBox*>(control) || qobject_cast<const QPlainTextEdit*>(control)) &&
                 control->isVisible())
                 controls << AreaRect(control, control->rect());
         return controls;
@@ -160,6 +161,7 @@ TEST_P(CalculationDialogInSight, AfterCalculatingTheDialogStaysInSightWithTheKey
     }
 
     // What the dialog's frame must leave free: all where the area has room for that, else less.
+    const QList<QRect> wholeResult = {result->parentWidget()->geometry()};
     const QList<QRect> controls = ResultControls(result);
     QList<QRect> wholeTank, tankInSight;
     if (tank) {
@@ -167,7 +169,8 @@ TEST_P(CalculationDialogInSight, AfterCalculatingTheDialogStaysInSightWithTheKey
         tankInSight << LegendAndPedestal(tank);
     }
     const QRect placed = frame->geometry();
-    for (const QList<QRect>& free : {controls + wholeTank, controls + tankInSight, tankInSight}) {
+    for (const QList<QRect>& free :
+         {wholeResult + wholeTank, controls + wholeTank, controls + tankInSight, tankInSight}) {
         if (!RoomFor(placed.size(), areaRect(), free))
             continue;
         for (const QRect& covered : free)
