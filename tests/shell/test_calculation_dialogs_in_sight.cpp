@@ -3,8 +3,9 @@
 // still in sight above the result window (and the tank view), the active window with the
 // keyboard for the next input, and where the area leaves room its frame covers nothing of the
 // result window and the tank view, else none of the result window's report, buttons, boxes and
-// frames; the tank view's legend and pedestal stay in sight in any case. (The direct input used to vanish behind the result
-// window, and at 144 dpi the tank input covered the tank view's legend and pedestal.)
+// frames; the tank view's legend and pedestal stay in sight in any case, also when the user has
+// dragged the tank input over them. (The direct input used to vanish behind the result window,
+// and the tank input stayed over the tank view's legend and pedestal.)
 #include "MainProgramTestSupport.h"
 #include "UserInput.h"
 #include "WindowFitChecks.h"
@@ -73,6 +74,15 @@ protected:
         settle();
     }
 
+    // A tank of 1 m^3 at 300 K with the mass typed, calculated.
+    static void calculateTank(frmParinput* input, const char* mass)
+    {
+        for (const auto& [box, value] : {std::pair{0, "1"}, {1, mass}, {3, "300"}})
+            TypeInto(input->par[box], QString::fromLatin1(value));
+        ClickInto(input->cmdParameter_OK); // "Calculate"
+        settle();
+    }
+
     // The calculation of the case, up to its dialog's "Calculate"; the dialog.
     QWidget* calculate(const std::string& which)
     {
@@ -91,17 +101,18 @@ protected:
             calculateState(LoadedDirectInput(), state);
             return LoadedDirectInput();
         }
-        if (which == "TankInput") {
+        if (which.starts_with("TankInput")) {
             choose("mnuCalc(15)"); // tank, GLOBAL
             frmParinput* input = LoadedDirectInput();
             if (!input)
                 return nullptr;
             ClickInto(input->optm_n[0]); // by mass
-            TypeInto(input->par[0], QStringLiteral("1"));
-            TypeInto(input->par[1], QStringLiteral("250"));
-            TypeInto(input->par[3], QStringLiteral("300"));
-            ClickInto(input->cmdParameter_OK); // "Calculate"
-            settle();
+            calculateTank(input, "250");
+            if (which == "TankInputDraggedOverTheTankView" && LoadedTankView()) {
+                // The next tank is calculated with the input dragged over the tank view's legend.
+                frameOf("frmParinput")->move(LegendAndPedestal(LoadedTankView()).topLeft());
+                calculateTank(input, "100");
+            }
             return input;
         }
         choose("mnuCalc(11)"); // thermodynamic functions
@@ -145,7 +156,7 @@ TEST_P(CalculationDialogInSight, AfterCalculatingTheDialogStaysInSightWithTheKey
     frmQCalcOut* result = LoadedResultWindow();
     ASSERT_NE(result, nullptr);
     const frmKessel* tank = LoadedTankView();
-    ASSERT_EQ(tank != nullptr, std::string(GetParam()) == "TankInput");
+    ASSERT_EQ(tank != nullptr, std::string(GetParam()).starts_with("TankInput"));
 
     QMdiSubWindow* frame = qobject_cast<QMdiSubWindow*>(dialog->parentWidget());
     ASSERT_NE(frame, nullptr);
@@ -183,7 +194,8 @@ TEST_P(CalculationDialogInSight, AfterCalculatingTheDialogStaysInSightWithTheKey
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, CalculationDialogInSight,
-                         ::testing::Values("DirectInput", "ConceptDialog", "TankInput", "IsoCalculator"),
+                         ::testing::Values("DirectInput", "ConceptDialog", "TankInput",
+                                           "TankInputDraggedOverTheTankView", "IsoCalculator"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
