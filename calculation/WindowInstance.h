@@ -3,6 +3,7 @@
 // window counts as unloaded at once, although Qt deletes it a little later.
 #pragma once
 
+#include "calculation/CalculationWindowPlaces.h"
 #include "common/WindowPlacement.h"
 
 #include <QPointer>
@@ -35,6 +36,16 @@ public:
         if (!window_)
             load(create());
         return showAt(remembered());
+    }
+    // The same for a window the user calculates from, after each calculation too: it becomes
+    // the active window again, above the result window and the tank view, and moves clear of
+    // them (CalculationWindowPlaces.h).
+    template <class Create>
+    Window& showAboveCalculation(Create create)
+    {
+        showWorking(create);
+        MoveClearOfCalculationWindows(window_);
+        return *window_;
     }
     // Shows the loaded instance as a working window at pos.
     Window& showAt(const WindowPosition& pos)

@@ -29,6 +29,11 @@ constexpr int LabelWidth = 2172, LabelHeight = 372; // twips, the pressure label
 constexpr double WallTwips = 6;                // the tank wall: circles r, r-2, r-4, r-6
 constexpr double SmallestLiquidFill = 0.15;    // % below which only the surface line shows
 
+// Legend and pedestal, in shares of the width and height: the legend boxes stand one below the
+// other from the top of the pedestal, which reaches from the tank's centre down to its foot.
+constexpr double LegendLeft = 0.03, LegendBoxRight = 0.10, LegendTop = 0.50, LegendStep = 0.10, LegendBoxHeight = 0.05;
+constexpr double PedestalLeft = 0.25, PedestalRight = 0.75, PedestalFoot = 0.815;
+
 const QColor Black(0, 0, 0), DarkGrey(128, 128, 128), LightGrey(192, 192, 192), Yellow(255, 255, 0),
     Blue(0, 0, 128), LightCyan(0, 255, 255), LightRed(255, 0, 0), White(255, 255, 255);
 
@@ -124,22 +129,24 @@ void frmKessel::paintTank(QPainter& painter) const
     // Pedestal and tank.
     painter.setPen(Black);
     painter.setBrush(DarkGrey);
-    painter.drawPolygon(QPolygonF({centre, c.at(0.25 * W, 0.815 * H), c.at(0.75 * W, 0.815 * H)}));
+    const double foot = PedestalFoot * H;
+    painter.drawPolygon(QPolygonF({centre, c.at(PedestalLeft * W, foot), c.at(PedestalRight * W, foot)}));
     painter.setBrush(LightGrey);
     c.circle(centre, r);
     if (!plan_.fillText.empty())
         c.print(120, 400, QString::fromStdString(plan_.fillText));
 
-    // Legend: a box from (3 %, top + 5 %) to (10 %, top), its text at the top right corner.
-    auto legend = [&](double top, const QColor& colour, const QString& text) {
+    // Legend: boxes with their texts at the top right corner.
+    auto legend = [&](int row, const QColor& colour, const QString& text) {
+        const double top = LegendTop + row * LegendStep;
         painter.setPen(Black);
         painter.setBrush(colour);
-        painter.drawRect(QRectF(c.at(0.03 * W, top * H), c.at(0.10 * W, (top + 0.05) * H)));
-        c.print(0.10 * W, top * H, text);
+        painter.drawRect(QRectF(c.at(LegendLeft * W, top * H), c.at(LegendBoxRight * W, (top + LegendBoxHeight) * H)));
+        c.print(LegendBoxRight * W, top * H, text);
     };
-    legend(0.50, Yellow, QStringLiteral("  V-phase"));
-    legend(0.60, Blue, QStringLiteral("  L-phase"));
-    legend(0.70, LightCyan, QStringLiteral(" supercritical"));
+    legend(0, Yellow, QStringLiteral("  V-phase"));
+    legend(1, Blue, QStringLiteral("  L-phase"));
+    legend(2, LightCyan, QStringLiteral(" supercritical"));
 
     // Pressure gauge on top of the tank.
     const double xm = std::round(0.5 * W), ym = std::round(0.5 * H - r - 0.01 * H);
@@ -179,6 +186,14 @@ void frmKessel::paintTank(QPainter& painter) const
         c.circle(centre, r);
     }
     c.print(120, 100, QStringLiteral("Cylinder shaped tank"));
+}
+
+QRect frmKessel::legendAndPedestal() const
+{
+    // The legend's texts, short, end far left of the pedestal's right corner.
+    return QRectF(QPointF(LegendLeft * width(), LegendTop * height()),
+                  QPointF(PedestalRight * width(), PedestalFoot * height()))
+        .toAlignedRect();
 }
 
 void frmKessel::paintEvent(QPaintEvent*)

@@ -26,6 +26,9 @@ public:
     void DrawTank();
     // The picture at the window's size (empty while the window has none).
     QImage picture() const;
+    // Where the legend and the pedestal stand in the window: what a window over the tank view
+    // leaves in sight at least.
+    QRect legendAndPedestal() const;
 
     QLabel* labP = nullptr;
     QPushButton* cmdKesselHlp = nullptr;

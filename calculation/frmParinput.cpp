@@ -128,6 +128,13 @@ void SetLocked(QLineEdit* box, bool locked)
     SetBackground(box, locked ? LightYellow : White);
 }
 
+// The next input is typed here at once: the dialog shows above the result window and the tank
+// view, where it hides nothing of them.
+frmParinput& ShowAboveCalculation()
+{
+    return Instance.showAboveCalculation([] { return new frmParinput(); });
+}
+
 } // namespace
 
 frmParinput::frmParinput(QWidget* parent) : QDialog(parent)
@@ -444,8 +451,7 @@ void frmParinput::calculateTank(const double values[4])
     // A result window open from the tank before shows this tank's report, not that one's.
     ShowResultWindow().ShowCalcOutView();
     ShowTankView();
-    // The next tank is typed here: the dialog becomes the active window again.
-    Instance.showAt(Instance.remembered());
+    ShowAboveCalculation();
 }
 
 void frmParinput::calculateState(const double values[4])
@@ -461,9 +467,8 @@ void frmParinput::calculateState(const double values[4])
     row.RhoL = static_cast<float>(values[3]);
     EnsureResultRows();
     RunCalcBatch(0, "");
-    frmQCalcOut& window = ShowResultWindow();
-    window.ShowCalcOutView();
-    window.activateWindow();
+    ShowResultWindow().ShowCalcOutView();
+    ShowAboveCalculation();
 }
 
 void frmParinput::cmdClose_Click()
@@ -491,8 +496,7 @@ void frmParinput::closeEvent(QCloseEvent* event)
 frmParinput& ShowDirectInput(bool giveFocus)
 {
     UnloadDirectInput();
-    Instance.load(new frmParinput());
-    frmParinput& dialog = Instance.showAt(Instance.remembered());
+    frmParinput& dialog = ShowAboveCalculation();
     if (giveFocus) {
         for (QLineEdit* field : dialog.par) {
             if (!field->isHidden()) {

@@ -1,15 +1,13 @@
 #include "calculation/frmPictureSuperCrit.h"
 
 #include "calculation/CalculationPictures.h"
+#include "calculation/CalculationWindowPlaces.h"
 #include "calculation/WindowInstance.h"
 #include "common/ScreenFit.h"
 #include "common/WindowPlacement.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,20 +22,6 @@ QSize SketchSize(const QWidget* window)
 {
     const QSize natural = CalculationPictureSize(Sketch);
     return {ScaledPixels(natural.width(), window), ScaledPixels(natural.height(), window)};
-}
-
-// What the picture must not cover of the result window: its buttons and boxes (the report,
-// the captions and the title may stay under it a while).
-QList<QRect> ResultControls(const QWidget* result)
-{
-    QList<QRect> controls;
-    for (const QWidget* control : result->findChildren<QWidget*>()) {
-        const bool kept = qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
-                          qobject_cast<const QGroupBox*>(control);
-        if (kept && control->isVisibleTo(result))
-            controls << RectInWorkingArea(result, control);
-    }
-    return controls;
 }
 
 } // namespace
@@ -101,7 +85,7 @@ void TogglePictureSuperCrit(const QWidget* resultWindow)
     const QRect resultFrame = RectInWorkingArea(resultWindow, resultWindow);
     const QSize decoration = resultFrame.size() - resultWindow->size();
     const QRect area = WorkingArea(resultWindow);
-    const QList<QRect> avoid = ResultControls(resultWindow);
+    const QList<QRect> avoid = ResultWindowControls(resultWindow);
     // Directly left of the result window at the top of the area; else the nearest free
     // place, the sketch a tenth smaller at each try, down to half its size. Where the result
     // window leaves no room at all, the smallest picture stands at that first place.

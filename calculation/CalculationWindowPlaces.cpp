@@ -1,0 +1,88 @@
+#include "calculation/CalculationWindowPlaces.h"
+
+#include "calculation/frmKessel.h"
+#include "calculation/frmQCalcOut.h"
+#include "common/ScreenFit.h"
+#include "common/WindowPlacement.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+bool OnItsOwn(const QWidget* window)
+{
+    return window->isWindow() || !window->parentWidget();
+}
+
+// The window's frame: its subwindow in the main window's frame, or itself.
+QWidget* FrameWidget(QWidget* window)
+{
+    return OnItsOwn(window) ? window : window->parentWidget();
+}
+
+// A rectangle in window's own coordinates in those of its working area.
+QRect InWorkingArea(const QWidget* window, const QRect& rect)
+{
+    if (OnItsOwn(window))
+        return rect.translated(window->mapToGlobal(QPoint(0, 0)));
+    return rect.translated(window->parentWidget()->pos() + window->pos());
+}
+
+// A loaded window other than dialog that the user sees.
+template <class Window>
+const Window* Beside(const QWidget* dialog, const Window* window)
+{
+    return window && window != dialog && window->isVisible() ? window : nullptr;
+}
+
+void MoveClear(QWidget* dialog)
+{
+    QList<QRect> result, resultControls, tank, tankInSight;
+    if (const frmQCalcOut* window = Beside(dialog, LoadedResultWindow())) {
+        result << RectInWorkingArea(window, window);
+        // The report is read after every calculation.
+        resultControls = ResultWindowControls(window) << RectInWorkingArea(window, window->Liste);
+    }
+    if (const frmKessel* view = Beside(dialog, LoadedTankView())) {
+        tank << RectInWorkingArea(view, view);
+        tankInSight << InWorkingArea(view, view->legendAndPedestal());
+    }
+    const QRect frame = RectInWorkingArea(dialog, dialog);
+    const QRect area = WorkingArea(dialog);
+    for (const QList<QRect>& avoid :
+         {result + tank, resultControls + tank, resultControls + tankInSight, tankInSight}) {
+        if (const std::optional<QRect> place = NearestFreePlace(frame.size(), frame.topLeft(), area, avoid)) {
+            FrameWidget(dialog)->move(place->topLeft());
+            return;
+        }
+    }
+}
+
+} // namespace
+
+QList<QRect> ResultWindowControls(const QWidget* result)
+{
+    QList<QRect> controls;
+    for (const QWidget* control : result->findChildren<QWidget*>()) {
+        const bool kept = qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
+                          qobject_cast<const QGroupBox*>(control);
+        if (kept && control->isVisibleTo(result))
+            controls << RectInWorkingArea(result, control);
+    }
+    return controls;
+}
+
+void MoveClearOfCalculationWindows(QWidget* dialog)
+{
+    // Among the windows as they are once the user's action is through: the start of a tank
+    // calculation closes the result window it opened before the tank input.
+    QTimer::singleShot(0, dialog, [dialog] {
+        if (dialog->isVisible())
+            MoveClear(dialog);
+    });
+}
