@@ -8,12 +8,15 @@
 #include <QApplication>
 #include <QCursor>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPalette>
+#include <QScreen>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -93,6 +96,17 @@ T* OwnChild(const QWidget* mainWindow, const QString& name)
         if (!InWorkingWindow(child, mainWindow))
             return child;
     return nullptr;
+}
+
+// The text an input box proposes (a project's comment, kept by pressing Enter) shows whole
+// where the screen has room, so that the user sees what Enter keeps.
+void ShowProposedTextWhole(QInputDialog& dialog)
+{
+    auto* box = dialog.findChild<QLineEdit*>();
+    if (!box)
+        return;
+    const int room = dialog.screen()->availableGeometry().width() * 3 / 4;
+    box->setMinimumWidth(std::min(ValueBoxWidth(box, dialog.textValue()), room));
 }
 
 } // namespace
@@ -187,6 +201,7 @@ bool QtUserInterface::inputBox(const std::string& prompt, const std::string& tit
     dialog.setWindowTitle(ToQt(title));
     dialog.setLabelText(MessageText(prompt));
     dialog.setTextValue(ToQt(defaultText));
+    ShowProposedTextWhole(dialog);
     KeepAboveWindowsOnTop(&dialog);
     KeepOnScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted)
