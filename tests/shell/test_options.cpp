@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QToolBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -447,6 +448,25 @@ TEST_F(OptionsDialogTest, RemembersItsPlaceForTheRun)
     ASSERT_TRUE(closed());
     open();
     EXPECT_EQ(dialog->pos(), left);
+}
+
+// A window manager puts a new window's inside where its frame was asked for, the title bar
+// and the border above and left of that place. Opened, moved, closed and opened again, three
+// times, the dialog's frame stands where the user left it: it neither climbs nor creeps left.
+TEST_F(OptionsDialogTest, OpensAgainWithItsFrameWhereTheUserLeftIt)
+{
+    open();
+    dialog->move(40, 30);
+    QCoreApplication::processEvents();
+    const QPoint left = dialog->frameGeometry().topLeft();
+    for (int opening = 1; opening <= 3; ++opening) {
+        dialog->cmdClose->click();
+        ASSERT_TRUE(closed());
+        open();
+        dialog->windowHandle()->setGeometry(QRect(dialog->pos(), dialog->size())); // the window manager
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog->frameGeometry().topLeft(), left) << "opening " << opening;
+    }
 }
 
 } // namespace
