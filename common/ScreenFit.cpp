@@ -80,7 +80,8 @@ protected:
             growToContents();
             widenForTitle();
             keepInside();
-            placedFrame_ = window_->pos();
+            if (!framed())
+                placedFrame_ = window_->pos();
             break;
         case QEvent::WindowTitleChange:
             widenForTitle();
@@ -120,8 +121,8 @@ private:
 
     // A window manager may put the inside of a new window where its frame was placed, the
     // title bar above it (over the main window's toolbar) and the border left of it: once the
-    // frame is known, it goes back to its place. The frame may come without the inside
-    // moving (no Move event), at the latest when the window becomes active.
+    // frame is known, at the first move, resize or activation, it goes back to its place. The
+    // frame may come without the inside moving (no Move event): then its activation tells.
     void framePlaced()
     {
         if (!placedFrame_ || !framed())
