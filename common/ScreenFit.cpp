@@ -90,6 +90,9 @@ protected:
             framePlaced();
             keepInside();
             break;
+        case QEvent::WindowActivate:
+            framePlaced();
+            break;
         default:
             break;
         }
@@ -115,9 +118,10 @@ private:
             window_->resize(window_->size().expandedTo(window_->sizeHint()));
     }
 
-    // A window manager may put the inside of a window shown for the first time where its
-    // frame was placed, the title bar above it (over the main window's toolbar): once the
-    // frame is known, it goes back to its place.
+    // A window manager may put the inside of a new window where its frame was placed, the
+    // title bar above it (over the main window's toolbar) and the border left of it: once the
+    // frame is known, at the first move, resize or activation, it goes back to its place. The
+    // frame may come without the inside moving (no Move event): then its activation tells.
     void framePlaced()
     {
         if (!placedFrame_ || !framed())

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 std::map<std::string, WindowPosition> WindowPos;
@@ -66,6 +67,19 @@ void ShowInFrame(QWidget* frame, QWidget* window)
         return;
     window->show();
     frame->show();
+}
+
+// Another working window fills the frame area: one opened now fills it as well, as a child of
+// an MDI frame does, instead of standing over it with the other showing behind.
+bool AnotherFillsTheArea(const QWidget* frame)
+{
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(frame);
+    if (!sub || !sub->mdiArea())
+        return false;
+    const QList<QMdiSubWindow*> others = sub->mdiArea()->subWindowList();
+    return std::any_of(others.begin(), others.end(), [sub](const QMdiSubWindow* other) {
+        return other != sub && other->isVisible() && other->isMaximized();
+    });
 }
 
 void Activate(QWidget* frame)
@@ -151,7 +165,10 @@ void ShowWorkingWindow(const QString& name, QWidget* window, const WindowPositio
         Activate(frame);
         return;
     }
+    const bool fillsTheArea = AnotherFillsTheArea(frame); // before showing moves that state
     ShowInFrame(frame, window);
+    if (frame->isMaximized())
+        frame->showNormal(); // the area filled it on showing it: first its own place and size
 
     // Title bar and borders: what the frame adds around the window.
     const QSize decoration = frame->frameGeometry().size() - window->size();
@@ -165,6 +182,8 @@ void ShowWorkingWindow(const QString& name, QWidget* window, const WindowPositio
     SetFrameRect(frame, rect); // the frame's corner, for a window on its own as well
     frame->show();
     window->show();
+    if (fillsTheArea)
+        frame->showMaximized(); // its place and size above come back when it is restored
     Activate(frame);
 }
 

@@ -61,8 +61,10 @@ int PixelsToTwips(int pixels, const QWidget* widget);
 // size (never less than its controls need), moved and then shrunk where needed so that the
 // whole frame lies inside the frame area (the screen for a window on its own; a window whose
 // controls scroll shrinks to any area: common/ScreenFit.h), shows it and makes it the active
-// window. A stored rectangle comes back exactly as it was stored: windows do not creep. A
-// window that is open already is only made the active window, where the user left it.
+// window. A stored rectangle comes back exactly as it was stored: windows do not creep. While
+// another working window fills the frame area (maximized), the window fills it too; that
+// rectangle is where it goes when restored. A window that is open already is only made the
+// active window, where the user left it.
 void ShowWorkingWindow(const QString& name, QWidget* window, const WindowPosition& pos);
 // A shown working window whose contents changed what they need: its frame grows to that
 // where it is smaller, and stays inside the frame area (moved, then shrunk). The frame calls

@@ -377,16 +377,15 @@ std::vector<PlacedNumber> PlaceAxisNumbers(const Scene& scene, const std::vector
     return placed;
 }
 
-// The numbers, and each axis's title beyond its numbers.
-void DrawAxes(QPainter& painter, const Scene& scene)
+// Each axis's title, beyond its numbers.
+struct PlacedTitle {
+    int axis = 0;
+    QRectF box;
+};
+std::vector<PlacedTitle> PlaceAxisTitles(const Scene& scene, const std::vector<AxisEdge>& edges,
+                                         const std::vector<PlacedNumber>& numbers)
 {
-    painter.setPen(scene.s.chartArea.foreground);
-    const std::vector<AxisEdge> edges = NumberedEdges(scene);
-    const std::vector<PlacedNumber> numbers = PlaceAxisNumbers(scene, edges);
-    for (const PlacedNumber& n : numbers) {
-        painter.setFont(scene.s.axes[n.axis].numberFont);
-        painter.drawText(n.box, Qt::AlignCenter, n.text);
-    }
+    std::vector<PlacedTitle> titles;
     for (const AxisEdge& edge : edges) {
         const Axis3D& a = scene.s.axes[edge.axis];
         if (a.title.isEmpty())
@@ -397,10 +396,26 @@ void DrawAxes(QPainter& painter, const Scene& scene)
                 widest = std::max(widest, std::fabs(edge.outward.x()) * n.box.width() +
                                               std::fabs(edge.outward.y()) * n.box.height());
         const QFontMetrics metrics(a.titleFont);
+        titles.push_back({edge.axis, BoxBeyond(scene.screen(Along(edge, 0.5)), edge.outward, NumberGap + widest + TitleGap,
+                                               QSizeF(metrics.horizontalAdvance(a.title), metrics.height()))});
+    }
+    return titles;
+}
+
+// The numbers and the axis titles.
+void DrawAxes(QPainter& painter, const Scene& scene)
+{
+    painter.setPen(scene.s.chartArea.foreground);
+    const std::vector<AxisEdge> edges = NumberedEdges(scene);
+    const std::vector<PlacedNumber> numbers = PlaceAxisNumbers(scene, edges);
+    for (const PlacedNumber& n : numbers) {
+        painter.setFont(scene.s.axes[n.axis].numberFont);
+        painter.drawText(n.box, Qt::AlignCenter, n.text);
+    }
+    for (const PlacedTitle& title : PlaceAxisTitles(scene, edges, numbers)) {
+        const Axis3D& a = scene.s.axes[title.axis];
         painter.setFont(a.titleFont);
-        painter.drawText(BoxBeyond(scene.screen(Along(edge, 0.5)), edge.outward, NumberGap + widest + TitleGap,
-                                   QSizeF(metrics.horizontalAdvance(a.title), metrics.height())),
-                         Qt::AlignCenter, a.title);
+        painter.drawText(title.box, Qt::AlignCenter, a.title);
     }
 }
 
@@ -501,12 +516,22 @@ CubeProjection SurfaceChartPainter::projection() const
     return CubeProjection(s_.view, {double(r.left()), double(r.top()), double(r.width()), double(r.height())});
 }
 
-std::vector<SurfaceChartPainter::NumberBox> SurfaceChartPainter::axisNumberBoxes() const
+std::vector<SurfaceChartPainter::AxisTextBox> SurfaceChartPainter::axisNumberBoxes() const
 {
     const Scene scene{s_, mapping(), projection(), {}};
-    std::vector<NumberBox> boxes;
+    std::vector<AxisTextBox> boxes;
     for (const PlacedNumber& n : PlaceAxisNumbers(scene, NumberedEdges(scene)))
         boxes.push_back({n.axis, n.box});
+    return boxes;
+}
+
+std::vector<SurfaceChartPainter::AxisTextBox> SurfaceChartPainter::axisTitleBoxes() const
+{
+    const Scene scene{s_, mapping(), projection(), {}};
+    const std::vector<AxisEdge> edges = NumberedEdges(scene);
+    std::vector<AxisTextBox> boxes;
+    for (const PlacedTitle& title : PlaceAxisTitles(scene, edges, PlaceAxisNumbers(scene, edges)))
+        boxes.push_back({title.axis, title.box});
     return boxes;
 }
 

@@ -28,13 +28,16 @@ public:
     CubeProjection projection() const;
     // Where a point of the data appears on the chart.
     QPointF projectData(double x, double y, double z) const;
-    // Where the axis numbers stand (Axis3DIndex and box): no two of them, of one axis or of
-    // two, touch, and none stands where another axis's scale would go on.
-    struct NumberBox {
+    // A text along an axis: the axis (Axis3DIndex) and where the text stands.
+    struct AxisTextBox {
         int axis = 0;
         QRectF box;
     };
-    std::vector<NumberBox> axisNumberBoxes() const;
+    // Where the axis numbers stand: no two of them, of one axis or of two, touch, and none
+    // stands where another axis's scale would go on.
+    std::vector<AxisTextBox> axisNumberBoxes() const;
+    // Where the axis titles stand, beyond their numbers.
+    std::vector<AxisTextBox> axisTitleBoxes() const;
 
     // The size a header or footer takes (empty for an empty text).
     static QSize textSize(const ChartText3D& text);

@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -328,6 +329,7 @@ void frmGraph3D::setUpChart(int screenWidth)
     scrVChartArea_Change();
     SetValueQuietly(scrVOChartArea, area.top());
     scrVOChartArea_Change();
+    keepChartAreaInChart();
     s.header.font.setPointSize(HeaderFontSize(screenWidth));
     s.footer.font.setPointSize(HeaderFontSize(screenWidth));
     s.header.text = QString::fromStdString(Titles3D.SurfaceTitle + " for " + CurSubstance.Name);
@@ -437,6 +439,7 @@ void frmGraph3D::Form_Resize()
         s.chartArea.rect.setHeight(*layout.areaHeight);
         s.legend.location.setY(*layout.legendTop);
     }
+    keepChartAreaInChart();
     setChartAreaBars();
     // The panels stand at the chart's corners, inside it: a small chart scrolls the design
     // panel's tabs.
@@ -450,6 +453,18 @@ void frmGraph3D::Form_Resize()
     fitScrollBars();
     CenterScrollBars(HScroll->isEnabled(), VScroll->isEnabled());
     Chart3D1->setBatchUpdate(false);
+}
+
+// The chart area's share of the chart, moved down for the header, would reach below the
+// chart's bottom with a small chart (a laptop's screen, a high dpi), under the rotation bar or
+// beyond it, and the axis title there out of sight: the area keeps inside the chart, clear of
+// the two bars along its bottom and right edge.
+void frmGraph3D::keepChartAreaInChart()
+{
+    QRect& area = Chart3D1->settings().chartArea.rect;
+    const int bar = HScroll->sizeHint().height();
+    area.setWidth(std::max(std::min(area.width(), Chart3D1->width() - bar - area.left()), 0));
+    area.setHeight(std::max(std::min(area.height(), Chart3D1->height() - bar - area.top()), 0));
 }
 
 // The bars span the chart area: a position is a pointer coordinate on the chart.

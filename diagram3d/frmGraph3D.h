@@ -272,6 +272,7 @@ private:
     void showPanel(FloatingPanel* panel, QPushButton* cancel, QPushButton* enter = nullptr);
     void showRange();
     void setChartAreaBars();
+    void keepChartAreaInChart();
     ChartText3D* editedText();
     Axis3D* editedAxis();
     void performOutput();

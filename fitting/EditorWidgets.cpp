@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QKeyEvent>
@@ -192,6 +193,14 @@ void EditorGridView::setColumnWidthsTwips(const std::vector<int>& widths)
         setColumnWidth(static_cast<int>(c), TwipsToPixels(widths[c], this));
 }
 
+QSize EditorGridView::sizeHint() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; model() && column < model()->columnCount(); ++column)
+        width += columnWidth(column);
+    return {width, QTableView::sizeHint().height()};
+}
+
 void EditorGridView::setCurrentCell(int row, int column)
 {
     const QModelIndex index = model()->index(row, column);
@@ -277,11 +286,7 @@ EditorGridModel* SetUpEditorGrid(EditorGridView* grid, EditorGridSource source, 
     grid->setItemDelegate(new NumericCellDelegate(actions.keyTyped, actions.enterTyped, grid));
     grid->setColumnWidthsTwips(widthsTwips);
     grid->setMinimumHeight(TwipsToPixels(2000, grid));
-    // Room for every column beside the vertical scroll bar.
-    int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < grid->model()->columnCount(); ++column)
-        width += grid->columnWidth(column);
-    grid->setMinimumWidth(width);
+    grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel); // as its headings scroll
     grid->onCopy = actions.copy;
     grid->onPaste = actions.paste;
     grid->onDelete = actions.erase;
@@ -291,6 +296,22 @@ EditorGridModel* SetUpEditorGrid(EditorGridView* grid, EditorGridSource source, 
             DataEditorHooks.showGridPopup(popupEditor, at);
     };
     return model;
+}
+
+QWidget* HeadingsOverGrid(QWidget* headings, EditorGridView* grid)
+{
+    auto* view = new QScrollArea;
+    view->setObjectName(QStringLiteral("gridHeadings"));
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setWidgetResizable(true);
+    view->setWidget(headings);
+    view->setFixedHeight(headings->minimumSizeHint().expandedTo(headings->minimumSize()).height());
+    view->setMinimumWidth(0);
+    QObject::connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, view->horizontalScrollBar(),
+                     &QScrollBar::setValue);
+    return view;
 }
 
 bool ReadTypedCell(int row, const QString& text, Precision precision, double& value)
@@ -383,13 +404,13 @@ WindowPosition EditorPlacement(const QWidget* editor, bool loaded, const QString
     WindowPosition pos = WindowPos[name.toStdString()];
     // This system's fonts may need more room than the design; a smaller screen still gets
     // the window scrolled (ShowWorkingWindow keeps it inside the frame). The size is the
-    // frame's: the subwindow's title bar and borders come on top of the editor's.
+    // frame's: the subwindow's title bar and borders come on top of what the editor asks for.
     const QStyle* style = editor->style();
     const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, editor);
     const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, editor);
-    const QSize needed = ContentsMinimum(editor) + QSize(2 * border, titleBar + border);
-    pos.Width = std::max(width, PixelsToTwips(needed.width(), editor));
-    pos.Height = std::max(height, PixelsToTwips(needed.height(), editor));
+    const QSize wanted = editor->sizeHint().expandedTo(ContentsMinimum(editor)) + QSize(2 * border, titleBar + border);
+    pos.Width = std::max(width, PixelsToTwips(wanted.width(), editor));
+    pos.Height = std::max(height, PixelsToTwips(wanted.height(), editor));
     return pos;
 }
 

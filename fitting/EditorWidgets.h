@@ -95,6 +95,9 @@ public:
 
     // Column widths in twips, the grid font (Courier New 9 pt).
     void setColumnWidthsTwips(const std::vector<int>& widths);
+    // Room for every column beside the vertical scroll bar; where the window gives the grid
+    // less, its columns scroll sideways.
+    QSize sizeHint() const override;
     // Makes one cell current and the only marked one.
     void setCurrentCell(int row, int column);
     // The marked block; without a mark the current cell; lastRow -1 without either.
@@ -120,6 +123,10 @@ struct EditorGridActions {
 // the experimental-data editor, 2 the point editor). Returns the grid's model.
 EditorGridModel* SetUpEditorGrid(EditorGridView* grid, EditorGridSource source, const std::vector<int>& widthsTwips,
                                  int popupEditor, EditorGridActions actions);
+
+// headings (titles and options standing over grid's columns) as they stand over them: where
+// the grid is narrower than its columns, they scroll sideways with them.
+QWidget* HeadingsOverGrid(QWidget* headings, EditorGridView* grid);
 
 // A value typed into a cell of list row row; false after a message when it lies beyond the
 // range of its precision.
@@ -152,7 +159,7 @@ Removal ConfirmLineRemoval(const CellBlock& block, int count, int& first, int& l
 // there is no text or (after a message) the paste is refused.
 bool PlanClipboardPaste(const EditorGridView* grid, int count, std::span<const ColumnKind> columns, PastePlan& plan);
 // Where an editor is shown: one loaded before where it stands, a new one at its remembered
-// place in its own size (twips), or in the size its controls need where that is more.
+// place in its own size (twips), or as large as its controls ask for where that is more.
 WindowPosition EditorPlacement(const QWidget* editor, bool loaded, const QString& name, int width, int height);
 
 // The "+" key of an input box sends the boxes' values (NumericBoxFilter drops it otherwise);

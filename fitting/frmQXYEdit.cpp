@@ -87,7 +87,6 @@ void frmQXYEdit::buildControls()
     auto* middle = new QHBoxLayout;
     auto* gridColumn = new QVBoxLayout;
     gridColumn->setSpacing(0);
-    gridColumn->addWidget(buildHeadings());
     Grid = new EditorGridView(this);
     EditorGridSource source;
     source.columns = XYGridColumns;
@@ -106,6 +105,7 @@ void frmQXYEdit::buildControls()
     actions.keyTyped = [this](const QModelIndex& index) { cellTyped(index); };
     actions.enterTyped = [this](const QModelIndex& index, const QString& text) { storeCell(index, text); };
     model_ = SetUpEditorGrid(Grid, source, ColumnWidths, 2, actions);
+    gridColumn->addWidget(HeadingsOverGrid(buildHeadings(), Grid));
     gridColumn->addWidget(Grid, 1);
     middle->addLayout(gridColumn, 1);
     middle->addWidget(buildButtonColumn());
@@ -162,7 +162,7 @@ QWidget* frmQXYEdit::buildHeadings()
     Label1->setToolTip(QStringLiteral(" excludes point from drawing, manipulating, saving and printing "));
     Label1->adjustSize();
     Label1->move(TwipsToPixels(ColumnWidths[0], this), 0);
-    headings->setFixedHeight(std::max(B7->height(), Label1->height()));
+    headings->setMinimumSize(B7->width(), std::max(B7->height(), Label1->height()));
     return headings;
 }
 

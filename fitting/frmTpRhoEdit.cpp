@@ -225,6 +225,10 @@ QWidget* frmTpRhoEdit::buildGridArea()
     column->addWidget(B70);
 
     // Headings and the y-column options above their grid columns.
+    auto* headingRows = new QWidget;
+    auto* strips = new QVBoxLayout(headingRows);
+    strips->setContentsMargins(0, 0, 0, 0);
+    strips->setSpacing(0);
     auto strip = [&](const std::vector<QWidget*>& cells, const std::vector<int>& widths) {
         auto* row = new QHBoxLayout;
         row->setSpacing(0);
@@ -233,7 +237,7 @@ QWidget* frmTpRhoEdit::buildGridArea()
             row->addWidget(cells[i]);
         }
         row->addStretch(1);
-        column->addLayout(row);
+        strips->addLayout(row);
     };
     auto* selection = Label(area, QStringLiteral("lblTySelection"), QStringLiteral("T-y selection"));
     auto* fitGroup = new QButtonGroup(this);
@@ -274,6 +278,7 @@ QWidget* frmTpRhoEdit::buildGridArea()
     actions.keyTyped = [this](const QModelIndex& index) { cellTyped(index); };
     actions.enterTyped = [this](const QModelIndex& index, const QString& text) { storeCell(index, text); };
     model_ = SetUpEditorGrid(Grid, source, ColumnWidths, 1, actions);
+    column->addWidget(HeadingsOverGrid(headingRows, Grid));
     column->addWidget(Grid, 1);
     return area;
 }

@@ -3,16 +3,36 @@
 #include "common/WindowPlacement.h"
 #include "shell/frmPhantom.h"
 
+#include <QApplication>
 #include <QChildEvent>
-#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
 namespace {
+
+// A working window that fills the area keeps its title bar with its buttons: the area would
+// otherwise put them into the menu bar, where they take the room of the main menus, and on a
+// laptop's screen "Windows..." and "Info/Hilfe..." would go behind the overflow arrow.
+class TitleBarWhenMaximized : public QProxyStyle {
+public:
+    explicit TitleBarWhenMaximized(QObject* owner) : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    {
+        setParent(owner);
+    }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_Workspace_FillSpaceOnMaximize)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 // The subwindow of one working window: it follows the window's showing and hiding, tells it
 // when it becomes the active window, and goes when the window goes.
@@ -108,7 +128,8 @@ private:
 } // namespace
 
 WorkingWindowFrame::WorkingWindowFrame(QMdiArea* area, QMenuBar* menuBar)
-    : QObject(area), area_(area), menuBar_(menuBar), mainMenus_(menuBar->actions())
+    : QObject(area), area_(area), menuBar_(menuBar), mainMenus_(menuBar->actions()),
+      subWindowStyle_(new TitleBarWhenMaximized(this))
 {
     connect(area_, &QMdiArea::subWindowActivated, this, [this] { showMenusOfActiveWindow(); });
 }
@@ -119,6 +140,7 @@ QMdiSubWindow* WorkingWindowFrame::adopt(QWidget* window)
         return sub;
     const bool phantom = window == phantom_;
     auto* sub = new WorkingSubWindow(window, phantom);
+    sub->setStyle(subWindowStyle_);
     area_->addSubWindow(sub);
     if (phantom) {
         // frmPhantom takes no room. Activated while another window fills the main window,

@@ -1,7 +1,8 @@
 // The main window's frame of working windows (the services behind common/WindowPlacement.h):
 // each working window stands in a subwindow of the MDI area, made when the window first
 // joins and gone with it; closing the subwindow closes the window (its own closing runs);
-// hiding the window hides its subwindow. The menu bar shows the menus of the active working
+// hiding the window hides its subwindow; a subwindow that fills the area keeps its title bar
+// (its buttons stay out of the menu bar). The menu bar shows the menus of the active working
 // window when it has menus of its own and the main window's menus otherwise; frmPhantom is
 // the menu-less child whose activation brings the main menus back.
 #pragma once
@@ -18,6 +19,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
+class QStyle;
 class QWidget;
 
 class WorkingWindowFrame : public QObject {
@@ -47,6 +49,7 @@ private:
     QMdiArea* area_;
     QMenuBar* menuBar_;
     QList<QAction*> mainMenus_;
+    QStyle* subWindowStyle_; // of every subwindow
     std::map<const QWidget*, QList<QPointer<QMenu>>> windowMenus_;
     QPointer<QWidget> phantom_;
     bool closingDown_ = false;

@@ -643,10 +643,8 @@ void frmQBankEdit::optpSL_Click(int index)
 
 void frmQBankEdit::cmdSynonyme_Click()
 {
-    bool failed = false;
-    const SynonymListView view = ShowSynonyms(Trimmed(CurSubstance.CasNo), failed);
-    if (!failed && !view.list.empty() && ShowSynonymViewer)
-        ShowSynonymViewer(view);
+    bool failed = false; // the list shows what there is to show
+    ShowSynonyms(Trimmed(CurSubstance.CasNo), failed);
 }
 
 void frmQBankEdit::Hilfe_Click() { ShowHelpContext(GeneralHelpContext); }

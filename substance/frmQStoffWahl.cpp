@@ -303,10 +303,8 @@ void frmQStoffWahl::StoffOK_Click()
 
 void frmQStoffWahl::cmdSynonyme_Click()
 {
-    bool failed = false;
-    const SynonymListView view = ShowSynonyms(selectedCas_, failed);
-    if (!failed && ShowSynonymViewer)
-        ShowSynonymViewer(view);
+    bool failed = false; // the list shows what there is to show
+    ShowSynonyms(selectedCas_, failed);
 }
 
 bool frmQStoffWahl::eventFilter(QObject* watched, QEvent* event)

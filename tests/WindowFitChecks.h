@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
@@ -372,6 +374,20 @@ inline QStringList CutTitle(QWidget* window, const QString& what)
     if (needed <= has)
         return {};
     return {Cut(what + QStringLiteral(" (title)"), title, needed, has)};
+}
+
+// Every item of a menu bar that does not stand whole in sight (a bar too narrow puts it
+// behind its overflow arrow "»"), and the arrow itself where it shows.
+inline QStringList MenusOutOfSight(const QMenuBar* bar)
+{
+    QStringList hidden;
+    for (QAction* item : bar->actions())
+        if (item->isVisible() && !bar->rect().contains(bar->actionGeometry(item)))
+            hidden << QStringLiteral("menu bar: \"%1\" is hidden").arg(item->text());
+    if (const auto* overflow = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+        overflow && overflow->isVisible())
+        hidden << QStringLiteral("menu bar: items behind the overflow arrow");
+    return hidden;
 }
 
 // All the checks of one window.

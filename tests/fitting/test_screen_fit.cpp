@@ -20,9 +20,11 @@
 
 #include "WindowFitChecks.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
@@ -162,7 +164,9 @@ TEST_F(ScreenFit, FittingWindowOnEveryPageAndBothEditorsFitWithTheirValuesWhole)
     faults << fitted(w, 2, 9, "fitting, Rackett");
     faults << fitted(w, 3, 14, "fitting, delta(LV)h");
     faults << fitted(w, 4, 16, "fitting, heat capacity");
-    FocusOn(w.cmdHelp); // the last control of a window that scrolls: the focus brings it into view
+    // The last control of a window that scrolls: the focus from the keyboard brings it into view.
+    w.cmdHelp->setFocus(Qt::TabFocusReason);
+    Settle();
     if (w.cmdHelp->visibleRegion() != QRegion(w.cmdHelp->rect()))
         faults << "fitting: \"Hilfe Fitting\" with the focus is not wholly in view";
     w.parentWidget()->showMaximized();
@@ -187,6 +191,84 @@ TEST_F(ScreenFit, FittingWindowOnEveryPageAndBothEditorsFitWithTheirValuesWhole)
         box->setText(QStringLiteral("-1.234568E-05"));
     faults << ScreenFaults(&exp, "experimental-data editor");
 
+    EXPECT_TRUE(faults.isEmpty()) << "at " << dpi << " dpi:\n" << faults.join('\n').toStdString();
+}
+
+namespace {
+
+// The buttons of a window's scrolled page that do not stand whole left of the page's vertical
+// scroll bar (they would be cut at its edge: "Insert clipboard conten").
+QStringList ButtonsUnderTheScrollBar(QWidget* window, const QString& what)
+{
+    const QScrollArea* page = window->findChild<QScrollArea*>(QStringLiteral("scrollingContents"));
+    if (!page)
+        return {what + ": no scrolled page"};
+    QStringList cut;
+    for (const QAbstractButton* button : page->widget()->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window))
+            continue;
+        const int left = button->mapTo(page->viewport(), QPoint(0, 0)).x();
+        if (left < 0 || left + button->width() > page->viewport()->width())
+            cut << QStringLiteral("%1: \"%2\" at %3 to %4 of the page's %5")
+                       .arg(what, button->text())
+                       .arg(left)
+                       .arg(left + button->width())
+                       .arg(page->viewport()->width());
+    }
+    return cut;
+}
+
+// A click as the window system gives it at a point of the screen over button: the focus first,
+// then the press, then the release at the same point of the screen, wherever the button is by
+// then. Whether the button was pressed.
+bool ClickedAt(QPushButton* button, const QPoint& local)
+{
+    int presses = 0;
+    const QMetaObject::Connection counting = QObject::connect(button, &QPushButton::clicked, [&presses] { ++presses; });
+    const QPoint global = button->mapToGlobal(local);
+    FocusOn(button);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    Settle();
+    const QPoint now = button->mapFromGlobal(global);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(now), QPointF(global), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
+    Settle();
+    QObject::disconnect(counting);
+    return presses == 1;
+}
+
+} // namespace
+
+// The experimental-data editor on the laptop's screen: its buttons stand whole beside the
+// page's scroll bar, and a button the page shows only in part (its lower half below the page's
+// edge) is pressed by one click on its visible half: the page does not scroll it away from
+// under the pointer first.
+TEST_F(ScreenFit, ExpDataEditorButtonsStandWholeAndOneClickPressesThem)
+{
+    const int dpi = WindowFit::ScreenDpiOfThisRun();
+    if (dpi == 0)
+        GTEST_SKIP() << "runs on a 1280 x 800 screen, started by ScreenFitRuns";
+    ShowExpDataEditor();
+    Settle();
+    frmTpRhoEdit& exp = *LoadedExpDataEditor();
+    QStringList faults = ButtonsUnderTheScrollBar(&exp, "experimental-data editor");
+
+    QPushButton* sort = exp.TSort;
+    auto* page = exp.findChild<QScrollArea*>(QStringLiteral("scrollingContents"));
+    ASSERT_NE(page, nullptr);
+    QPoint local(sort->width() / 2, sort->height() / 2);
+    if (page->verticalScrollBar()->isVisible()) {
+        const int top = sort->mapTo(page->widget(), QPoint(0, 0)).y();
+        page->verticalScrollBar()->setValue(top + sort->height() / 2 - page->viewport()->height());
+        Settle();
+        ASSERT_GT(sort->visibleRegion().boundingRect().height(), 0) << "the button is out of sight";
+        local.setY(sort->visibleRegion().boundingRect().center().y());
+    }
+    if (!ClickedAt(sort, local))
+        faults << "experimental-data editor: a click on the visible part of \"T-Sorting\" did not press it";
     EXPECT_TRUE(faults.isEmpty()) << "at " << dpi << " dpi:\n" << faults.join('\n').toStdString();
 }
 

@@ -1,9 +1,9 @@
 // A working window filling the main window (maximized), then another one shown or hidden
 // from a menu or a visible button, then the Windows menu clicked twice: the program lives on,
-// the window asked for shows and is the active one, and the active window is always one on
-// the screen. (The frame's hiding once activated the previous window from inside the hide
-// event, which the maximized area answers by hiding and showing windows again: an endless
-// recursion, the program died.)
+// the window asked for shows, fills the main window as well and is the active one, and the
+// active window is always one on the screen. (The frame's hiding once activated the previous
+// window from inside the hide event, which the maximized area answers by hiding and showing
+// windows again: an endless recursion, the program died.)
 #include "WorkingWindowsTestSupport.h"
 
 #include "calculation/frmParinput.h"
@@ -217,6 +217,12 @@ TEST_P(MaximizedChild, TheWindowAskedForShowsAndTheWindowsMenuWorks)
         ASSERT_NE(shown, nullptr) << c.shown;
         EXPECT_TRUE(shown->isVisible()) << c.shown;
         EXPECT_EQ(area()->activeSubWindow(), shown) << c.shown;
+        // It fills the area as the window before it did, which it hides; frmPhantom takes no room.
+        if (std::string(c.shown) != "frmPhantom") {
+            EXPECT_TRUE(shown->isMaximized() && shown->geometry() == areaRect())
+                << c.shown << " at " << shown->x() << "," << shown->y() << " " << shown->width() << " x "
+                << shown->height();
+        }
     } else {
         EXPECT_FALSE(frameOf(c.maximized) && frameOf(c.maximized)->isVisible()) << c.maximized;
     }

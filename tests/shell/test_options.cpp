@@ -435,18 +435,24 @@ TEST_F(OptionsDialogTest, OpensBelowTheMenusOfTheMainWindow)
 }
 
 // The dialog stays on its screen: where the user's place would leave it, it stands as near as
-// the screen allows, and that place is remembered.
+// the screen allows, and that place is remembered: opened again and again, its frame stands
+// there, neither higher nor further left. (A window manager that puts a new window's inside
+// where its frame was asked for needs the frame put back once it is known; offscreen, frames
+// stand where they are asked for.)
 TEST_F(OptionsDialogTest, RemembersItsPlaceForTheRun)
 {
     open();
     dialog->move(123, 45);
     QCoreApplication::processEvents();
-    const QPoint left = dialog->pos();
+    const QPoint left = dialog->frameGeometry().topLeft();
     EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
-    dialog->cmdClose->click();
-    ASSERT_TRUE(closed());
-    open();
-    EXPECT_EQ(dialog->pos(), left);
+    for (int opening = 1; opening <= 3; ++opening) {
+        dialog->cmdClose->click();
+        ASSERT_TRUE(closed());
+        open();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog->frameGeometry().topLeft(), left) << "opening " << opening;
+    }
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "diagram2d/Graph2DData.h"
 #include "diagram2d/Graph2DDesignControls.h"
 #include "diagram2d/frmQGraph2D.h"
+#include "diagram3d/SurfaceChartPainter.h"
 #include "diagram3d/frmGraph3D.h"
 #include "engine/ProgramData.h"
 #include "fitting/frmTpRhoEdit.h"
@@ -46,6 +47,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,6 +77,31 @@ QStringList PictureFaults(const frmPictureSuperCrit* picture, const frmQCalcOut*
             faults << QStringLiteral("supercritical states: covers %1 \"%2\" of the result window")
                           .arg(control->metaObject()->className(), control->objectName());
     }
+    return faults;
+}
+
+// The 3D chart shows its chart area whole, clear of the rotation bars along the chart's bottom
+// and right edge, with every axis number and title inside it: the chart draws nothing beyond
+// its area.
+QStringList ChartAreaFaults(const frmGraph3D* graph)
+{
+    const SurfaceChart3DSettings& settings = std::as_const(*graph->Chart3D1).settings();
+    const QRect area = settings.chartArea.rect;
+    const QRect free(0, 0, graph->VScroll->x(), graph->HScroll->y());
+    QStringList faults;
+    if (!free.contains(area))
+        faults << QStringLiteral("3D chart: its area reaches to %1, %2, beyond the %3 x %4 left free by the bars")
+                      .arg(area.right() + 1)
+                      .arg(area.bottom() + 1)
+                      .arg(free.width())
+                      .arg(free.height());
+    const SurfaceChartPainter painter(settings);
+    std::vector<SurfaceChartPainter::AxisTextBox> texts = painter.axisTitleBoxes();
+    for (const SurfaceChartPainter::AxisTextBox& number : painter.axisNumberBoxes())
+        texts.push_back(number);
+    for (const SurfaceChartPainter::AxisTextBox& text : texts)
+        if (!QRectF(area).contains(text.box))
+            faults << QStringLiteral("3D chart: a text of axis %1 stands outside the chart area").arg(text.axis);
     return faults;
 }
 
@@ -394,7 +422,7 @@ TEST_F(WindowFitTable, DiagramWindows)
     choose("mnu3DSub(0)"); // p(v, T)
     auto* graph3D = loaded<frmGraph3D>("frmGraph3D");
     ASSERT_NE(graph3D, nullptr);
-    faults << faultsOf("frmGraph3D", QStringLiteral("3D window"));
+    faults << faultsOf("frmGraph3D", QStringLiteral("3D window")) << ChartAreaFaults(graph3D);
     for (int tab = 0; tab < graph3D->tab3DDesign->count(); ++tab) {
         chooseIn3D("mnuDesign", "mnuDiagramLook");
         graph3D->tab3DDesign->setCurrentIndex(tab);
@@ -409,17 +437,22 @@ TEST_F(WindowFitTable, DiagramWindows)
     expectNoFaults(faults + boxFaults);
 }
 
+// A working window filling the main window's area (maximized) keeps its title bar and buttons
+// to itself: every main menu stays in sight in the menu bar.
+TEST_F(WindowFitTable, MenuBarWithAWorkingWindowFillingTheArea)
+{
+    QMdiSubWindow* models = frameOf("frmQModell");
+    ASSERT_NE(models, nullptr);
+    models->showMaximized();
+    settle();
+    ASSERT_TRUE(models->isMaximized());
+    expectNoFaults(WindowFit::MenusOutOfSight(window->menuBar()) + faultsOf("frmQModell", QStringLiteral("model window filling the area")));
+}
+
 // The main window's menu bar, the options dialog, the own file dialog and the message boxes.
 TEST_F(WindowFitTable, MainWindowDialogsAndMessages)
 {
-    QStringList faults;
-    // Every item of the menu bar in sight, none behind the overflow arrow.
-    const QMenuBar* bar = window->menuBar();
-    for (QAction* item : bar->actions())
-        if (item->isVisible() && !bar->rect().contains(bar->actionGeometry(item)))
-            faults << QStringLiteral("menu bar: \"%1\" is hidden").arg(item->text());
-    if (const auto* overflow = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button")); overflow && overflow->isVisible())
-        faults << QStringLiteral("menu bar: items behind the overflow arrow");
+    QStringList faults = WindowFit::MenusOutOfSight(window->menuBar());
     for (const auto& [item, what] : {std::pair{"mnuOptions", "options"}, {"mnuData_LoadProject", "file dialog"}}) {
         bool seen = false;
         AnswerNextModal([&, what = QString::fromLatin1(what)](QWidget* dialog) {

@@ -386,14 +386,21 @@ TEST_F(SubstanceEditorTest, TriplePointPressureFromTheEquationAndBackFromTheData
     EXPECT_EQ(Val(box(3)), Val(stored));
 }
 
-TEST_F(SubstanceEditorTest, SynonymButtonShowsTheListOfTheCasNumber)
+// Once: a second showing closed the viewer and opened a new one, which lost the place of the
+// first (filling the main window like the editor).
+TEST_F(SubstanceEditorTest, SynonymButtonShowsTheListOfTheCasNumberOnce)
 {
     SynonymListView shown;
-    ShowSynonymViewer = [&](const SynonymListView& view) { shown = view; };
+    int showings = 0;
+    ShowSynonymViewer = [&](const SynonymListView& view) {
+        shown = view;
+        ++showings;
+    };
     editor().cmdSynonyme->click();
     ShowSynonymViewer = nullptr;
     EXPECT_NE(shown.header.find("CAS-RN: 74-82-8"), std::string::npos) << shown.header;
     EXPECT_GT(shown.lines, 0);
+    EXPECT_EQ(showings, 1);
 }
 
 TEST_F(SubstanceEditorTest, JobackCountsMarkTheirGroupAndEnterMovesOn)
