@@ -229,6 +229,7 @@ TEST(CurvePointSort, EveryArrivalOrderEndsAscendingWithTiesInArrivalOrder)
         {"strictly falling", {4, 3, 2, 1}, {4, 3, 2, 1}},
         {"falling with ties", {3, 2, 2, 1}, {4, 2, 3, 1}},
         {"falling, then a rise", {3, 2, 1, 5}, {3, 2, 1, 4}},
+        {"in order, then points appended", {1, 2, 4, 5, 3, 2}, {1, 2, 6, 5, 3, 4}},
         {"all equal", {7, 7, 7}, {1, 2, 3}},
     };
     for (const Case& k : cases) {
