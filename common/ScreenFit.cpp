@@ -22,6 +22,10 @@ namespace {
 
 const QString ScrollingContentsName = QStringLiteral("scrollingContents");
 
+// What openbox's bar (theme Clearlooks) gives the icon, the three buttons and the room between
+// them and the title: 120 to 128 pixels, at any dpi of the program's fonts.
+constexpr int WindowManagerDecoration = 136;
+
 // The controls of a window, scrolled where the window is smaller than they need. It asks for
 // their whole size, and passes each change of what they need on to the window, which may
 // then grow.
@@ -160,14 +164,17 @@ int TitleBarWidth(const QWidget* window)
     QStyleOptionTitleBar bar;
     bar.initFrom(window);
     bar.text = title;
-    bar.titleBarFlags = window->windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    // A window manager puts the window's icon and the buttons to iconify, maximize and close
+    // beside the title whatever the window asks for, a tool window's too.
+    bar.titleBarFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                        | Qt::WindowCloseButtonHint;
     bar.subControls = QStyle::SC_All;
     constexpr int SomeWidth = 1000;
     bar.rect = QRect(0, 0, SomeWidth, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window));
     const QRect label = window->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, window);
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true); // as window managers draw titles
-    return QFontMetrics(font).horizontalAdvance(title) + SomeWidth - label.width();
+    return QFontMetrics(font).horizontalAdvance(title) + std::max(SomeWidth - label.width(), WindowManagerDecoration);
 }
 
 QWidget* ScrollingContents(QWidget* window)
@@ -294,6 +301,18 @@ int ValueBoxWidth(const QLineEdit* box, const QString& longestText)
 void FitValueBox(QLineEdit* box, const QString& longestText)
 {
     box->setMinimumWidth(ValueBoxWidth(box, longestText));
+}
+
+void FitListBox(QComboBox* list, const QStringList& entries)
+{
+    int widest = 0;
+    for (const QString& entry : entries)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(entry));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    const QSize text(widest, list->fontMetrics().height());
+    list->setMinimumWidth(list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, list).width());
 }
 
 void FitBoxesToTheirTexts(QWidget* container)

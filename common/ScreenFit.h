@@ -9,9 +9,11 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -49,7 +51,10 @@ std::optional<QRect> NearestFreePlace(const QSize& size, const QPoint& wanted, c
                                       const QList<QRect>& avoid);
 
 // The outer width at which a window manager's title bar shows the whole title of window, a
-// window of its own: the title in a bold title font, and the bar's icon and buttons.
+// window of its own: the title in a bold title font beside the window's icon and the buttons
+// to iconify, maximize and close, as wide as the style draws them in a subwindow's bar, and at
+// least as wide as a window manager's theme draws them with the room between them, in its own
+// pixels whatever the dpi.
 int TitleBarWidth(const QWidget* window);
 
 // pixels at 96 dpi as pixels at the logical dpi of widget's screen.
@@ -63,6 +68,8 @@ inline const QString WidestSingleText = QStringLiteral("-8.888888E-88");
 int ValueBoxWidth(const QLineEdit* box, const QString& longestText);
 // box at least as wide as longestText needs.
 void FitValueBox(QLineEdit* box, const QString& longestText);
+// list at least as wide as the longest of the entries it may hold needs to show it whole.
+void FitListBox(QComboBox* list, const QStringList& entries);
 // Every text box in container (not those of spin boxes and lists) at least as wide as the
 // text it holds, and showing the start of it where the box does not have the keyboard.
 void FitBoxesToTheirTexts(QWidget* container);

@@ -77,6 +77,17 @@ inline int LineEditTextRoom(const QLineEdit* edit)
     return edit->contentsRect().width() - 2 * frame - margins.left() - margins.right() - 4;
 }
 
+// The width a list box (not an editable one: its text box is checked as such) has for the
+// entry it shows, inside its frame and beside its arrow.
+inline int ListBoxTextRoom(const QComboBox* list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    option.subControls = QStyle::SC_All;
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+}
+
 inline bool IsPlainText(const QLabel* label)
 {
     return label->textFormat() == Qt::PlainText ||
@@ -137,6 +148,11 @@ inline QStringList CutTexts(QWidget* window, const QString& what)
             const int room = LineEditTextRoom(edit);
             if (needed > room)
                 cut << Cut(what, edit->text(), needed, room);
+        } else if (auto* list = qobject_cast<QComboBox*>(control); list && !list->isEditable()) {
+            const int needed = list->fontMetrics().horizontalAdvance(list->currentText());
+            const int room = ListBoxTextRoom(list);
+            if (needed > room)
+                cut << Cut(what, list->currentText(), needed, room);
         }
     }
     return cut;
@@ -315,8 +331,10 @@ inline QStringList TipsWiderThanScreen(QWidget* window, const QString& what)
 }
 
 // The title of window (of its subwindow in a main window's area) where its title bar cuts it:
-// the bar as the style draws a subwindow's, with the window's buttons, in the title font (a
-// window manager's bar is much alike, its title bold).
+// the bar as the style draws a subwindow's, with the window's buttons, in the title font; a
+// window manager's bar is much alike, its title bold, beside the icon and the buttons to
+// iconify, maximize and close of any window of its own (openbox's layout "NLIMC"), its parts
+// further apart.
 inline QStringList CutTitle(QWidget* window, const QString& what)
 {
     QWidget* frame = window->window();
@@ -328,11 +346,17 @@ inline QStringList CutTitle(QWidget* window, const QString& what)
     QStyleOptionTitleBar bar;
     bar.initFrom(frame);
     bar.text = title;
-    bar.titleBarFlags = frame->windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    bar.titleBarFlags = frame->isWindow() ? Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                                                | Qt::WindowCloseButtonHint
+                                          : frame->windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     bar.subControls = QStyle::SC_All;
     bar.rect = QRect(0, 0, frame->frameGeometry().width(),
                      frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
-    const int has = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame).width();
+    int has = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame).width();
+    // openbox (Clearlooks) gives icon, buttons and the room between them 120 to 128 pixels.
+    constexpr int ThemeDecoration = 128;
+    if (frame->isWindow())
+        has = std::min(has, frame->frameGeometry().width() - ThemeDecoration);
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(frame->isWindow());
     const int needed = QFontMetrics(font).horizontalAdvance(title);
