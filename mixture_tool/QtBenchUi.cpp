@@ -43,13 +43,14 @@ std::vector<ButtonAnswer> buttonsOf(MsgButtons buttons)
 }
 
 // The window system cuts a title longer than its box: the box is at least as wide as its
-// title in bold, its icon and its title-bar buttons (about six lines' height).
+// title in bold, its icon, its three title-bar buttons and the room between them (about eight
+// lines' height; openbox takes up to 128 pixels).
 void widenToTitle(QMessageBox& box)
 {
     QFont bold = box.font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
                       grid->columnCount());

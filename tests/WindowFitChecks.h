@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,7 +149,8 @@ inline QStringList CutTexts(QWidget* window, const QString& what)
             const int room = LineEditTextRoom(edit);
             if (needed > room)
                 cut << Cut(what, edit->text(), needed, room);
-        } else if (auto* list = qobject_cast<QComboBox*>(control); list && !list->isEditable()) {
+        } else if (auto* list = qobject_cast<QComboBox*>(control);
+                   list && !list->isEditable() && !qobject_cast<QFileDialog*>(list->window())) { // it shortens paths
             const int needed = list->fontMetrics().horizontalAdvance(list->currentText());
             const int room = ListBoxTextRoom(list);
             if (needed > room)
