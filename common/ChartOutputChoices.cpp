@@ -2,6 +2,8 @@
 
 #include "engine/NumberFormat.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -50,6 +52,15 @@ ImageFileDialog ImageFileDialogOf(int code)
     default:
         return {QStringLiteral("SVG"), QStringLiteral("Scalable Vector Graphics (*.SVG *.svg)"), PictureFormat::Svg};
     }
+}
+
+ImageFileName ImageFileNameOf(const std::string& chosen, int chosenCode)
+{
+    const QString suffix = QFileInfo(QString::fromStdString(chosen)).suffix();
+    for (const ImageChoice& choice : ImageFileChoices())
+        if (suffix.compare(ImageFileDialogOf(choice.code).suffix, Qt::CaseInsensitive) == 0)
+            return {chosen, choice.code};
+    return {chosen + "." + ImageFileDialogOf(chosenCode).suffix.toStdString(), chosenCode};
 }
 
 PrintPlacement PlacePrint(const PrintFieldTexts& fields, double twipsPerPixelX, double twipsPerPixelY)

@@ -38,6 +38,16 @@ struct ImageFileDialog {
 };
 ImageFileDialog ImageFileDialogOf(int code);
 
+// The file a name chosen in the save dialog becomes, and its format code: a name that ends in
+// the extension of an image-file entry (any letter case) is written in that entry's format,
+// whatever code was chosen; any other name gets the chosen code's extension, so that a
+// file's content always matches its extension.
+struct ImageFileName {
+    std::string path;
+    int code = 0;
+};
+ImageFileName ImageFileNameOf(const std::string& chosen, int chosenCode);
+
 // The print's place on the page in printer pixels from the texts of the four fields (their
 // leading numbers in centimetres; a text without one counts 0): left and top less 0.5 cm,
 // at twipsPerPixel (1440 / the printer's resolution) in each direction. Each value is the

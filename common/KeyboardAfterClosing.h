@@ -5,8 +5,13 @@
 // no window at all, most of all when the window was a tool window kept on top: what the user
 // types next goes nowhere and the menus' Alt keys are dead. Installed on the application,
 // this filter waits until the hiding is through and, when no window has become active by
-// then, activates the window that owns the one that hid (its parent's window), or else the
-// main window.
+// then, gives the keyboard back to the control that had it before the hidden window took it
+// (in a working window of the main window, that working window becomes the active one again),
+// or else to the window's owner (its parent), or else to the main window.
+//
+// A window without an owner, such as the 2D diagram's design dialog, belongs to the window it
+// was opened from: handing the keyboard to the bare main window would leave no working window
+// active and the main window's menus in the bar.
 #pragma once
 
 #include <QObject>
@@ -16,12 +21,15 @@ class QWidget;
 
 class KeyboardAfterClosing : public QObject {
 public:
-    // mainWindow: the window that takes the keyboard when the hidden window has no owner.
+    // mainWindow: the window that takes the keyboard when nothing else can.
     explicit KeyboardAfterClosing(QWidget* mainWindow);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void focusMoved(QWidget* now);
+
     QPointer<QWidget> mainWindow_;
+    QPointer<QWidget> lastFocus_; // the control that had the keyboard last
 };

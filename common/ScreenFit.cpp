@@ -281,6 +281,18 @@ void FitValueBox(QLineEdit* box, const QString& longestText)
     box->setMinimumWidth(ValueBoxWidth(box, longestText));
 }
 
+void FitListBox(QComboBox* list, const QStringList& entries)
+{
+    int widest = 0;
+    for (const QString& entry : entries)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(entry));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    const QSize text(widest, list->fontMetrics().height());
+    list->setMinimumWidth(list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, list).width());
+}
+
 void FitBoxesToTheirTexts(QWidget* container)
 {
     for (QLineEdit* box : container->findChildren<QLineEdit*>()) {

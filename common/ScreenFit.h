@@ -9,9 +9,11 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -59,6 +61,8 @@ inline const QString WidestSingleText = QStringLiteral("-8.888888E-88");
 int ValueBoxWidth(const QLineEdit* box, const QString& longestText);
 // box at least as wide as longestText needs.
 void FitValueBox(QLineEdit* box, const QString& longestText);
+// list at least as wide as the longest of the entries it may hold needs to show it whole.
+void FitListBox(QComboBox* list, const QStringList& entries);
 // Every text box in container (not those of spin boxes and lists) at least as wide as the
 // text it holds, and showing the start of it where the box does not have the keyboard.
 void FitBoxesToTheirTexts(QWidget* container);

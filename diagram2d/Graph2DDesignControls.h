@@ -26,6 +26,7 @@ class QScrollBar;
 class QSpinBox;
 class QTabWidget;
 class QWidget;
+class SlotTabs;
 
 class Graph2DDesignControls {
 public:
@@ -121,7 +122,7 @@ public:
     QPushButton* cmdTabsGST_Close = nullptr;
 
     // ---- Page 2: one tab of tabKurven per curve slot ----
-    QTabWidget* tabKurven = nullptr;
+    SlotTabs* tabKurven = nullptr;
     std::array<QLineEdit*, MaxCurves + 1> txtLegend{};
     std::array<QCheckBox*, MaxCurves> chkLegend1{}; // curve n is element n - 1
     std::array<QPushButton*, MaxCurves + 1> cmdKurvenFarbe{};
@@ -138,7 +139,7 @@ public:
     QPushButton* cmdKurvenGST_Close = nullptr;
 
     // ---- Page 3: one tab of tabPunkte per point-set slot ----
-    QTabWidget* tabPunkte = nullptr;
+    SlotTabs* tabPunkte = nullptr;
     std::array<QLineEdit*, MaxPointSets + 1> txtLegPoints{};
     std::array<QPushButton*, MaxPointSets + 1> cmdPunktFarbe{};
     std::array<QComboBox*, MaxPointSets + 1> cmbPunktStil{};
@@ -182,7 +183,3 @@ public:
 
 // The design dialog of the diagram window that loaded last; nullptr while none is loaded.
 extern Graph2DDesignControls* Graph2DDesign;
-
-// Shows or hides the tab of a curve or point-set slot (index counted from 0) without running
-// the tab strip's click handler: only picking a tab does that.
-void ShowSlotTab(QTabWidget* tabs, int index, bool shown);

@@ -5,12 +5,22 @@
 #include "engine/NumberFormat.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 bool Contains(const std::string& text, char letter)
 {
     return text.find(letter) != std::string::npos;
+}
+
+constexpr const char* BoxLabels[] = {"x(min)", "x(max)", "y(min)", "y(max)"};
+
+// The box's number as a Single; none beyond single precision ("1E39" reads as a Double only).
+std::optional<float> BoxValue(const std::string& text)
+{
+    const auto value = static_cast<float>(Val(text));
+    return std::isfinite(value) ? std::optional<float>(value) : std::nullopt;
 }
 
 } // namespace
@@ -115,14 +125,24 @@ std::optional<AxisLimits> RangeFromBoxes(const std::array<std::string, 4>& texts
 {
     std::array<float, 4> v{};
     for (int i = 0; i < 4; ++i) {
-        v[i] = static_cast<float>(Val(texts[i]));
-        if (!std::isfinite(v[i])) // "1E39" is no Single
+        const std::optional<float> value = BoxValue(texts[i]);
+        if (!value)
             return std::nullopt;
+        v[i] = *value;
     }
     const float xMin = v[0], xMax = v[1], yMin = v[2], yMax = v[3];
     if (xMin >= xMax || yMin >= yMax)
         return std::nullopt;
     return AxisLimits{xMin, yMin, xMax, yMax};
+}
+
+std::string RangeRefusal(const std::array<std::string, 4>& texts, const std::string& orderRefusal)
+{
+    for (int i = 0; i < 4; ++i)
+        if (!BoxValue(texts[i]))
+            return std::string("The value in ") + BoxLabels[i] + " is out of range.\r\n\r\nAn axis limit lies between "
+                   + Str(-std::numeric_limits<float>::max()) + " and" + Str(std::numeric_limits<float>::max()) + ".";
+    return orderRefusal;
 }
 
 std::array<std::string, 4> RangeBoxTexts(const AxisLimits& r)

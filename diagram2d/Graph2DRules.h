@@ -63,5 +63,8 @@ void WriteBackStandardRanges(int diagramType, const AxisLimits& range, std::arra
 // of each text, "." decimal point, 0 without one) held in single precision; unset unless
 // x min < x max, y min < y max and every value is a finite Single.
 std::optional<AxisLimits> RangeFromBoxes(const std::array<std::string, 4>& texts);
+// Why the boxes give no range: the first box whose number lies beyond single precision, named
+// by its label ("y(max)"), or else orderRefusal (a lower limit not below its upper one).
+std::string RangeRefusal(const std::array<std::string, 4>& texts, const std::string& orderRefusal);
 // The texts a range puts into the boxes: x min, x max, y min, y max in the Str form.
 std::array<std::string, 4> RangeBoxTexts(const AxisLimits& range);

@@ -10,6 +10,7 @@
 #include "diagram2d/Graph2DLayout.h"
 #include "diagram2d/Graph2DRules.h"
 #include "diagram2d/Graph2DServices.h"
+#include "diagram2d/SlotTabs.h"
 #include "diagram2d/WidgetColor.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
@@ -445,7 +446,7 @@ void frmQGraph2D::setUpCurveSlots()
         if (d) {
             for (const char* style : CurveStyles)
                 d->cmbKStil[n]->addItem(QString::fromLatin1(style));
-            ShowSlotTab(d->tabKurven, n - 1, false);
+            d->tabKurven->showSlot(n, false);
         }
         applyNewCurveStyle(n);
     }
@@ -487,7 +488,7 @@ void frmQGraph2D::setUpPointSetSlots()
         s.setLinePattern(LinePattern::None);
         s.setSymbolSize(6);
         if (d) {
-            ShowSlotTab(d->tabPunkte, m - 1, false);
+            d->tabPunkte->showSlot(m, false);
             d->Label56[m]->setText(QStringLiteral("6"));
             for (const char* style : PointStyles)
                 d->cmbPunktStil[m]->addItem(QString::fromLatin1(style));
@@ -961,7 +962,8 @@ void frmQGraph2D::ApplyCoordinateRangeInput()
         ApplyAxisRanges();
         UpdateStandardRanges();
     } else {
-        Ui().message("Lower limit has to smaller than upper limit.", "INPUT ERROR", MsgIcon::Critical);
+        Ui().message(RangeRefusal(texts, "Lower limit has to smaller than upper limit."), "INPUT ERROR",
+                     MsgIcon::Critical);
         if ((d = Graph2DDesign))
             fillRangeBoxes(d->coord);
     }
@@ -1087,9 +1089,7 @@ void frmQGraph2D::mnuDesignMore_Click()
     Graph2DDesignControls* d = Graph2DDesign;
     if (!d)
         return;
-    d->FormGST_Show(1);
-    d->cmdXLog->setEnabled(!AxesSwapped);
-    d->cmdYLog->setEnabled(!AxesSwapped);
+    d->FormGST_Show(1); // the log buttons as the swap state has set them
     d->setCancelButton(d->cmdTabsGST_Close);
     const bool manual = d->optScaling[1]->isChecked();
     for (QLineEdit* box : {d->txtXGridValue, d->txtYGridValue, d->txtXTickValue, d->txtYTickValue, d->txtXZiffValue,
@@ -1110,18 +1110,18 @@ void frmQGraph2D::mnuKurvenDesign_Click()
     for (DesignCurveNo = 1; DesignCurveNo <= MaxCurves; ++DesignCurveNo) {
         const int n = DesignCurveNo;
         if (CurveFree[n]) {
-            ShowSlotTab(d->tabKurven, n - 1, false);
+            d->tabKurven->showSlot(n, false);
             continue;
         }
         first = first ? first : n;
-        ShowSlotTab(d->tabKurven, n - 1, true);
+        d->tabKurven->showSlot(n, true);
         const SeriesState& s = c.series(1, n).get();
         SetBackColor(d->cmdKurvenFarbe[n], s.lineColor);
         if (s.linePattern >= 1 && s.linePattern <= 7)
             d->cmbKStil[n]->setCurrentIndex(StyleOfPattern[s.linePattern]);
     }
     if (first)
-        d->tabKurven->setCurrentIndex(first - 1);
+        d->tabKurven->selectSlot(first);
     d->FormGST_Show(2);
     for (DesignCurveNo = 1; DesignCurveNo <= MaxCurves; ++DesignCurveNo) {
         const int n = DesignCurveNo;
@@ -1143,8 +1143,8 @@ void frmQGraph2D::mnuPunktDesign_Click()
         if (Chart2D1->chart().series(2, i).pointCount() > 0) {
             PointSetFree[i] = false;
             CurrentPointSet = i;
-            ShowSlotTab(d->tabPunkte, i - 1, true);
-            d->tabPunkte->setCurrentIndex(i - 1);
+            d->tabPunkte->showSlot(i, true);
+            d->tabPunkte->selectSlot(i);
             enableItem(QStringLiteral("mnuDelPoints"), true);
             enableItem(mnuSubDelPointSet[0]->objectName(), true);
             enableItem(mnuSubDelPointSet[i]->objectName(), true);

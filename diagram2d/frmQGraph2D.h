@@ -27,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+class Graph2DDesignControls;
 struct Graph2DLayout;
 struct MarkerStep;
 struct Graph2DLayoutInput;
@@ -255,6 +256,7 @@ private:
     void flowReadout();
     void setPointImage(bool curvePoint);
     void showSwapState();
+    void showSwapStateIn(Graph2DDesignControls& design);
     void rebuildFromChart();
     void placeLegendClearOfData();
 

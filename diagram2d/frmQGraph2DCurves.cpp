@@ -10,6 +10,7 @@
 #include "diagram2d/Graph2DDesignControls.h"
 #include "diagram2d/Graph2DLayout.h"
 #include "diagram2d/Graph2DServices.h"
+#include "diagram2d/SlotTabs.h"
 #include "diagram2d/WidgetColor.h"
 #include "engine/ModelNames.h"
 #include "engine/NumberFormat.h"
@@ -232,7 +233,7 @@ bool frmQGraph2D::drawOneBranch()
     if (failed)
         return false;
     if (Graph2DDesign)
-        ShowSlotTab(Graph2DDesign->tabKurven, curveNo - 1, true);
+        Graph2DDesign->tabKurven->showSlot(curveNo, true);
     const std::string tag = CurveTag(curveNo, Diagram.DiagramType, CurveParam);
     ChartModel& c = Chart2D1->chart();
     if (c.series(1, curveNo).pointCount() == 0) { // nothing computed: the number goes back
@@ -345,7 +346,7 @@ void frmQGraph2D::mnuSubDelKurv_Click(int index)
     if (index > 0) {
         --CurveCount;
         if (Graph2DDesign)
-            ShowSlotTab(Graph2DDesign->tabKurven, index - 1, false);
+            Graph2DDesign->tabKurven->showSlot(index, false);
         if (CurveCount == 0) {
             if (Graph2DDesign)
                 Graph2DDesign->FormGST_Hide(true);
@@ -380,7 +381,7 @@ void frmQGraph2D::mnuSubDelPointSet_Click(int index)
     if (index > 0) {
         --PointSetCount;
         if (d)
-            ShowSlotTab(d->tabPunkte, index - 1, false);
+            d->tabPunkte->showSlot(index, false);
         if (PointSetCount == 0) {
             if (d)
                 d->FormGST_Hide(true);
@@ -397,7 +398,7 @@ void frmQGraph2D::mnuSubDelPointSet_Click(int index)
             c.series(2, m).setLegendText("");
             PointSetFree[m] = true;
             if (d)
-                ShowSlotTab(d->tabPunkte, m - 1, false);
+                d->tabPunkte->showSlot(m, false);
             enableItem(mnuSubDelPointSet[m]->objectName(), false);
         }
         enableItem(QStringLiteral("mnuDelPoints"), false);

@@ -9,6 +9,7 @@
 #include "diagram2d/DiagramFile.h"
 #include "diagram2d/Graph2DData.h"
 #include "diagram2d/Graph2DDesignControls.h"
+#include "diagram2d/SlotTabs.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 
@@ -128,7 +129,7 @@ void frmQGraph2D::rebuildFromChart()
         PointSetFree[i] = !holdsPoints(2, i);
         enableItem(mnuSubDelPointSet[i]->objectName(), !PointSetFree[i]);
         if (d) {
-            ShowSlotTab(d->tabPunkte, i - 1, !PointSetFree[i]);
+            d->tabPunkte->showSlot(i, !PointSetFree[i]);
             d->lblNumPoints[i]->setText(QString::number(c.series(2, i).pointCount()));
         }
         if (PointSetFree[i])
@@ -136,7 +137,7 @@ void frmQGraph2D::rebuildFromChart()
         CurrentPointSet = NextPointSet = i;
         ++PointSetCount;
         if (d)
-            d->tabPunkte->setCurrentIndex(i - 1);
+            d->tabPunkte->selectSlot(i);
     }
     enableItem(QStringLiteral("mnuDelPoints"), PointSetCount > 0);
     enableItem(mnuSubDelPointSet[0]->objectName(), PointSetCount > 0);

@@ -9,6 +9,7 @@
 #include "diagram2d/Graph2DData.h"
 #include "diagram2d/Graph2DDesignControls.h"
 #include "diagram2d/MeasuredPoints.h"
+#include "diagram2d/SlotTabs.h"
 #include "diagram2d/WidgetColor.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
@@ -147,7 +148,7 @@ bool frmQGraph2D::ZeigePunkte(int pointSetNo, bool fromHandOver, float T, float 
 void frmQGraph2D::showPointSetEntries(int n)
 {
     if (Graph2DDesign) {
-        ShowSlotTab(Graph2DDesign->tabPunkte, n - 1, true);
+        Graph2DDesign->tabPunkte->showSlot(n, true);
         Graph2DDesign->lblNumPoints[n]->setText(QString::number(Chart2D1->chart().series(2, n).pointCount()));
     }
     enableItem(QStringLiteral("mnuDelPoints"), true);

@@ -5,6 +5,7 @@
 #include "diagram2d/Graph2DData.h"
 #include "diagram2d/Graph2DDesignControls.h"
 #include "diagram2d/PointReadout.h"
+#include "diagram2d/SlotTabs.h"
 #include "engine/UserInterface.h"
 
 #include <QAction>
@@ -32,13 +33,13 @@ void frmQGraph2D::Chart2D1_MouseDown(Qt::MouseButtons buttons, Qt::KeyboardModif
             if (const NearestPoint curve = Chart2D1->nearestPoint(1, pixel); IsPicked(curve, 1)) {
                 mnuKurvenDesign_Click();
                 if (Graph2DDesign)
-                    Graph2DDesign->tabKurven->setCurrentIndex(curve.series - 1);
+                    Graph2DDesign->tabKurven->selectSlot(curve.series);
                 return;
             }
             if (const NearestPoint set = Chart2D1->nearestPoint(2, pixel); IsPicked(set, 2)) {
                 mnuPunktDesign_Click();
                 if (Graph2DDesign)
-                    Graph2DDesign->tabPunkte->setCurrentIndex(set.series - 1);
+                    Graph2DDesign->tabPunkte->selectSlot(set.series);
             } else {
                 mnuDesignMore_Click();
             }

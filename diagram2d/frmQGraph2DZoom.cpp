@@ -19,7 +19,9 @@
 #include "engine/UserInterface.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <utility>
 
@@ -178,4 +180,19 @@ void frmQGraph2D::showSwapState()
     cmdZoomReset->setEnabled(!AxesSwapped);
     enableItem(QStringLiteral("mnuCoord"), !AxesSwapped);
     enableItem(QStringLiteral("mnuInsert"), !AxesSwapped);
+    if (Graph2DDesignControls* d = Graph2DDesign)
+        showSwapStateIn(*d);
+}
+
+// What the design dialog cannot do while the axes are swapped, also while it shows: the log
+// buttons, and the range boxes of both pages, whose x and y still hold the ranges of the
+// unswapped axes, so that confirming them would put each axis's range on the other.
+void frmQGraph2D::showSwapStateIn(Graph2DDesignControls& d)
+{
+    d.cmdXLog->setEnabled(!AxesSwapped);
+    d.cmdYLog->setEnabled(!AxesSwapped);
+    d.tabDesign->setTabEnabled(d.tabDesign->indexOf(d.Tabcoord[1]->parentWidget()), !AxesSwapped);
+    for (int i = 1; i <= 4; ++i)
+        d.coord[i]->setEnabled(!AxesSwapped);
+    d.cmdCoord_OK->setEnabled(!AxesSwapped);
 }

@@ -7,6 +7,7 @@
 #include "common/ShellData.h"
 #include "diagram2d/ChartPicture.h"
 #include "diagram2d/Graph2DOutputState.h"
+#include "diagram2d/SlotTabs.h"
 #include "diagram2d/XYFileText.h"
 #include "diagram2d/frmQGraph2D.h"
 #include "engine/NumberFormat.h"
@@ -23,7 +24,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 
 namespace {
 
@@ -95,31 +95,24 @@ void frmQGraph2D_Gestaltung::cmdPrint_Click()
         }
         PrintChart(view, printer, PrintScalingMode, given);
     } else if (OutputTarget == 2) {
-        const ImageFileDialog setUp = ImageFileDialogOf(ImageFormat);
-        const std::string path = ChooseSaveFile("Save Image File", LastImageFile, setUp.filter, setUp.suffix, true);
-        if (QFileInfo(QString::fromStdString(path)).fileName().isEmpty())
+        const ImageFileName file = ChooseImageFile(LastImageFile, ImageFormat);
+        if (file.path.empty())
             return;
-        LastImageFile = path;
+        LastImageFile = file.path;
+        cmbGraphFormat->setCurrentIndex(cmbGraphFormat->findData(file.code)); // the format written
         std::string error;
-        if (!SaveChartPicture(view, path, setUp.format, error))
+        if (!SaveChartPicture(view, file.path, ImageFileDialogOf(file.code).format, error))
             Ui().message(error, "ERROR", MsgIcon::Critical);
     } else if (OutputTarget == 1) {
         CopyChartToClipboard(view, ImageFormat == ImageCode::Bitmap ? ClipboardPicture::Bitmap : ClipboardPicture::Vector);
     }
 }
 
-// The number in the last two characters of the selected curve tab ("C. 7", "C. 12").
-int frmQGraph2D_Gestaltung::selectedCurve() const
-{
-    const QString caption = tabKurven->tabText(tabKurven->currentIndex()).trimmed();
-    return caption.right(2).trimmed().toInt();
-}
-
 void frmQGraph2D_Gestaltung::cmdSaveCurveAsXY_Click()
 {
     if (!Graph2D)
         return;
-    const int n = selectedCurve();
+    const int n = tabKurven->selectedSlot();
     const std::string path = ChooseSaveFile("Save the curve data as *.XY or as *.XLS",
                                             XyFileName.empty() ? XyPath : XyFileName,
                                             QStringLiteral("XY text file (*.XY *.xy)"), QStringLiteral("XY"), false);
@@ -143,7 +136,7 @@ void frmQGraph2D_Gestaltung::cmdClipboard_Click()
 {
     if (!Graph2D)
         return;
-    const ChartSeries curve = Graph2D->Chart2D1->chart().series(1, selectedCurve());
+    const ChartSeries curve = Graph2D->Chart2D1->chart().series(1, tabKurven->selectedSlot());
     const char separator = Ui().decimalSeparator();
     std::string text;
     for (int i = 1; i <= curve.pointCount(); ++i)

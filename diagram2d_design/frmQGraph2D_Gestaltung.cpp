@@ -1,10 +1,12 @@
 #include "diagram2d_design/frmQGraph2D_Gestaltung.h"
 
+#include "common/ChartOutputChoices.h"
 #include "common/NumericBoxFilter.h"
 #include "common/ScreenFit.h"
 #include "diagram2d/Diagram.h"
 #include "diagram2d/Graph2DRules.h"
 #include "diagram2d/Graph2DServices.h"
+#include "diagram2d/SlotTabs.h"
 #include "diagram2d/WidgetColor.h"
 #include "diagram2d/frmQGraph2D.h"
 #include "engine/NumberFormat.h"
@@ -448,12 +450,12 @@ void frmQGraph2D_Gestaltung::buildCurvePage()
     fraKurven = Named(Frame("Curves"), QStringLiteral("fraKurven"));
     auto* page = new QVBoxLayout(fraKurven);
     page->setContentsMargins(2, 2, 2, 2);
-    tabKurven = Named(new QTabWidget, QStringLiteral("tabKurven"));
+    tabKurven = Named(new SlotTabs, QStringLiteral("tabKurven"));
     tabKurven->setUsesScrollButtons(true);
     page->addWidget(tabKurven);
     for (int n = 1; n <= MaxCurves; ++n) {
         auto* tab = new QWidget;
-        tabKurven->addTab(tab, QStringLiteral("C. %1").arg(n));
+        tabKurven->addSlot(tab, QStringLiteral("C. %1").arg(n));
         QGridLayout* g = Grid(tab);
         g->addWidget(Caption("legend text "), 0, 0);
         g->addWidget(txtLegend[n] = Box(Indexed("txtLegend", n)), 0, 1, 1, 3);
@@ -499,12 +501,12 @@ void frmQGraph2D_Gestaltung::buildPointSetPage()
     fraPunkte = Named(Frame("pointsets"), QStringLiteral("fraPunkte"));
     auto* page = new QVBoxLayout(fraPunkte);
     page->setContentsMargins(2, 2, 2, 2);
-    tabPunkte = Named(new QTabWidget, QStringLiteral("tabPunkte"));
+    tabPunkte = Named(new SlotTabs, QStringLiteral("tabPunkte"));
     tabPunkte->setUsesScrollButtons(true);
     page->addWidget(tabPunkte);
     for (int n = 1; n <= MaxPointSets; ++n) {
         auto* tab = new QWidget;
-        tabPunkte->addTab(tab, QStringLiteral("P. %1").arg(n));
+        tabPunkte->addSlot(tab, QStringLiteral("P. %1").arg(n));
         QGridLayout* g = Grid(tab);
         g->addWidget(Caption("legend text "), 0, 0);
         g->addWidget(txtLegPoints[n] = Box(Indexed("txtLegPoints", n)), 0, 1, 1, 2);
@@ -594,6 +596,11 @@ void frmQGraph2D_Gestaltung::buildOutputPage()
     auto* f = new QHBoxLayout(format);
     f->addWidget(Caption("Image Format "));
     f->addWidget(cmbGraphFormat = Named(new QComboBox, QStringLiteral("cmbGraphFormat")), 1);
+    QStringList entries;
+    for (const std::vector<ImageChoice>* choices : {&ClipboardChoices(), &ImageFileChoices()})
+        for (const ImageChoice& choice : *choices)
+            entries << QString::fromLatin1(choice.entry);
+    FitListBox(cmbGraphFormat, entries);
     g->addWidget(format, 2, 0, 1, 2);
     for (QLineEdit* box : {txtLeft_in_cm, txtTop_in_cm, txtWidth_in_cm, txtHeight_in_cm})
         box->setMaximumWidth(ScaledPixels(32, box));
@@ -748,8 +755,7 @@ void frmQGraph2D_Gestaltung::closeEvent(QCloseEvent* event)
 
 void frmQGraph2D_Gestaltung::TabKurven_Click(int /*previousTab*/)
 {
-    const QString caption = tabKurven->tabText(tabKurven->currentIndex()).right(2).trimmed();
-    const int n = static_cast<int>(Val(caption.toStdString()));
+    const int n = tabKurven->selectedSlot();
     if (!Graph2D || n < 1 || n > MaxCurves)
         return;
     Graph2D->statusPanel1->setText(QString::fromStdString(CurveInfoText[n]));
@@ -780,7 +786,7 @@ void frmQGraph2D_Gestaltung::confirmRange(const std::array<QLineEdit*, 5>& boxes
         ApplyAxisLimits();
         WriteBackStandardRanges(Diagram.DiagramType, Diagram.AxisRange, StandardBereich);
     } else {
-        Ui().message(refusal, "INPUT ERROR", MsgIcon::Critical);
+        Ui().message(RangeRefusal(texts, refusal), "INPUT ERROR", MsgIcon::Critical);
         if (Graph2D)
             Graph2D->fillRangeBoxes(boxes);
     }

@@ -170,7 +170,6 @@ private:
     void areaColor(QPushButton* button, int member);
     void applyColourPattern(const ColourPattern& pattern);
     void connectOutputControls();
-    int selectedCurve() const;
 
     QGroupBox* fraOrigin_ = nullptr;
     QGroupBox* frRandBreite_ = nullptr;

@@ -3,6 +3,7 @@
 // control acts on the chart of Graph2D at once.
 #include "diagram2d_design/frmQGraph2D_Gestaltung.h"
 
+#include "diagram2d/SlotTabs.h"
 #include "diagram2d/WidgetColor.h"
 #include "diagram2d_design/DesignDialogs.h"
 #include "diagram2d/frmQGraph2D.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTabWidget>
 
 #include <cmath>
 #include <optional>
@@ -39,13 +39,6 @@ int LabelNumber(const QLabel* label)
     bool overflow = false;
     const int32_t value = CLng(Val(label->text().toStdString()), overflow);
     return overflow ? 0 : value;
-}
-
-// The slot number of a tab: the last two characters of its trimmed caption ("C. 12" -> 12).
-int SlotOfTab(const QTabWidget* tabs)
-{
-    const QString caption = tabs->tabText(tabs->currentIndex()).trimmed().right(2);
-    return static_cast<int>(Val(caption.toStdString()));
 }
 
 } // namespace
@@ -144,13 +137,13 @@ void frmQGraph2D_Gestaltung::UpDown1_PointSize_Change(int n)
 void frmQGraph2D_Gestaltung::cmdDelKurv_Click()
 {
     if (Graph2D)
-        Graph2D->mnuSubDelKurv_Click(SlotOfTab(tabKurven));
+        Graph2D->mnuSubDelKurv_Click(tabKurven->selectedSlot());
 }
 
 void frmQGraph2D_Gestaltung::cmdDelPointSet_Click()
 {
     if (Graph2D)
-        Graph2D->mnuSubDelPointSet_Click(SlotOfTab(tabPunkte));
+        Graph2D->mnuSubDelPointSet_Click(tabPunkte->selectedSlot());
 }
 
 void frmQGraph2D_Gestaltung::cmdMsgDelPoint_Click()

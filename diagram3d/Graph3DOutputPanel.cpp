@@ -165,14 +165,14 @@ void frmGraph3D::performOutput()
         return;
     }
     if (OutputTarget == 2) {
-        const ImageFileDialog dialog = ImageFileDialogOf(ImageFormat);
-        const std::string file = ChooseSaveFile("Save Image File", LastImageFile, dialog.filter, dialog.suffix, true);
-        if (file.empty())
+        const ImageFileName file = ChooseImageFile(LastImageFile, ImageFormat);
+        if (file.path.empty())
             return;
-        LastImageFile = file;
+        LastImageFile = file.path;
+        cmbGraphFormat->setCurrentIndex(cmbGraphFormat->findData(file.code)); // the format written
         std::string error;
-        if (!SavePicture(file, chartSize, dialog.format, paint, error))
-            Refuse("The image file could not be written:\r\n" + file + "\r\n" + error);
+        if (!SavePicture(file.path, chartSize, ImageFileDialogOf(file.code).format, paint, error))
+            Refuse("The image file could not be written:\r\n" + file.path + "\r\n" + error);
         return;
     }
 

@@ -8,21 +8,26 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
-// A click into a widget: its window becomes the active one and the widget gets the focus
-// when its focus policy takes clicks, as the window system's click does.
-inline void ClickInto(QWidget* widget)
+// A click at a place of a widget: its window becomes the active one and the widget gets the
+// focus when its focus policy takes clicks, as the window system's click does.
+inline void ClickAt(QWidget* widget, QPointF at)
 {
     widget->window()->activateWindow();
     QCoreApplication::processEvents();
     if (widget->focusPolicy() & Qt::ClickFocus)
         widget->setFocus(Qt::MouseFocusReason);
-    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
+}
+
+// A click into the middle of a widget.
+inline void ClickInto(QWidget* widget)
+{
+    ClickAt(widget, QPointF(widget->width() / 2.0, widget->height() / 2.0));
 }
 
 // A key pressed in the widget that has the focus.

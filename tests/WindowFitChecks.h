@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,17 @@ inline int LineEditTextRoom(const QLineEdit* edit)
     return edit->contentsRect().width() - 2 * frame - margins.left() - margins.right() - 4;
 }
 
+// The width a list box (not an editable one: its text box is checked as such) has for the
+// entry it shows, inside its frame and beside its arrow.
+inline int ListBoxTextRoom(const QComboBox* list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    option.subControls = QStyle::SC_All;
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+}
+
 inline bool IsPlainText(const QLabel* label)
 {
     return label->textFormat() == Qt::PlainText ||
@@ -141,6 +153,12 @@ inline QStringList CutTexts(QWidget* window, const QString& what)
             const int room = LineEditTextRoom(edit);
             if (needed > room)
                 cut << Cut(what, edit->text(), needed, room);
+        } else if (auto* list = qobject_cast<QComboBox*>(control);
+                   list && !list->isEditable() && !qobject_cast<QFileDialog*>(list->window())) { // it shortens paths
+            const int needed = list->fontMetrics().horizontalAdvance(list->currentText());
+            const int room = ListBoxTextRoom(list);
+            if (needed > room)
+                cut << Cut(what, list->currentText(), needed, room);
         }
     }
     return cut;

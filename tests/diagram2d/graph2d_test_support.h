@@ -12,6 +12,7 @@
 #include "diagram2d/Graph2DData.h"
 #include "diagram2d/Graph2DDesignControls.h"
 #include "diagram2d/Graph2DServices.h"
+#include "diagram2d/SlotTabs.h"
 #include "diagram2d/XYPoint.h"
 #include "diagram2d/frmQGraph2D.h"
 #include "diagram2d_design/frmQGraph2D_Gestaltung.h"

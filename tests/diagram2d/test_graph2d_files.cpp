@@ -107,7 +107,7 @@ TEST_F(Graph2DFilesTest, SavedDiagramLoadsIntoAFreshWindowWithItsBookkeeping)
     EXPECT_EQ(NextPointSet, 4);
     EXPECT_EQ(CurrentPointSet, 4);
     for (int m = 1; m <= MaxPointSets; ++m)
-        EXPECT_EQ(d.tabPunkte->isTabVisible(m - 1), m == 1 || m == 4) << m;
+        EXPECT_EQ(d.tabPunkte->slotShown(m), m == 1 || m == 4) << m;
     EXPECT_EQ(d.tabPunkte->tabText(d.tabPunkte->currentIndex()), "P. 4");
     EXPECT_TRUE(w.menuItem("mnuSubDelPointSet(4)")->isEnabled());
     EXPECT_FALSE(w.menuItem("mnuSubDelPointSet(2)")->isEnabled());

@@ -179,7 +179,7 @@ TEST_F(Graph2DMouseTest, RightClickOpensThePageOfWhatWasClicked)
 
     Click(w, Nearest(PixelOf(w, 0.3, 4500)), Qt::RightButton);
     EXPECT_EQ(d.shownPage(), 3);
-    EXPECT_EQ(d.tabPunkte->currentIndex(), 1);
+    EXPECT_EQ(d.tabPunkte->selectedSlot(), 2);
 
     Click(w, w.Chart2D1->legendRect().center().toPoint(), Qt::RightButton);
     EXPECT_EQ(d.shownPage(), 1);

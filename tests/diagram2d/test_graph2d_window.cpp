@@ -68,7 +68,7 @@ TEST_F(Graph2DTest, LoadBuildsTheEmptyDiagramOfTheRequest)
     for (int n = 1; n <= MaxCurves; ++n) {
         EXPECT_EQ(d.txtLabel[n]->text().toStdString(), " " + std::to_string(n));
         EXPECT_TRUE(d.chkEinzelLabelSichtbar[n]->isChecked());
-        EXPECT_FALSE(d.tabKurven->isTabVisible(n - 1));
+        EXPECT_FALSE(d.tabKurven->slotShown(n));
         EXPECT_EQ(d.cmbKStil[n]->count(), 5);
         EXPECT_EQ(d.cmbKStil[n]->currentText(), "curve solid");
         EXPECT_EQ(d.Label39[n]->text(), "1");
@@ -236,20 +236,25 @@ TEST_F(Graph2DTest, RefusedRangesChangeNothing)
 {
     frmQGraph2D& w = open();
     StandardBereich.fill(0);
-    const std::array<const char*, 4> refused[] = {
-        {"100", "100", "0", "5000"},               // equal limits
-        {"0", "100", "10", "5"},                   // y inverted
-        {"100.000001", "100.000002", "0", "5000"}, // equal as Singles
-        {"0", "1E39", "0", "5000"},                // no Single: infinite
-        {"-1E39", "1", "0", "5000"},
+    const std::string order = "Lower limit has to smaller than upper limit.";
+    const auto beyond = [](const char* label) {
+        return std::string("The value in ") + label
+               + " is out of range.\r\n\r\nAn axis limit lies between -3.402823E+38 and 3.402823E+38.";
     };
-    for (const auto& boxes : refused) {
+    const std::pair<std::array<const char*, 4>, std::string> refused[] = {
+        {{"100", "100", "0", "5000"}, order},               // equal limits
+        {{"0", "100", "10", "5"}, order},                   // y inverted
+        {{"100.000001", "100.000002", "0", "5000"}, order}, // equal as Singles
+        {{"0", "1E39", "0", "5000"}, beyond("x(max)")},     // no Single: infinite
+        {{"-1E39", "1", "0", "5000"}, beyond("x(min)")},
+    };
+    for (const auto& [boxes, message] : refused) {
         SCOPED_TRACE(boxes[1]);
         ui.messages.clear();
         SetBoxes(design().coord, boxes);
         w.ApplyCoordinateRangeInput();
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].text, "Lower limit has to smaller than upper limit.");
+        EXPECT_EQ(ui.messages[0].text, message);
         EXPECT_EQ(ui.messages[0].title, "INPUT ERROR");
         EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
         EXPECT_TRUE(SameRange(Diagram.AxisRange, {0, 0, 1, 5000}));
@@ -334,7 +339,7 @@ TEST_F(Graph2DTest, DrawCurveAddsTheCurveWithItsTextsAndStore)
     EXPECT_EQ(c.state().labels[0].text, "1");
     EXPECT_TRUE(c.state().labels[0].shown);
     EXPECT_EQ(design().txtLegend[1]->text().toStdString(), c.series(1, 1).get().legendText);
-    EXPECT_TRUE(design().tabKurven->isTabVisible(0));
+    EXPECT_TRUE(design().tabKurven->slotShown(1));
     EXPECT_EQ(CurveStore.get(1, 0, 0), -1);
     EXPECT_EQ(CurveStore.get(1, 0, 1), -2);
     EXPECT_EQ(CurveStore.get(1, 5, 0), 305);
@@ -432,7 +437,7 @@ TEST_F(Graph2DTest, ADeletedNumberIsTakenAgain)
     EXPECT_EQ(CurveCount, 4);
     EXPECT_TRUE(CurveFree[3]);
     EXPECT_EQ(w.Chart2D1->chart().series(1, 3).pointCount(), 0);
-    EXPECT_FALSE(design().tabKurven->isTabVisible(2));
+    EXPECT_FALSE(design().tabKurven->slotShown(3));
     EXPECT_FALSE(w.statusPanel1->text().isEmpty()); // curve 5, drawn last, still described
     w.cmdDraw->click();
     EXPECT_EQ(NextCurve, 3);
@@ -844,7 +849,7 @@ TEST_F(Graph2DTest, CurvePageShowsTheTabsOfTheCurvesDrawn)
         if (d.tabKurven->isTabVisible(i))
             shown << d.tabKurven->tabText(i);
     EXPECT_EQ(shown, QStringList({"C. 3", "C. 5"}));
-    EXPECT_EQ(d.tabKurven->currentIndex(), 2);
+    EXPECT_EQ(d.tabKurven->selectedSlot(), 3);
     EXPECT_EQ(DesignCurveNo, 25);
     EXPECT_EQ(d.shownPage(), 2);
     EXPECT_TRUE(d.isVisible());
@@ -861,7 +866,7 @@ TEST_F(Graph2DTest, CurvePageShowsTheTabsOfTheCurvesDrawn)
 
     // Picking curve 5's tab describes it in the diagram's status bar.
     w.statusPanel1->clear();
-    d.tabKurven->setCurrentIndex(4);
+    d.tabKurven->selectSlot(5);
     EXPECT_EQ(w.statusPanel1->text().toStdString(), CurveInfoText[5]);
 
     // The close box only hides the dialog.
@@ -901,9 +906,9 @@ TEST_F(Graph2DTest, DesignMenuOffersThePagesOfWhatExists)
     w.Chart2D1->chart().series(2, 2).setPoints({{0.5, 100}});
     w.Chart2D1->chart().series(2, 7).setPoints({{0.5, 200}});
     w.mnuPunktDesign_Click();
-    EXPECT_TRUE(d.tabPunkte->isTabVisible(1));
-    EXPECT_TRUE(d.tabPunkte->isTabVisible(6));
-    EXPECT_EQ(d.tabPunkte->currentIndex(), 6);
+    EXPECT_TRUE(d.tabPunkte->slotShown(2));
+    EXPECT_TRUE(d.tabPunkte->slotShown(7));
+    EXPECT_EQ(d.tabPunkte->selectedSlot(), 7);
     EXPECT_EQ(CurrentPointSet, 7);
     EXPECT_FALSE(PointSetFree[2]);
     EXPECT_TRUE(w.mnuSubDelPointSet[7]->isEnabled());
@@ -977,8 +982,8 @@ TEST_F(Graph2DTest, ReloadingInPlaceDuringADrawLeavesAFreshWindow)
     EXPECT_EQ(CurveCount, 1);
     EXPECT_EQ(NextCurve, 1);
     EXPECT_EQ(w.Chart2D1->chart().series(1, 2).pointCount(), 0);
-    EXPECT_TRUE(design().tabKurven->isTabVisible(0));
-    EXPECT_FALSE(design().tabKurven->isTabVisible(1));
+    EXPECT_TRUE(design().tabKurven->slotShown(1));
+    EXPECT_FALSE(design().tabKurven->slotShown(2));
     EXPECT_EQ(design().cmbKStil[1]->count(), 5); // the lists are filled once
     Graph2DHooks.fittingGraphFunction = nullptr;
     w.cmdDraw->click();

@@ -5,6 +5,7 @@
 
 #include "FullFileSystem.h"
 #include "PrintDialogAnswer.h"
+#include "UserInput.h"
 #include "common/ChartOutputChoices.h"
 #include "diagram2d/Graph2DOutputState.h"
 
@@ -19,6 +20,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -45,6 +48,24 @@ void SaveAs(const std::string& path, const QString& suffix = {})
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
         dialog->selectFile(QString::fromStdString(path));
         static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+// Types name into the next save dialog, in the folder dir, as the user does: a click into the
+// name box the dialog offers the keyboard, the name typed over its text, then Enter.
+void TypeFileName(const QString& dir, const QString& name)
+{
+    AnswerNextModal([dir, name](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(dir);
+        auto* box = qobject_cast<QLineEdit*>(dialog->focusWidget());
+        ASSERT_NE(box, nullptr);
+        ClickInto(box);
+        PressKey(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        for (const QChar c : name)
+            PressKey(c.unicode(), QString(c));
+        PressKey(Qt::Key_Return, QStringLiteral("\r"));
     });
 }
 
@@ -134,6 +155,62 @@ TEST_F(DesignOutputTest, EveryImageFormatStartsWithItsSignature)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The content of an image file always matches its extension: a typed extension of a listed
+// format writes that format, whatever entry was chosen, and the list then shows it; any other
+// name gets the chosen format's extension. The entries show whole.
+TEST_F(DesignOutputTest, TheTypedExtensionDecidesTheImageFormat)
+{
+    frmQGraph2D& w = open();
+    HandOverCurve(w, {{0.1f, 100}, {0.9f, 4900}});
+    const struct {
+        const char* chosen;
+        const char* typed;
+        const char* written;
+        const char* signature;
+        const char* shown;
+    } cases[] = {
+        {"Scalable Vector Graphics (.SVG)", "pv.pdf", "pv.pdf", "%PDF", "Portable Document Format (.PDF)"},
+        {"Bitmap (.BMP)", "a.Png", "a.Png", "\x89PNG\r\n\x1a\n", "PNG (.PNG)"},
+        {"Portable Document Format (.PDF)", "b.svg", "b.svg", "<?xml", "Scalable Vector Graphics (.SVG)"},
+        {"PNG (.PNG)", "c.BMP", "c.BMP", "BM", "Bitmap (.BMP)"},
+        {"Scalable Vector Graphics (.SVG)", "d.txt", "d.txt.SVG", "<?xml", "Scalable Vector Graphics (.SVG)"},
+    };
+    for (const auto& [chosen, typed, written, signature, shown] : cases) {
+        choose(w, "mnuBild(2)");
+        QComboBox* list = design().cmbGraphFormat;
+        list->setCurrentIndex(list->findText(QString::fromLatin1(chosen)));
+        ASSERT_EQ(list->currentText(), chosen);
+        TypeFileName(folder.path(), QString::fromLatin1(typed));
+        ClickInto(design().cmdPrint);
+        EXPECT_TRUE(Bytes(file(written)).startsWith(signature)) << typed;
+        EXPECT_EQ(list->currentText(), shown) << typed;
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(file("d.txt"))));
+    EXPECT_TRUE(ui.messages.empty());
+
+    // The dialog asked about the name typed; the name with the extension added is asked about
+    // before it replaces a file.
+    QFile kept(QString::fromStdString(file("d.txt.SVG")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    kept.write("kept");
+    kept.close();
+    choose(w, "mnuBild(2)");
+    ui.answers = {MsgAnswer::No};
+    SaveAs(file("d.txt"));
+    ClickInto(design().cmdPrint);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, file("d.txt.SVG") + " already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(Bytes(file("d.txt.SVG")), "kept");
+
+    choose(w, "mnuBild(2)");
+    QComboBox* list = design().cmbGraphFormat;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const int room = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    for (const ImageChoice& entry : ImageFileChoices())
+        EXPECT_GE(room, list->fontMetrics().horizontalAdvance(QString::fromLatin1(entry.entry))) << entry.entry;
+}
+
 // The PDF entry's code stays what the list shows: a second "Execute" offers .PDF again.
 TEST_F(DesignOutputTest, SecondExecuteUsesTheSetUpTheListShows)
 {
@@ -217,7 +294,7 @@ TEST_F(DesignOutputTest, CurveExportAsPointFileAndClipboardText)
     HandOverCurve(w, {{0.5f, 0.5f}});
     const int curve = HandOverCurve(w, {{2.5f, 1.5f}, {-0.004f, 0}});
     choose(w, "mnuKurvenDesign");
-    design().tabKurven->setCurrentIndex(curve - 1);
+    design().tabKurven->selectSlot(curve);
     SaveAs(file("c.XY"));
     design().cmdSaveCurveAsXY->click();
     const std::string path = file("c.XY");

@@ -65,24 +65,87 @@ TEST_F(RangeBoxes, ApplyOnAnIsothermalSectionOverPressureSetsTheDefaultPressureR
     EXPECT_FALSE(d.txtXGridValue->isEnabled()); // the chart's spacings for the new range
 }
 
-// "1E39" reads as a Double but is no Single: held as infinity it would pass the comparison
-// and reach the axes.
-TEST_F(RangeBoxes, ExecuteRefusesANumberBeyondSinglePrecision)
+// A number beyond single precision ("1e308" reads as a Double only) is refused with a
+// message that names its box, not as limits in the wrong order; the ranges in force stay
+// and the boxes show them again. On both pages, typed as a user types.
+TEST_F(RangeBoxes, ANumberBeyondSinglePrecisionIsRefusedByItsBox)
 {
-    openCoordinatePage();
+    const struct {
+        bool coordinatePage;
+        int box;
+        const char* typed;
+        const char* label;
+    } cases[] = {{true, 4, "1e308", "y(max)"}, {true, 2, "1E39", "x(max)"}, {false, 1, "-1E39", "x(min)"}};
+    frmQGraph2D& w = open();
+    for (const auto& [coordinatePage, box, typed, label] : cases) {
+        ui.messages.clear();
+        if (coordinatePage)
+            openMenu(w, "mnuCoord"); // a menu-bar command
+        else
+            choose(w, "mnuDesignMore");
+        frmQGraph2D_Gestaltung& d = design();
+        QApplication::setActiveWindow(&d);
+        QApplication::processEvents();
+        const std::array<QLineEdit*, 5>& boxes = coordinatePage ? d.coord : d.Tabcoord;
+        if (!coordinatePage)
+            d.tabDesign->setCurrentWidget(d.Tabcoord[1]->parentWidget());
+        TypeInto(boxes[box], QString::fromLatin1(typed));
+        ASSERT_EQ(boxes[box]->text(), QString::fromLatin1(typed));
+        ClickInto(coordinatePage ? d.cmdCoord_OK : d.cmdTabCoord_OK);
+        ASSERT_EQ(ui.messages.size(), 1u) << typed;
+        EXPECT_EQ(ui.messages[0].text, std::string("The value in ") + label
+                                           + " is out of range.\r\n\r\nAn axis limit lies between -3.402823E+38"
+                                             " and 3.402823E+38.");
+        EXPECT_EQ(ui.messages[0].title, "INPUT ERROR");
+        EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
+        EXPECT_TRUE(SameRange(Diagram.AxisRange, {0, 0, 1, 5000})) << typed;
+        EXPECT_TRUE(SameRange(Diagram.TypedRange, {0, 0, 1, 5000})) << typed;
+        EXPECT_DOUBLE_EQ(w.Chart2D1->chart().axisMax(AxisId::Y), 5000) << typed;
+        EXPECT_EQ(BoxTexts(boxes), (std::array<std::string, 4>{" 0", " 1", " 0", " 5000"})) << typed;
+        EXPECT_TRUE(d.isVisible()) << typed;
+    }
+}
+
+// While the axes are swapped, the range boxes of both pages still hold the ranges of the
+// unswapped axes: the coordinate page's boxes and "Execute" and the tab "Ax. coordinates" are
+// out of reach, also in a dialog left open while "x <=> y" is pressed, so that no click puts
+// one axis's range on the other. Pressed again, the ranges are back, and so are the boxes.
+TEST_F(RangeBoxes, SwappedAxesKeepTheRangeBoxesOutOfReach)
+{
+    const AxisLimits drawn{0.001f, -80000, 6372, 80000}, swapped{-80000, 0.001f, 80000, 6372};
+    Diagram.AxisRange = Diagram.TypedRange = drawn;
+    frmQGraph2D& w = open();
     frmQGraph2D_Gestaltung& d = design();
-    SetBoxes(d.coord, {"0", "1E39", "0", "5000"});
-    d.cmdCoord_OK->click();
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "lower limit must be smaller than upper limit!");
-    EXPECT_EQ(ui.messages[0].title, "INPUT ERROR");
-    EXPECT_TRUE(SameRange(Diagram.AxisRange, {0, 0, 1, 5000}));
-    EXPECT_EQ(BoxTexts(d.coord), (std::array<std::string, 4>{" 0", " 1", " 0", " 5000"}));
-    EXPECT_TRUE(d.isVisible());
-    SetBoxes(d.Tabcoord, {"0", "2", "-1E39", "5000"});
-    d.cmdTabCoord_OK->click();
-    EXPECT_EQ(ui.messages.size(), 2u);
-    EXPECT_TRUE(SameRange(Diagram.AxisRange, {0, 0, 1, 5000}));
+    openMenu(w, "mnuCoord");
+    ClickInto(w.cmdChangeXY);
+    ASSERT_TRUE(AxesSwapped);
+    ASSERT_TRUE(SameRange(Diagram.AxisRange, swapped));
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.cmdCoord_OK->isEnabled());
+    EXPECT_FALSE(d.coord[1]->isEnabled());
+    ClickInto(d.cmdCoord_OK);
+    EXPECT_TRUE(SameRange(Diagram.AxisRange, swapped));
+
+    choose(w, "mnuDesignMore");
+    const int tab = d.tabDesign->indexOf(d.Tabcoord[1]->parentWidget());
+    ASSERT_EQ(d.tabDesign->tabText(tab), "Ax. coordinates");
+    EXPECT_FALSE(d.tabDesign->isTabEnabled(tab));
+    EXPECT_FALSE(d.cmdTabCoord_OK->isEnabled());
+    ClickInto(d.cmdTabCoord_OK);
+    PressKey(Qt::Key_Return, QStringLiteral("\r")); // the dialog's default button is "Apply"
+    EXPECT_TRUE(SameRange(Diagram.AxisRange, swapped));
+    EXPECT_TRUE(SameRange(Diagram.TypedRange, swapped));
+
+    ClickInto(w.cmdChangeXY);
+    EXPECT_TRUE(SameRange(Diagram.AxisRange, drawn));
+    EXPECT_TRUE(SameRange(Diagram.TypedRange, drawn));
+    EXPECT_TRUE(d.tabDesign->isTabEnabled(tab));
+    d.tabDesign->setCurrentIndex(tab);
+    ClickInto(d.cmdTabCoord_OK);
+    EXPECT_TRUE(SameRange(Diagram.AxisRange, drawn));
+    EXPECT_DOUBLE_EQ(w.Chart2D1->chart().axisMax(AxisId::X), 6372);
+    EXPECT_TRUE(d.cmdCoord_OK->isEnabled());
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(RangeBoxes, ATypedCommaIsThePointAndAPastedOneEndsTheNumber)

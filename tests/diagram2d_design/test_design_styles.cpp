@@ -15,7 +15,9 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <utility>
 
@@ -172,7 +174,7 @@ TEST_F(Graph2DTest, AColourChosenOnAFreedTabColoursTheNextCurve)
     choose(w, "mnuKurvenDesign");
     w.mnuSubDelKurv_Click(0); // all curves; the tabs stay
     frmQGraph2D_Gestaltung& d = design();
-    ASSERT_TRUE(d.tabKurven->isTabVisible(1));
+    ASSERT_TRUE(d.tabKurven->slotShown(2));
     ChooseColour(QColor(0, 128, 0), QColor(0, 0, 255));
     d.cmdKurvenFarbe[2]->click();
     EXPECT_EQ(NextCurveColor, RgbColor(0, 0, 255));
@@ -205,7 +207,7 @@ TEST_F(Graph2DTest, DeleteCurveTakesTheNumberOfTheSelectedTab)
     openMenu(w, "mnuDesign");
     choose(w, "mnuKurvenDesign");
     frmQGraph2D_Gestaltung& d = design();
-    d.tabKurven->setCurrentIndex(11);
+    d.tabKurven->selectSlot(12);
     ASSERT_EQ(d.tabKurven->tabText(d.tabKurven->currentIndex()), "C. 12");
     d.cmdDelKurv->click();
     EXPECT_TRUE(CurveFree[12]);
@@ -222,8 +224,8 @@ TEST_F(Graph2DTest, DeleteCurveOnAFreedTabChangesNothing)
     choose(w, "mnuKurvenDesign");
     w.mnuSubDelKurv_Click(0);
     frmQGraph2D_Gestaltung& d = design();
-    d.tabKurven->setCurrentIndex(1);
-    ASSERT_TRUE(d.tabKurven->isTabVisible(1));
+    d.tabKurven->selectSlot(2);
+    ASSERT_TRUE(d.tabKurven->slotShown(2));
     w.cmdDraw->click(); // takes number 1 again
     d.cmdDelKurv->click();
     EXPECT_FALSE(CurveFree[1]);
@@ -243,6 +245,94 @@ TEST_F(Graph2DTest, SinglePointInstructions)
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(ui.messages[1].text, "Click with the left mouse button on\r\nthe measuring point to be deleted.");
     EXPECT_EQ(ui.messages[1].title, "To delete a single measuring point");
+}
+
+// The scroll arrow of a tab strip that points that way.
+QToolButton* ScrollArrow(QTabWidget* tabs, Qt::ArrowType way)
+{
+    for (QToolButton* arrow : tabs->tabBar()->findChildren<QToolButton*>())
+        if (arrow->arrowType() == way)
+            return arrow;
+    return nullptr;
+}
+
+// The tab captioned so lies in sight: its middle on the strip, under no scroll arrow.
+bool TabInSight(QTabWidget* tabs, const QString& caption)
+{
+    QTabBar* bar = tabs->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        const QPoint middle = bar->tabRect(i).center();
+        if (bar->tabText(i) != caption || !bar->rect().contains(middle))
+            continue;
+        for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+            if (arrow->isVisible() && arrow->geometry().contains(middle))
+                return false;
+        return true;
+    }
+    return false;
+}
+
+// The user picks the tab captioned so with the mouse: the right arrow scrolls the strip
+// until the tab is in sight, then a click on it.
+void PickTabWithTheMouse(QTabWidget* tabs, const QString& caption)
+{
+    for (int clicks = 0; !TabInSight(tabs, caption); ++clicks) {
+        QToolButton* right = ScrollArrow(tabs, Qt::RightArrow);
+        ASSERT_TRUE(clicks < 30 && right && right->isVisible() && right->isEnabled()) << caption.toStdString();
+        ClickInto(right);
+    }
+    QTabBar* bar = tabs->tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i) == caption)
+            ClickAt(bar, bar->tabRect(i).center());
+}
+
+// The left arrow clicked until the strip is back at its left end.
+void ScrollTabsBack(QTabWidget* tabs)
+{
+    for (int clicks = 0; clicks < 30; ++clicks) {
+        QToolButton* left = ScrollArrow(tabs, Qt::LeftArrow);
+        if (!left || !left->isVisible() || !left->isEnabled())
+            return;
+        ClickInto(left);
+    }
+}
+
+// Every tab of the curve and point-set pages is reached with the mouse: the strip's arrows
+// scroll to the tabs beyond its first ones, and after the strip is scrolled back its right
+// arrow leads on again. (With the slots after the last curve free, both arrows stayed grey.)
+TEST_F(Graph2DTest, EveryCurveAndPointSetTabIsPickedWithTheMouse)
+{
+    const struct {
+        int count;
+        bool curves;
+    } cases[] = {{11, true}, {MaxCurves, true}, {MaxPointSets, false}};
+    for (const auto& [count, curves] : cases) {
+        frmQGraph2D& w = open();
+        for (int n = 0; n < count; ++n) {
+            if (curves)
+                w.cmdDraw->click();
+            else
+                HandOverPointSet(w, {{0.1f * static_cast<float>(n % 9 + 1), 1000}});
+        }
+        openMenu(w, "mnuDesign");
+        choose(w, curves ? "mnuKurvenDesign" : "mnuPunktDesign");
+        frmQGraph2D_Gestaltung& d = design();
+        QTabWidget* tabs = curves ? static_cast<QTabWidget*>(d.tabKurven) : d.tabPunkte;
+        const QString prefix = curves ? QStringLiteral("C. ") : QStringLiteral("P. ");
+        ScrollTabsBack(tabs);
+        for (int slot = 1; slot <= count; ++slot) {
+            const QString caption = prefix + QString::number(slot);
+            PickTabWithTheMouse(tabs, caption);
+            EXPECT_EQ(tabs->tabText(tabs->currentIndex()), caption) << count;
+        }
+        ScrollTabsBack(tabs);
+        QToolButton* right = ScrollArrow(tabs, Qt::RightArrow);
+        ASSERT_NE(right, nullptr) << count;
+        EXPECT_TRUE(right->isVisible() && right->isEnabled()) << count;
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QPushButton>
@@ -86,19 +87,32 @@ TEST_F(Graph3DSample, ColourZonesAndThePngOfTheSampleSubstance)
     QApplication::processEvents();
     EXPECT_GE(StrongHues(w.Chart3D1->grab().toImage()).size(), 3u);
 
+    const auto saveAs = [&w](const QString& path) {
+        AnswerNextModal([path](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        w.cmdPrint->click();
+    };
     w.menuItem("mnuBild(2)")->trigger();
     w.cmbGraphFormat->setCurrentIndex(1); // "PNG (.PNG)"
     const QString png = folder.dir.filePath("propane.png");
-    AnswerNextModal([png](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(png);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    w.cmdPrint->click();
+    saveAs(png);
     const QImage saved(png);
     EXPECT_EQ(saved.size(), w.Chart3D1->size());
     EXPECT_GE(StrongHues(saved).size(), 3u);
+
+    // The extension of a listed format decides the format, whatever entry the list shows.
+    w.menuItem("mnuBild(2)")->trigger();
+    ASSERT_EQ(w.cmbGraphFormat->currentText(), "Scalable Vector Graphics (.SVG)");
+    const QString pdf = folder.dir.filePath("propane.pdf");
+    saveAs(pdf);
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(4).startsWith("%PDF"));
+    EXPECT_EQ(w.cmbGraphFormat->currentText(), "Portable Document Format (.PDF)");
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -1,23 +1,27 @@
 // End to end on the sample project: a p-v isotherm drawn from the main window's 2D menu, then
 // styled through the diagram window's Design menu on three pages of the design dialog, as a
 // user does it, and seen in the chart.
-#include "MainProgramTestSupport.h"
+#include "WorkingWindowsTestSupport.h"
 
-#include "UserInput.h"
 #include "diagram2d/Graph2DData.h"
+#include "diagram2d/SlotTabs.h"
 #include "diagram2d/frmQGraph2D.h"
 #include "diagram2d_design/frmQGraph2D_Gestaltung.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace {
 
-class DesignOnTheSampleProject : public MainProgram {
+class DesignOnTheSampleProject : public WorkingWindowUser {
 protected:
     void chooseMain(const char* item)
     {
@@ -83,6 +87,60 @@ TEST_F(DesignOnTheSampleProject, StylesSetOnThreePagesReachTheChart)
     EXPECT_EQ(chart.state().legend.orientation, LegendOrientation::Horizontal);
     EXPECT_EQ(chart.state().groups[0].series[n - 1].linePattern, 3);
     EXPECT_EQ(chart.state().header.text, "Propane");
+    Graph2D->close();
+    settle();
+}
+
+// Closed, the design dialog hands the keyboard back to the 2D window it belongs to, also when
+// the window manager gives it to no window: the 2D window is the active working window again
+// with the control that had the keyboard, and Alt+D opens a menu of its own ("&Delete ..."
+// comes first of its two D menus), not the main window's "Data...". On every way the dialog
+// closes, one after the other, the menu closed with Esc in between.
+TEST_F(DesignOnTheSampleProject, TheKeyboardGoesBackToTheDiagramWhenTheDialogCloses)
+{
+    startOnTheSample();
+    drawIsotherm();
+    QMdiSubWindow* diagram = frameOf("frmQGraph2D");
+    ASSERT_NE(diagram, nullptr);
+
+    const std::pair<const char*, std::function<void(frmQGraph2D_Gestaltung&)>> closings[] = {
+        {"Close", [](frmQGraph2D_Gestaltung& d) { ClickInto(d.cmdTabsGST_Close); }},
+        {"Esc", [](frmQGraph2D_Gestaltung&) { PressKey(Qt::Key_Escape); }},
+        {"close box", [](frmQGraph2D_Gestaltung& d) { d.close(); }},
+    };
+    for (const auto& [how, closeIt] : closings) {
+        chooseIn("mnuDesign", "mnuDesignMore");
+        frmQGraph2D_Gestaltung& d = design();
+        ASSERT_TRUE(d.isVisible()) << how;
+        ASSERT_EQ(QApplication::activeWindow(), &d) << how;
+        closeIt(d);
+        // The window manager gives the keyboard to no window when a window kept on top goes:
+        // the program is left inactive, before it can hand the keyboard on itself.
+        QApplication::setActiveWindow(nullptr);
+        QEvent inactive(QEvent::ApplicationDeactivate);
+        QCoreApplication::sendEvent(qApp, &inactive);
+        settle();
+        ASSERT_FALSE(d.isVisible()) << how;
+
+        EXPECT_EQ(QApplication::activeWindow(), window.get()) << how;
+        EXPECT_EQ(area()->activeSubWindow(), diagram) << how;
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << how;
+        EXPECT_EQ(QApplication::focusWidget()->window(), window.get()) << how;
+        int mainMenusOpened = 0, diagramMenusOpened = 0;
+        QList<QMetaObject::Connection> watches;
+        for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+            watches << QObject::connect(menu, &QMenu::aboutToShow, [&mainMenusOpened] { ++mainMenusOpened; });
+        for (QMenu* menu : Graph2D->findChildren<QMenu*>())
+            watches << QObject::connect(menu, &QMenu::aboutToShow, [&diagramMenusOpened] { ++diagramMenusOpened; });
+        PressKey(Qt::Key_D, QStringLiteral("d"), Qt::AltModifier);
+        settle();
+        for (const QMetaObject::Connection& watch : watches)
+            QObject::disconnect(watch);
+        key(Qt::Key_Escape); // closes the menu, as the user does; the menu bar keeps the keyboard
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << how;
+        EXPECT_EQ(mainMenusOpened, 0) << how;
+        EXPECT_EQ(diagramMenusOpened, 1) << how;
+    }
     Graph2D->close();
     settle();
 }

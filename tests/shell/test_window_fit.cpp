@@ -395,14 +395,15 @@ TEST_F(WindowFitTable, DiagramWindows)
 
     chooseIn2D("mnuInsert", QStringLiteral("mnuAddPunkte"));
 
-    const std::pair<const char*, const char*> pages[] = {{"mnuDesign", "mnuDesignMore"},
+    // "Coordinate range" first: the dialog shown for the first time on its narrowest page.
+    const std::pair<const char*, const char*> pages[] = {{"mnuCoord", "mnuCoord"},
+                                                         {"mnuDesign", "mnuDesignMore"},
                                                          {"mnuDesign", "mnuKurvenDesign"},
                                                          {"mnuDesign", "mnuPunktDesign"},
                                                          {"mnuDesign", "mnuTextDesign(1)"},
                                                          {"mnuBildSenden", "mnuBild(1)"},
                                                          {"mnuBildSenden", "mnuBild(2)"},
-                                                         {"mnuBildSenden", "mnuBild(3)"},
-                                                         {"mnuCoord", "mnuCoord"}};
+                                                         {"mnuBildSenden", "mnuBild(3)"}};
     for (const auto& [menu, item] : pages) {
         chooseIn2D(menu, QString::fromLatin1(item));
         QWidget* design = Graph2DDesign ? Graph2DDesign->dialogWindow() : nullptr;
