@@ -332,12 +332,13 @@ bool pixelOf(const ChartPoint& point, const ChartLayout& layout, QPointF& pixel)
 }
 
 // A label's attach point in pixels, inside the plot area (reach); false when there is none.
-// A curve label whose point lies outside moves to the nearest point of its curve inside; a
-// marker text slides along its line (up and down a vertical one, sideways on a horizontal one)
-// to the plot's edge.
+// A curve label whose point lies outside moves to the nearest point of its curve inside (its
+// number in point); a marker text slides along its line (up and down a vertical one, sideways
+// on a horizontal one) to the plot's edge.
 bool labelPoint(const ChartModel& chart, const LabelState& label, const ChartLayout& layout, const QRectF& reach,
-                QPointF& pixel)
+                QPointF& pixel, int& point)
 {
+    point = 0;
     if (label.attach == LabelAttach::DataCoordinates) {
         if (!pixelOf({label.x, label.y}, layout, pixel))
             return false;
@@ -352,11 +353,72 @@ bool labelPoint(const ChartModel& chart, const LabelState& label, const ChartLay
     if (label.point < 1 || label.point > count)
         return false;
     for (int step = 0; step < count; ++step)
-        for (int point : {label.point - step, label.point + step})
-            if (point >= 1 && point <= count && pixelOf(series->points[point - 1], layout, pixel)
-                && reach.contains(pixel))
+        for (int candidate : {label.point - step, label.point + step})
+            if (candidate >= 1 && candidate <= count && pixelOf(series->points[candidate - 1], layout, pixel)
+                && reach.contains(pixel)) {
+                point = candidate;
                 return true;
+            }
     return false;
+}
+
+// The pixels of a curve's points inside reach, nearest first by their distance from point
+// `from` along the curve as drawn (a hole adds nothing to it); of points less than a pixel
+// apart along the curve only the first is kept.
+std::vector<QPointF> pointsAlongCurve(const SeriesState& series, int from, const ChartLayout& layout,
+                                      const QRectF& reach)
+{
+    const int count = static_cast<int>(series.points.size());
+    std::vector<std::pair<double, QPointF>> along;
+    for (int side : {-1, 1}) {
+        double length = 0, kept = -1;
+        std::optional<QPointF> previous;
+        for (int i = from; i >= 1 && i <= count; i += side) {
+            QPointF pixel;
+            if (!pixelOf(series.points[i - 1], layout, pixel)) {
+                previous.reset();
+                continue;
+            }
+            if (previous)
+                length += QLineF(*previous, pixel).length();
+            previous = pixel;
+            const bool counted = side < 0 || i != from; // the point itself once
+            if (counted && reach.contains(pixel) && (kept < 0 || length - kept >= 1)) {
+                along.emplace_back(length, pixel);
+                kept = length;
+            }
+        }
+    }
+    std::stable_sort(along.begin(), along.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QPointF> pixels;
+    pixels.reserve(along.size());
+    for (const auto& entry : along)
+        pixels.push_back(entry.second);
+    return pixels;
+}
+
+// The line pieces of a shown series as drawn, in pixels: a hole ends a line, points less than
+// a pixel from the last one kept are passed by, and the points of a series without a line are
+// pieces of no length.
+std::vector<QLineF> drawnPieces(const SeriesState& series, const ChartLayout& layout)
+{
+    std::vector<QLineF> pieces;
+    if (series.display != SeriesDisplay::Shown)
+        return pieces;
+    const bool lined = series.linePattern != LinePattern::None;
+    std::optional<QPointF> last;
+    for (const ChartPoint& point : series.points) {
+        QPointF pixel;
+        if (!pixelOf(point, layout, pixel)) {
+            last.reset();
+            continue;
+        }
+        if (last && QLineF(*last, pixel).length() < 1)
+            continue;
+        pieces.emplace_back(lined && last ? *last : pixel, pixel);
+        last = pixel;
+    }
+    return pieces;
 }
 
 // A label's text without the blanks that lead all its lines, and the width they took: the
@@ -379,6 +441,16 @@ TextBlock labelText(const LabelState& state, double dpi, double& blankWidth)
         line.remove(0, blanks);
     block.size.setWidth(std::max(2 * M::TextPadding, block.size.width() - blankWidth));
     return block;
+}
+
+bool segmentMeets(const QLineF& segment, const QRectF& box)
+{
+    if (box.contains(segment.p1()) || box.contains(segment.p2()))
+        return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    return std::any_of(std::begin(edges), std::end(edges),
+                       [&](const QLineF& edge) { return segment.intersects(edge) == QLineF::BoundedIntersection; });
 }
 
 // The box moved into the area; a box larger than the area keeps its top left corner there.
@@ -413,53 +485,149 @@ QRectF freePlace(const QRectF& first, const QPointF& point, const QRectF& area, 
     return first;
 }
 
-// Labels stand inside the plot area, off its frame and axis lines, at a point inside it
-// (labelPoint). The marker texts keep their places beside their lines; curve labels that
-// would fall under the legend or on a label already placed are moved apart.
-void layOutLabels(const ChartModel& chart, double dpi, ChartLayout& layout)
-{
-    constexpr int KnownSides = LabelAnchor::Right | LabelAnchor::Left | LabelAnchor::Above | LabelAnchor::Below;
-    constexpr int FirstMarkerLabel = 26;
-    const QRectF area = layout.dataRect.adjusted(1, 1, -1, -1);
-    const QRectF reach = layout.dataRect.adjusted(-0.5, -0.5, 0.5, 0.5);
-    std::vector<int> order;
-    for (int n = FirstMarkerLabel; n <= ChartLabelCount; ++n)
-        order.push_back(n);
-    for (int n = 1; n < FirstMarkerLabel; ++n)
-        order.push_back(n);
-    std::vector<QRectF> taken;
-    if (!layout.legendRect.isEmpty())
-        taken.push_back(layout.legendRect);
-    for (int number : order) {
-        const LabelState& state = chart.state().labels[number - 1];
-        LabelLayout& label = layout.labels[number - 1];
-        if (!state.shown || state.text.empty() || !labelPoint(chart, state, layout, reach, label.point))
-            continue;
-        double blankWidth = 0;
-        label.text = labelText(state, dpi, blankWidth);
-        const bool upright = state.rotation == TextRotation::QuarterTurn;
-        const QSizeF whole = turned(label.text.size + QSizeF(blankWidth, 0), state.rotation);
-        const int anchor = (state.anchor & ~KnownSides) == 0 ? state.anchor : LabelAnchor::OnPoint;
-        const QPointF& p = label.point;
-        const double offset = state.offset;
-        const double left = (anchor & LabelAnchor::Right)  ? p.x() + offset
-                            : (anchor & LabelAnchor::Left) ? p.x() - offset - whole.width()
-                                                           : p.x() - whole.width() / 2;
-        const double top = (anchor & LabelAnchor::Above)   ? p.y() - offset - whole.height()
-                           : (anchor & LabelAnchor::Below) ? p.y() + offset
-                                                           : p.y() - whole.height() / 2;
-        QRectF box(QPointF(left, top), whole);
-        if (upright) // reads upwards: the blanks lie at the bottom
+// Where a label's text stands for an attach point: on its anchor's side at its offset, without
+// the blanks that lead it.
+struct LabelShape {
+    QSizeF whole; // the text with its leading blanks, as drawn
+    double blankWidth = 0;
+    int anchor = LabelAnchor::OnPoint;
+    double offset = 0;
+    bool upright = false; // reads upwards: the blanks lie at the bottom
+
+    // The box beside p on the anchor's side, or on the side its mirror image across a vertical
+    // (leftRight) or horizontal (upDown) line through p gives; moved into the area.
+    QRectF boxAt(const QPointF& p, const QRectF& area, bool leftRight = false, bool upDown = false) const
+    {
+        const int right = leftRight ? LabelAnchor::Left : LabelAnchor::Right;
+        const int left = leftRight ? LabelAnchor::Right : LabelAnchor::Left;
+        const int above = upDown ? LabelAnchor::Below : LabelAnchor::Above;
+        const int below = upDown ? LabelAnchor::Above : LabelAnchor::Below;
+        const double x = (anchor & right)  ? p.x() + offset
+                         : (anchor & left) ? p.x() - offset - whole.width()
+                                           : p.x() - whole.width() / 2;
+        const double y = (anchor & above)   ? p.y() - offset - whole.height()
+                         : (anchor & below) ? p.y() + offset
+                                            : p.y() - whole.height() / 2;
+        QRectF box(QPointF(x, y), whole);
+        if (upright)
             box.setBottom(box.bottom() - blankWidth);
         else
             box.setLeft(box.left() + blankWidth);
-        box = movedInto(box, area);
-        if (number < FirstMarkerLabel && meetsAny(box, taken))
-            box = freePlace(box, p, area, taken);
-        label.box = box;
-        label.drawn = true;
-        taken.push_back(box);
+        return movedInto(box, area);
     }
+};
+
+// Places the labels one after the other inside the plot area: the boxes already placed and the
+// legend are taken, and the drawn curves 1 to 24 are known so that a curve label stands clear
+// of the others.
+class LabelPlacer {
+public:
+    static constexpr int FirstMarkerLabel = 26;
+    static constexpr double Clearance = M::Gap; // between a curve label and the other curves
+
+    LabelPlacer(const ChartModel& chart, const ChartLayout& layout)
+        : chart_(chart), layout_(layout), area_(layout.dataRect.adjusted(1, 1, -1, -1)),
+          reach_(layout.dataRect.adjusted(-0.5, -0.5, 0.5, 0.5)), curves_(FirstMarkerLabel)
+    {
+        if (!layout.legendRect.isEmpty())
+            taken_.push_back(layout.legendRect);
+        for (int n = 1; n < FirstMarkerLabel; ++n)
+            if (const SeriesState* series = chart.findSeries(1, n))
+                curves_[n] = drawnPieces(*series, layout);
+    }
+
+    // Label number at its place, or not drawn when it has no point inside the plot.
+    void place(int number, double dpi, LabelLayout& label)
+    {
+        constexpr int KnownSides = LabelAnchor::Right | LabelAnchor::Left | LabelAnchor::Above | LabelAnchor::Below;
+        const LabelState& state = chart_.state().labels[number - 1];
+        int point = 0;
+        if (!state.shown || state.text.empty() || !labelPoint(chart_, state, layout_, reach_, label.point, point))
+            return;
+        LabelShape shape;
+        label.text = labelText(state, dpi, shape.blankWidth);
+        shape.whole = turned(label.text.size + QSizeF(shape.blankWidth, 0), state.rotation);
+        shape.anchor = (state.anchor & ~KnownSides) == 0 ? state.anchor : LabelAnchor::OnPoint;
+        shape.offset = state.offset;
+        shape.upright = state.rotation == TextRotation::QuarterTurn;
+        label.box = shape.boxAt(label.point, area_);
+        const SeriesState* curve = point > 0 && number < FirstMarkerLabel ? chart_.findSeries(state.group, state.series)
+                                                                          : nullptr;
+        const int own = state.group == 1 ? state.series : 0;
+        if (curve && (meetsAny(label.box, taken_) || meetsPieces(label.box, piecesNear(label.box, own))))
+            label.box = placeAlongCurve(*curve, point, own, shape, label.point);
+        else if (number < FirstMarkerLabel && meetsAny(label.box, taken_))
+            label.box = freePlace(label.box, label.point, area_, taken_);
+        label.drawn = true;
+        taken_.push_back(label.box);
+    }
+
+private:
+    // The pieces of the curves other than curve own that come nearer to the area than the
+    // clearance of a label from them.
+    std::vector<QLineF> piecesNear(const QRectF& area, int own) const
+    {
+        const QRectF near = area.adjusted(-Clearance, -Clearance, Clearance, Clearance);
+        std::vector<QLineF> pieces;
+        for (int n = 1; n < FirstMarkerLabel; ++n)
+            if (n != own)
+                for (const QLineF& piece : curves_[n])
+                    if (QRectF(piece.p1(), piece.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(near))
+                        pieces.push_back(piece);
+        return pieces;
+    }
+
+    // A box that another curve passes nearer than the clearance reads as that curve's label.
+    static bool meetsPieces(const QRectF& box, const std::vector<QLineF>& pieces)
+    {
+        const QRectF clear = box.adjusted(-Clearance, -Clearance, Clearance, Clearance);
+        return std::any_of(pieces.begin(), pieces.end(), [&clear](const QLineF& piece) { return segmentMeets(piece, clear); });
+    }
+
+    // The nearest point of the curve, along it from point `from`, where the box on one of the
+    // four sides meets neither a box already taken nor, among the nearest points, another
+    // curve; point becomes that point. Only where the curve leaves no place free of boxes does
+    // the label step off its own point (freePlace).
+    QRectF placeAlongCurve(const SeriesState& curve, int from, int own, const LabelShape& shape, QPointF& point) const
+    {
+        constexpr std::size_t NearestPoints = 200; // searched for a place off the other curves
+        constexpr std::pair<bool, bool> Sides[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+        const std::vector<QPointF> along = pointsAlongCurve(curve, from, layout_, reach_);
+        const std::size_t nearest = std::min(along.size(), NearestPoints);
+        QRectF neighbourhood;
+        for (std::size_t i = 0; i < nearest; ++i)
+            for (const auto& [leftRight, upDown] : Sides)
+                neighbourhood |= shape.boxAt(along[i], area_, leftRight, upDown);
+        const std::vector<QLineF> others = piecesNear(neighbourhood, own);
+        for (bool offOtherCurves : {true, false})
+            for (std::size_t i = 0; i < (offOtherCurves ? nearest : along.size()); ++i)
+                for (const auto& [leftRight, upDown] : Sides)
+                    if (const QRectF box = shape.boxAt(along[i], area_, leftRight, upDown);
+                        !meetsAny(box, taken_) && !(offOtherCurves && meetsPieces(box, others))) {
+                        point = along[i];
+                        return box;
+                    }
+        return freePlace(shape.boxAt(point, area_), point, area_, taken_);
+    }
+
+    const ChartModel& chart_;
+    const ChartLayout& layout_;
+    const QRectF area_, reach_;
+    std::vector<QRectF> taken_;
+    std::vector<std::vector<QLineF>> curves_; // by curve number; pixels
+};
+
+// Labels stand inside the plot area, off its frame and axis lines, at a point inside it
+// (labelPoint). The marker texts keep their places beside their lines; a curve label that
+// would fall under the legend, on a label already placed or on another curve moves along its
+// own curve.
+void layOutLabels(const ChartModel& chart, double dpi, ChartLayout& layout)
+{
+    LabelPlacer placer(chart, layout);
+    for (int n = LabelPlacer::FirstMarkerLabel; n <= ChartLabelCount; ++n)
+        placer.place(n, dpi, layout.labels[n - 1]);
+    for (int n = 1; n < LabelPlacer::FirstMarkerLabel; ++n)
+        placer.place(n, dpi, layout.labels[n - 1]);
 }
 
 } // namespace
@@ -543,16 +711,6 @@ ChartLayout ComputeChartLayout(const ChartModel& chart, const QSize& size, doubl
 }
 
 namespace {
-
-bool segmentMeets(const QLineF& segment, const QRectF& box)
-{
-    if (box.contains(segment.p1()) || box.contains(segment.p2()))
-        return true;
-    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
-                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
-    return std::any_of(std::begin(edges), std::end(edges),
-                       [&](const QLineF& edge) { return segment.intersects(edge) == QLineF::BoundedIntersection; });
-}
 
 // The points and line pieces of the shown series that a box would cover.
 int dataWithin(const ChartModel& chart, const ChartLayout& layout, const QRectF& box)
