@@ -2,13 +2,18 @@
 // - the curve labels of isotherms that crowd together at the right end of a logarithmic
 //   pressure axis (h over log p from 0.001 kPa, propane drawn by the program's curve
 //   generator) each stand beside their own curve, inside the plot, off the other curves, the
-//   other labels and the legend.
+//   other labels and the legend;
+// - the labels of the mouse read-out keep a gap between them and from the buttons, each as
+//   wide as its text, also right after a diagram file was imported.
 #include "WindowFitChecks.h"
 #include "graph2d_mouse_support.h"
 #include "graph2d_propane_support.h"
 
+#include <QLabel>
 #include <QLineF>
+#include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -72,6 +77,35 @@ double CurveToBox(const std::vector<QPointF>& curve, const QRectF& box)
     return nearest;
 }
 
+// What a user sees wrong in the read-out row: a label narrower than its text, or a label
+// closer than 3 pixels to its neighbour or to the buttons before it.
+std::string ReadoutFaults(frmQGraph2D& w)
+{
+    int buttonsRight = 0;
+    for (const QPushButton* b : {w.cmdDraw, w.cmdFarbe, w.cmdFarbVorwahl, w.cmdZoom, w.cmdZoomReset, w.cmdZInput,
+                                 w.cmdChangeXY})
+        if (b->isVisible())
+            buttonsRight = std::max(buttonsRight, b->geometry().right());
+    std::vector<const QLabel*> shown;
+    for (const QLabel* l : {w.lblMausPosNr, w.lblMausPosX, w.lblMausPosY, w.lblMausPosZ, w.lblMausPosZ1})
+        if (l->isVisible())
+            shown.push_back(l);
+    std::sort(shown.begin(), shown.end(), [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+    std::string faults;
+    int right = buttonsRight;
+    std::string before = "the buttons";
+    for (const QLabel* l : shown) {
+        const std::string text = "\"" + l->text().toStdString() + "\"";
+        if (l->width() < l->sizeHint().width())
+            faults += text + " is cut; ";
+        if (l->x() - right - 1 < 3)
+            faults += text + " touches " + before + "; ";
+        right = l->geometry().right();
+        before = text;
+    }
+    return faults;
+}
+
 class ReadableChartTexts : public PropaneGraph2DTest {
 protected:
     // h over p, isotherms at 250, 300, 340 and 380 K, each drawn by "Draw curve", in the window
@@ -119,6 +153,35 @@ TEST_F(ReadableChartTexts, CurveLabelsStandBesideTheirOwnCurvesOnALogPressureAxi
             EXPECT_FALSE(box.intersects(w.Chart2D1->labelRect(m))) << "label " << n << " on label " << m;
         }
     }
+}
+
+TEST_F(ReadableChartTexts, ReadoutLabelsKeepAGapAlsoAfterAnImport)
+{
+    QTemporaryDir folder;
+    Oc2FileName = folder.path().toStdString();
+    Oc2LoadPending = false;
+    const std::string file = folder.filePath(QStringLiteral("isotherms.oc2")).toStdString();
+    frmQGraph2D& w = drawIsotherms();
+    ASSERT_EQ(curves(w), 4);
+    AnswerFileDialog(file);
+    choose(w, "mnuSaveOC2");
+
+    const std::vector<ChartPoint> isotherm = w.Chart2D1->chart().series(1, 1).get().points;
+    const ChartPoint& middle = isotherm[isotherm.size() / 2];
+    const QPoint onCurve = Nearest(PixelOf(w, middle.x, middle.y));
+    MoveTo(w, onCurve);
+    ASSERT_TRUE(w.lblMausPosX->isVisible());
+    ASSERT_TRUE(w.lblMausPosX->text().startsWith(QStringLiteral(" X= ")));
+    EXPECT_EQ(ReadoutFaults(w), "") << "over a curve point";
+
+    AnswerFileDialog(file);
+    choose(w, "mnuLoadOC2");
+    QApplication::processEvents();
+    ASSERT_EQ(curves(w), 4);
+    EXPECT_EQ(ReadoutFaults(w), "") << "right after the import";
+    MoveTo(w, onCurve);
+    ASSERT_TRUE(w.lblMausPosX->isVisible());
+    EXPECT_EQ(ReadoutFaults(w), "") << "over a point of the imported curve";
 }
 
 TEST(ReadableChartTextsOnALaptop, At96And144Dpi)
