@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -397,29 +398,99 @@ std::vector<QPointF> pointsAlongCurve(const SeriesState& series, int from, const
     return pixels;
 }
 
-// The line pieces of a shown series as drawn, in pixels: a hole ends a line, points less than
-// a pixel from the last one kept are passed by, and the points of a series without a line are
-// pieces of no length.
-std::vector<QLineF> drawnPieces(const SeriesState& series, const ChartLayout& layout)
+// The line piece clipped to the rectangle; false when none of it lies inside.
+bool clipped(QLineF& line, const QRectF& rect)
 {
-    std::vector<QLineF> pieces;
-    if (series.display != SeriesDisplay::Shown)
-        return pieces;
-    const bool lined = series.linePattern != LinePattern::None;
-    std::optional<QPointF> last;
-    for (const ChartPoint& point : series.points) {
-        QPointF pixel;
-        if (!pixelOf(point, layout, pixel)) {
-            last.reset();
+    double from = 0, to = 1;
+    const double p[] = {-line.dx(), line.dx(), -line.dy(), line.dy()};
+    const double q[] = {line.x1() - rect.left(), rect.right() - line.x1(), line.y1() - rect.top(),
+                        rect.bottom() - line.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
             continue;
         }
-        if (last && QLineF(*last, pixel).length() < 1)
-            continue;
-        pieces.emplace_back(lined && last ? *last : pixel, pixel);
-        last = pixel;
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            from = std::max(from, t);
+        else
+            to = std::min(to, t);
+        if (from > to)
+            return false;
     }
-    return pieces;
+    line = QLineF(line.pointAt(from), line.pointAt(to));
+    return true;
 }
+
+// The cells of the plot area that the drawn curves 1 to 24 pass, a bit per curve: whether
+// another curve comes near a label is a look at the few cells its box covers, whatever the
+// number of points. A cell counts as passed wherever a curve touches it, so the look errs
+// towards "near".
+class CurveCells {
+public:
+    explicit CurveCells(const QRectF& area)
+        : area_(area), columns_(cellsOver(area.width())), rows_(cellsOver(area.height())),
+          bits_(static_cast<std::size_t>(columns_) * rows_)
+    {
+    }
+
+    // The points of a shown series as it draws them: lines between them, a hole ending a line;
+    // the points alone for a series without a line.
+    void add(int curve, const SeriesState& series, const ChartLayout& layout)
+    {
+        if (series.display != SeriesDisplay::Shown)
+            return;
+        const bool lined = series.linePattern != LinePattern::None;
+        std::optional<QPointF> last;
+        for (const ChartPoint& point : series.points) {
+            QPointF pixel;
+            if (!pixelOf(point, layout, pixel)) {
+                last.reset();
+                continue;
+            }
+            addPiece(curve, QLineF(lined && last ? *last : pixel, pixel));
+            last = pixel;
+        }
+    }
+
+    // True when a curve other than own passes a cell the box covers.
+    bool othersWithin(const QRectF& box, int own) const
+    {
+        const int left = std::max(column(box.left()), 0), right = std::min(column(box.right()), columns_ - 1);
+        const int top = std::max(row(box.top()), 0), bottom = std::min(row(box.bottom()), rows_ - 1);
+        std::uint32_t passing = 0;
+        for (int r = top; r <= bottom; ++r)
+            for (int c = left; c <= right; ++c)
+                passing |= bits_[static_cast<std::size_t>(r) * columns_ + c];
+        return (passing & ~bit(own)) != 0;
+    }
+
+private:
+    static constexpr double CellSize = 3; // pixels
+
+    static int cellsOver(double length) { return std::max(1, static_cast<int>(std::ceil(length / CellSize))); }
+    static std::uint32_t bit(int curve) { return curve >= 1 && curve <= 31 ? 1u << curve : 0u; }
+    int column(double x) const { return static_cast<int>(std::floor((x - area_.left()) / CellSize)); }
+    int row(double y) const { return static_cast<int>(std::floor((y - area_.top()) / CellSize)); }
+
+    // Marks the cells of the piece inside the area, at points half a cell apart.
+    void addPiece(int curve, QLineF piece)
+    {
+        if (!clipped(piece, area_))
+            return;
+        const int steps = 1 + static_cast<int>(piece.length() / (CellSize / 2));
+        for (int i = 0; i <= steps; ++i) {
+            const QPointF at = piece.pointAt(static_cast<double>(i) / steps);
+            const int c = std::clamp(column(at.x()), 0, columns_ - 1), r = std::clamp(row(at.y()), 0, rows_ - 1);
+            bits_[static_cast<std::size_t>(r) * columns_ + c] |= bit(curve);
+        }
+    }
+
+    QRectF area_;
+    int columns_, rows_;
+    std::vector<std::uint32_t> bits_;
+};
 
 // A label's text without the blanks that lead all its lines, and the width they took: the
 // blanks move the words along the reading direction but carry no background.
@@ -441,16 +512,6 @@ TextBlock labelText(const LabelState& state, double dpi, double& blankWidth)
         line.remove(0, blanks);
     block.size.setWidth(std::max(2 * M::TextPadding, block.size.width() - blankWidth));
     return block;
-}
-
-bool segmentMeets(const QLineF& segment, const QRectF& box)
-{
-    if (box.contains(segment.p1()) || box.contains(segment.p2()))
-        return true;
-    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
-                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
-    return std::any_of(std::begin(edges), std::end(edges),
-                       [&](const QLineF& edge) { return segment.intersects(edge) == QLineF::BoundedIntersection; });
 }
 
 // The box moved into the area; a box larger than the area keeps its top left corner there.
@@ -518,8 +579,8 @@ struct LabelShape {
 };
 
 // Places the labels one after the other inside the plot area: the boxes already placed and the
-// legend are taken, and the drawn curves 1 to 24 are known so that a curve label stands clear
-// of the others.
+// legend are taken, and the cells the drawn curves 1 to 24 pass are known so that a curve label
+// stands clear of the other curves.
 class LabelPlacer {
 public:
     static constexpr int FirstMarkerLabel = 26;
@@ -527,13 +588,17 @@ public:
 
     LabelPlacer(const ChartModel& chart, const ChartLayout& layout)
         : chart_(chart), layout_(layout), area_(layout.dataRect.adjusted(1, 1, -1, -1)),
-          reach_(layout.dataRect.adjusted(-0.5, -0.5, 0.5, 0.5)), curves_(FirstMarkerLabel)
+          reach_(layout.dataRect.adjusted(-0.5, -0.5, 0.5, 0.5)),
+          curves_(layout.dataRect.adjusted(-Clearance, -Clearance, Clearance, Clearance))
     {
         if (!layout.legendRect.isEmpty())
             taken_.push_back(layout.legendRect);
+        const auto& labels = chart.state().labels;
+        if (std::none_of(labels.begin(), labels.begin() + FirstMarkerLabel - 1, [](const LabelState& l) { return l.shown; }))
+            return; // no curve label to keep clear
         for (int n = 1; n < FirstMarkerLabel; ++n)
             if (const SeriesState* series = chart.findSeries(1, n))
-                curves_[n] = drawnPieces(*series, layout);
+                curves_.add(n, *series, layout);
     }
 
     // Label number at its place, or not drawn when it has no point inside the plot.
@@ -554,7 +619,7 @@ public:
         const SeriesState* curve = point > 0 && number < FirstMarkerLabel ? chart_.findSeries(state.group, state.series)
                                                                           : nullptr;
         const int own = state.group == 1 ? state.series : 0;
-        if (curve && (meetsAny(label.box, taken_) || meetsPieces(label.box, piecesNear(label.box, own))))
+        if (curve && (meetsAny(label.box, taken_) || nearOtherCurves(label.box, own)))
             label.box = placeAlongCurve(*curve, point, own, shape, label.point);
         else if (number < FirstMarkerLabel && meetsAny(label.box, taken_))
             label.box = freePlace(label.box, label.point, area_, taken_);
@@ -563,47 +628,27 @@ public:
     }
 
 private:
-    // The pieces of the curves other than curve own that come nearer to the area than the
-    // clearance of a label from them.
-    std::vector<QLineF> piecesNear(const QRectF& area, int own) const
-    {
-        const QRectF near = area.adjusted(-Clearance, -Clearance, Clearance, Clearance);
-        std::vector<QLineF> pieces;
-        for (int n = 1; n < FirstMarkerLabel; ++n)
-            if (n != own)
-                for (const QLineF& piece : curves_[n])
-                    if (QRectF(piece.p1(), piece.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(near))
-                        pieces.push_back(piece);
-        return pieces;
-    }
-
     // A box that another curve passes nearer than the clearance reads as that curve's label.
-    static bool meetsPieces(const QRectF& box, const std::vector<QLineF>& pieces)
+    bool nearOtherCurves(const QRectF& box, int own) const
     {
-        const QRectF clear = box.adjusted(-Clearance, -Clearance, Clearance, Clearance);
-        return std::any_of(pieces.begin(), pieces.end(), [&clear](const QLineF& piece) { return segmentMeets(piece, clear); });
+        return curves_.othersWithin(box.adjusted(-Clearance, -Clearance, Clearance, Clearance), own);
     }
 
     // The nearest point of the curve, along it from point `from`, where the box on one of the
-    // four sides meets neither a box already taken nor, among the nearest points, another
-    // curve; point becomes that point. Only where the curve leaves no place free of boxes does
-    // the label step off its own point (freePlace).
+    // four sides meets no box already taken and, among the nearest points, lies off the other
+    // curves; point becomes that point. Only where the curve leaves no place free of boxes
+    // does the label step off its own point (freePlace).
     QRectF placeAlongCurve(const SeriesState& curve, int from, int own, const LabelShape& shape, QPointF& point) const
     {
         constexpr std::size_t NearestPoints = 200; // searched for a place off the other curves
         constexpr std::pair<bool, bool> Sides[] = {{false, false}, {true, false}, {false, true}, {true, true}};
         const std::vector<QPointF> along = pointsAlongCurve(curve, from, layout_, reach_);
         const std::size_t nearest = std::min(along.size(), NearestPoints);
-        QRectF neighbourhood;
-        for (std::size_t i = 0; i < nearest; ++i)
-            for (const auto& [leftRight, upDown] : Sides)
-                neighbourhood |= shape.boxAt(along[i], area_, leftRight, upDown);
-        const std::vector<QLineF> others = piecesNear(neighbourhood, own);
         for (bool offOtherCurves : {true, false})
             for (std::size_t i = 0; i < (offOtherCurves ? nearest : along.size()); ++i)
                 for (const auto& [leftRight, upDown] : Sides)
                     if (const QRectF box = shape.boxAt(along[i], area_, leftRight, upDown);
-                        !meetsAny(box, taken_) && !(offOtherCurves && meetsPieces(box, others))) {
+                        !meetsAny(box, taken_) && !(offOtherCurves && nearOtherCurves(box, own))) {
                         point = along[i];
                         return box;
                     }
@@ -614,7 +659,7 @@ private:
     const ChartLayout& layout_;
     const QRectF area_, reach_;
     std::vector<QRectF> taken_;
-    std::vector<std::vector<QLineF>> curves_; // by curve number; pixels
+    CurveCells curves_;
 };
 
 // Labels stand inside the plot area, off its frame and axis lines, at a point inside it
@@ -711,6 +756,16 @@ ChartLayout ComputeChartLayout(const ChartModel& chart, const QSize& size, doubl
 }
 
 namespace {
+
+bool segmentMeets(const QLineF& segment, const QRectF& box)
+{
+    if (box.contains(segment.p1()) || box.contains(segment.p2()))
+        return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    return std::any_of(std::begin(edges), std::end(edges),
+                       [&](const QLineF& edge) { return segment.intersects(edge) == QLineF::BoundedIntersection; });
+}
 
 // The points and line pieces of the shown series that a box would cover.
 int dataWithin(const ChartModel& chart, const ChartLayout& layout, const QRectF& box)
