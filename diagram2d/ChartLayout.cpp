@@ -430,7 +430,8 @@ bool clipped(QLineF& line, const QRectF& rect)
 class CurveCells {
 public:
     explicit CurveCells(const QRectF& area)
-        : area_(area), columns_(cellsOver(area.width())), rows_(cellsOver(area.height())),
+        : area_(area), cellSize_(std::max(3.0, std::sqrt(area.width() * area.height() / MaxCells))),
+          columns_(cellsOver(area.width())), rows_(cellsOver(area.height())),
           bits_(static_cast<std::size_t>(columns_) * rows_)
     {
     }
@@ -467,19 +468,19 @@ public:
     }
 
 private:
-    static constexpr double CellSize = 3; // pixels
+    static constexpr double MaxCells = 1 << 18; // cells of 3 pixels, larger on a very large chart
 
-    static int cellsOver(double length) { return std::max(1, static_cast<int>(std::ceil(length / CellSize))); }
     static std::uint32_t bit(int curve) { return curve >= 1 && curve <= 31 ? 1u << curve : 0u; }
-    int column(double x) const { return static_cast<int>(std::floor((x - area_.left()) / CellSize)); }
-    int row(double y) const { return static_cast<int>(std::floor((y - area_.top()) / CellSize)); }
+    int cellsOver(double length) const { return std::max(1, static_cast<int>(std::ceil(length / cellSize_))); }
+    int column(double x) const { return static_cast<int>(std::floor((x - area_.left()) / cellSize_)); }
+    int row(double y) const { return static_cast<int>(std::floor((y - area_.top()) / cellSize_)); }
 
     // Marks the cells of the piece inside the area, at points half a cell apart.
     void addPiece(int curve, QLineF piece)
     {
         if (!clipped(piece, area_))
             return;
-        const int steps = 1 + static_cast<int>(piece.length() / (CellSize / 2));
+        const int steps = 1 + static_cast<int>(piece.length() / (cellSize_ / 2));
         for (int i = 0; i <= steps; ++i) {
             const QPointF at = piece.pointAt(static_cast<double>(i) / steps);
             const int c = std::clamp(column(at.x()), 0, columns_ - 1), r = std::clamp(row(at.y()), 0, rows_ - 1);
@@ -488,6 +489,7 @@ private:
     }
 
     QRectF area_;
+    double cellSize_; // pixels
     int columns_, rows_;
     std::vector<std::uint32_t> bits_;
 };
