@@ -1,5 +1,6 @@
 // The 2D chart: the nearest-point query and the whole read-out step that run on every mouse
-// move, a full offscreen redraw of a busy diagram, the redraw after one curve is rewritten,
+// move, a full offscreen redraw of a busy diagram (also with its curve labels), the redraw
+// after one curve is rewritten,
 // and a diagram file saved and loaded again. The 2D window: one 500-point curve through "Draw curve" (with a
 // stand-in generator), and one load of the window with its design dialog.
 #include "diagram2d/Chart2DView.h"
@@ -103,6 +104,28 @@ void BM_RedrawOf24CurvesAnd12PointSets(benchmark::State& state)
         chart.header().setText("round " + std::to_string(++round)); // one full redraw
 }
 BENCHMARK(BM_RedrawOf24CurvesAnd12PointSets)->Unit(benchmark::kMillisecond);
+
+// The same chart with the 24 curve labels shown: the curves lie a few pixels apart, so every
+// label looks along its curve for a place off the others.
+void BM_RedrawOf24LabelledCurves(benchmark::State& state)
+{
+    auto view = BusyView(24, 500);
+    ChartModel& chart = view->chart();
+    chart.setBatchUpdate(true);
+    for (int n = 1; n <= 24; ++n) {
+        ChartLabel label = chart.label(n);
+        label.setAttachPoint(n, 400 - 10 * n);
+        label.setText(std::to_string(n));
+        label.setAnchor(LabelAnchor::Right | LabelAnchor::Above);
+        label.setOffset(10);
+        label.setShown(true);
+    }
+    chart.setBatchUpdate(false);
+    int round = 0;
+    for (auto _ : state)
+        chart.header().setText("round " + std::to_string(++round)); // one full redraw
+}
+BENCHMARK(BM_RedrawOf24LabelledCurves)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawAfterOne500PointCurve(benchmark::State& state)
 {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -332,12 +333,13 @@ bool pixelOf(const ChartPoint& point, const ChartLayout& layout, QPointF& pixel)
 }
 
 // A label's attach point in pixels, inside the plot area (reach); false when there is none.
-// A curve label whose point lies outside moves to the nearest point of its curve inside; a
-// marker text slides along its line (up and down a vertical one, sideways on a horizontal one)
-// to the plot's edge.
+// A curve label whose point lies outside moves to the nearest point of its curve inside (its
+// number in point); a marker text slides along its line (up and down a vertical one, sideways
+// on a horizontal one) to the plot's edge.
 bool labelPoint(const ChartModel& chart, const LabelState& label, const ChartLayout& layout, const QRectF& reach,
-                QPointF& pixel)
+                QPointF& pixel, int& point)
 {
+    point = 0;
     if (label.attach == LabelAttach::DataCoordinates) {
         if (!pixelOf({label.x, label.y}, layout, pixel))
             return false;
@@ -352,12 +354,145 @@ bool labelPoint(const ChartModel& chart, const LabelState& label, const ChartLay
     if (label.point < 1 || label.point > count)
         return false;
     for (int step = 0; step < count; ++step)
-        for (int point : {label.point - step, label.point + step})
-            if (point >= 1 && point <= count && pixelOf(series->points[point - 1], layout, pixel)
-                && reach.contains(pixel))
+        for (int candidate : {label.point - step, label.point + step})
+            if (candidate >= 1 && candidate <= count && pixelOf(series->points[candidate - 1], layout, pixel)
+                && reach.contains(pixel)) {
+                point = candidate;
                 return true;
+            }
     return false;
 }
+
+// The pixels of a curve's points inside reach, nearest first by their distance from point
+// `from` along the curve as drawn (a hole adds nothing to it); of points less than a pixel
+// apart along the curve only the first is kept.
+std::vector<QPointF> pointsAlongCurve(const SeriesState& series, int from, const ChartLayout& layout,
+                                      const QRectF& reach)
+{
+    const int count = static_cast<int>(series.points.size());
+    std::vector<std::pair<double, QPointF>> along;
+    for (int side : {-1, 1}) {
+        double length = 0, kept = -1;
+        std::optional<QPointF> previous;
+        for (int i = from; i >= 1 && i <= count; i += side) {
+            QPointF pixel;
+            if (!pixelOf(series.points[i - 1], layout, pixel)) {
+                previous.reset();
+                continue;
+            }
+            if (previous)
+                length += QLineF(*previous, pixel).length();
+            previous = pixel;
+            const bool counted = side < 0 || i != from; // the point itself once
+            if (counted && reach.contains(pixel) && (kept < 0 || length - kept >= 1)) {
+                along.emplace_back(length, pixel);
+                kept = length;
+            }
+        }
+    }
+    std::stable_sort(along.begin(), along.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QPointF> pixels;
+    pixels.reserve(along.size());
+    for (const auto& entry : along)
+        pixels.push_back(entry.second);
+    return pixels;
+}
+
+// The line piece clipped to the rectangle; false when none of it lies inside.
+bool clipped(QLineF& line, const QRectF& rect)
+{
+    double from = 0, to = 1;
+    const double p[] = {-line.dx(), line.dx(), -line.dy(), line.dy()};
+    const double q[] = {line.x1() - rect.left(), rect.right() - line.x1(), line.y1() - rect.top(),
+                        rect.bottom() - line.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            from = std::max(from, t);
+        else
+            to = std::min(to, t);
+        if (from > to)
+            return false;
+    }
+    line = QLineF(line.pointAt(from), line.pointAt(to));
+    return true;
+}
+
+// The cells of the plot area that the drawn curves 1 to 24 pass, a bit per curve: whether
+// another curve comes near a label is a look at the few cells its box covers, whatever the
+// number of points. A cell counts as passed wherever a curve touches it, so the look errs
+// towards "near".
+class CurveCells {
+public:
+    explicit CurveCells(const QRectF& area)
+        : area_(area), cellSize_(std::max(3.0, std::sqrt(area.width() * area.height() / MaxCells))),
+          columns_(cellsOver(area.width())), rows_(cellsOver(area.height())),
+          bits_(static_cast<std::size_t>(columns_) * rows_)
+    {
+    }
+
+    // The points of a shown series as it draws them: lines between them, a hole ending a line;
+    // the points alone for a series without a line.
+    void add(int curve, const SeriesState& series, const ChartLayout& layout)
+    {
+        if (series.display != SeriesDisplay::Shown)
+            return;
+        const bool lined = series.linePattern != LinePattern::None;
+        std::optional<QPointF> last;
+        for (const ChartPoint& point : series.points) {
+            QPointF pixel;
+            if (!pixelOf(point, layout, pixel)) {
+                last.reset();
+                continue;
+            }
+            addPiece(curve, QLineF(lined && last ? *last : pixel, pixel));
+            last = pixel;
+        }
+    }
+
+    // True when a curve other than own passes a cell the box covers.
+    bool othersWithin(const QRectF& box, int own) const
+    {
+        const int left = std::max(column(box.left()), 0), right = std::min(column(box.right()), columns_ - 1);
+        const int top = std::max(row(box.top()), 0), bottom = std::min(row(box.bottom()), rows_ - 1);
+        std::uint32_t passing = 0;
+        for (int r = top; r <= bottom; ++r)
+            for (int c = left; c <= right; ++c)
+                passing |= bits_[static_cast<std::size_t>(r) * columns_ + c];
+        return (passing & ~bit(own)) != 0;
+    }
+
+private:
+    static constexpr double MaxCells = 1 << 18; // cells of 3 pixels, larger on a very large chart
+
+    static std::uint32_t bit(int curve) { return curve >= 1 && curve <= 31 ? 1u << curve : 0u; }
+    int cellsOver(double length) const { return std::max(1, static_cast<int>(std::ceil(length / cellSize_))); }
+    int column(double x) const { return static_cast<int>(std::floor((x - area_.left()) / cellSize_)); }
+    int row(double y) const { return static_cast<int>(std::floor((y - area_.top()) / cellSize_)); }
+
+    // Marks the cells of the piece inside the area, at points half a cell apart.
+    void addPiece(int curve, QLineF piece)
+    {
+        if (!clipped(piece, area_))
+            return;
+        const int steps = 1 + static_cast<int>(piece.length() / (cellSize_ / 2));
+        for (int i = 0; i <= steps; ++i) {
+            const QPointF at = piece.pointAt(static_cast<double>(i) / steps);
+            const int c = std::clamp(column(at.x()), 0, columns_ - 1), r = std::clamp(row(at.y()), 0, rows_ - 1);
+            bits_[static_cast<std::size_t>(r) * columns_ + c] |= bit(curve);
+        }
+    }
+
+    QRectF area_;
+    double cellSize_; // pixels
+    int columns_, rows_;
+    std::vector<std::uint32_t> bits_;
+};
 
 // A label's text without the blanks that lead all its lines, and the width they took: the
 // blanks move the words along the reading direction but carry no background.
@@ -413,53 +548,133 @@ QRectF freePlace(const QRectF& first, const QPointF& point, const QRectF& area, 
     return first;
 }
 
-// Labels stand inside the plot area, off its frame and axis lines, at a point inside it
-// (labelPoint). The marker texts keep their places beside their lines; curve labels that
-// would fall under the legend or on a label already placed are moved apart.
-void layOutLabels(const ChartModel& chart, double dpi, ChartLayout& layout)
-{
-    constexpr int KnownSides = LabelAnchor::Right | LabelAnchor::Left | LabelAnchor::Above | LabelAnchor::Below;
-    constexpr int FirstMarkerLabel = 26;
-    const QRectF area = layout.dataRect.adjusted(1, 1, -1, -1);
-    const QRectF reach = layout.dataRect.adjusted(-0.5, -0.5, 0.5, 0.5);
-    std::vector<int> order;
-    for (int n = FirstMarkerLabel; n <= ChartLabelCount; ++n)
-        order.push_back(n);
-    for (int n = 1; n < FirstMarkerLabel; ++n)
-        order.push_back(n);
-    std::vector<QRectF> taken;
-    if (!layout.legendRect.isEmpty())
-        taken.push_back(layout.legendRect);
-    for (int number : order) {
-        const LabelState& state = chart.state().labels[number - 1];
-        LabelLayout& label = layout.labels[number - 1];
-        if (!state.shown || state.text.empty() || !labelPoint(chart, state, layout, reach, label.point))
-            continue;
-        double blankWidth = 0;
-        label.text = labelText(state, dpi, blankWidth);
-        const bool upright = state.rotation == TextRotation::QuarterTurn;
-        const QSizeF whole = turned(label.text.size + QSizeF(blankWidth, 0), state.rotation);
-        const int anchor = (state.anchor & ~KnownSides) == 0 ? state.anchor : LabelAnchor::OnPoint;
-        const QPointF& p = label.point;
-        const double offset = state.offset;
-        const double left = (anchor & LabelAnchor::Right)  ? p.x() + offset
-                            : (anchor & LabelAnchor::Left) ? p.x() - offset - whole.width()
-                                                           : p.x() - whole.width() / 2;
-        const double top = (anchor & LabelAnchor::Above)   ? p.y() - offset - whole.height()
-                           : (anchor & LabelAnchor::Below) ? p.y() + offset
-                                                           : p.y() - whole.height() / 2;
-        QRectF box(QPointF(left, top), whole);
-        if (upright) // reads upwards: the blanks lie at the bottom
+// Where a label's text stands for an attach point: on its anchor's side at its offset, without
+// the blanks that lead it.
+struct LabelShape {
+    QSizeF whole; // the text with its leading blanks, as drawn
+    double blankWidth = 0;
+    int anchor = LabelAnchor::OnPoint;
+    double offset = 0;
+    bool upright = false; // reads upwards: the blanks lie at the bottom
+
+    // The box beside p on the anchor's side, or on the side its mirror image across a vertical
+    // (leftRight) or horizontal (upDown) line through p gives; moved into the area.
+    QRectF boxAt(const QPointF& p, const QRectF& area, bool leftRight = false, bool upDown = false) const
+    {
+        const int right = leftRight ? LabelAnchor::Left : LabelAnchor::Right;
+        const int left = leftRight ? LabelAnchor::Right : LabelAnchor::Left;
+        const int above = upDown ? LabelAnchor::Below : LabelAnchor::Above;
+        const int below = upDown ? LabelAnchor::Above : LabelAnchor::Below;
+        const double x = (anchor & right)  ? p.x() + offset
+                         : (anchor & left) ? p.x() - offset - whole.width()
+                                           : p.x() - whole.width() / 2;
+        const double y = (anchor & above)   ? p.y() - offset - whole.height()
+                         : (anchor & below) ? p.y() + offset
+                                            : p.y() - whole.height() / 2;
+        QRectF box(QPointF(x, y), whole);
+        if (upright)
             box.setBottom(box.bottom() - blankWidth);
         else
             box.setLeft(box.left() + blankWidth);
-        box = movedInto(box, area);
-        if (number < FirstMarkerLabel && meetsAny(box, taken))
-            box = freePlace(box, p, area, taken);
-        label.box = box;
-        label.drawn = true;
-        taken.push_back(box);
+        return movedInto(box, area);
     }
+};
+
+// Places the labels one after the other inside the plot area: the boxes already placed and the
+// legend are taken, and the cells the drawn curves 1 to 24 pass are known so that a curve label
+// stands clear of the other curves.
+class LabelPlacer {
+public:
+    static constexpr int FirstMarkerLabel = 26;
+    static constexpr double Clearance = M::Gap; // between a curve label and the other curves
+
+    LabelPlacer(const ChartModel& chart, const ChartLayout& layout)
+        : chart_(chart), layout_(layout), area_(layout.dataRect.adjusted(1, 1, -1, -1)),
+          reach_(layout.dataRect.adjusted(-0.5, -0.5, 0.5, 0.5)),
+          curves_(layout.dataRect.adjusted(-Clearance, -Clearance, Clearance, Clearance))
+    {
+        if (!layout.legendRect.isEmpty())
+            taken_.push_back(layout.legendRect);
+        const auto& labels = chart.state().labels;
+        if (std::none_of(labels.begin(), labels.begin() + FirstMarkerLabel - 1, [](const LabelState& l) { return l.shown; }))
+            return; // no curve label to keep clear
+        for (int n = 1; n < FirstMarkerLabel; ++n)
+            if (const SeriesState* series = chart.findSeries(1, n))
+                curves_.add(n, *series, layout);
+    }
+
+    // Label number at its place, or not drawn when it has no point inside the plot.
+    void place(int number, double dpi, LabelLayout& label)
+    {
+        constexpr int KnownSides = LabelAnchor::Right | LabelAnchor::Left | LabelAnchor::Above | LabelAnchor::Below;
+        const LabelState& state = chart_.state().labels[number - 1];
+        int point = 0;
+        if (!state.shown || state.text.empty() || !labelPoint(chart_, state, layout_, reach_, label.point, point))
+            return;
+        LabelShape shape;
+        label.text = labelText(state, dpi, shape.blankWidth);
+        shape.whole = turned(label.text.size + QSizeF(shape.blankWidth, 0), state.rotation);
+        shape.anchor = (state.anchor & ~KnownSides) == 0 ? state.anchor : LabelAnchor::OnPoint;
+        shape.offset = state.offset;
+        shape.upright = state.rotation == TextRotation::QuarterTurn;
+        label.box = shape.boxAt(label.point, area_);
+        const SeriesState* curve = point > 0 && number < FirstMarkerLabel ? chart_.findSeries(state.group, state.series)
+                                                                          : nullptr;
+        const int own = state.group == 1 ? state.series : 0;
+        if (curve && (meetsAny(label.box, taken_) || nearOtherCurves(label.box, own)))
+            label.box = placeAlongCurve(*curve, point, own, shape, label.point);
+        else if (number < FirstMarkerLabel && meetsAny(label.box, taken_))
+            label.box = freePlace(label.box, label.point, area_, taken_);
+        label.drawn = true;
+        taken_.push_back(label.box);
+    }
+
+private:
+    // A box that another curve passes nearer than the clearance reads as that curve's label.
+    bool nearOtherCurves(const QRectF& box, int own) const
+    {
+        return curves_.othersWithin(box.adjusted(-Clearance, -Clearance, Clearance, Clearance), own);
+    }
+
+    // The nearest point of the curve, along it from point `from`, where the box on one of the
+    // four sides meets no box already taken and, among the nearest points, lies off the other
+    // curves; point becomes that point. Only where the curve leaves no place free of boxes
+    // does the label step off its own point (freePlace).
+    QRectF placeAlongCurve(const SeriesState& curve, int from, int own, const LabelShape& shape, QPointF& point) const
+    {
+        constexpr std::size_t NearestPoints = 200; // searched for a place off the other curves
+        constexpr std::pair<bool, bool> Sides[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+        const std::vector<QPointF> along = pointsAlongCurve(curve, from, layout_, reach_);
+        const std::size_t nearest = std::min(along.size(), NearestPoints);
+        for (bool offOtherCurves : {true, false})
+            for (std::size_t i = 0; i < (offOtherCurves ? nearest : along.size()); ++i)
+                for (const auto& [leftRight, upDown] : Sides)
+                    if (const QRectF box = shape.boxAt(along[i], area_, leftRight, upDown);
+                        !meetsAny(box, taken_) && !(offOtherCurves && nearOtherCurves(box, own))) {
+                        point = along[i];
+                        return box;
+                    }
+        return freePlace(shape.boxAt(point, area_), point, area_, taken_);
+    }
+
+    const ChartModel& chart_;
+    const ChartLayout& layout_;
+    const QRectF area_, reach_;
+    std::vector<QRectF> taken_;
+    CurveCells curves_;
+};
+
+// Labels stand inside the plot area, off its frame and axis lines, at a point inside it
+// (labelPoint). The marker texts keep their places beside their lines; a curve label that
+// would fall under the legend, on a label already placed or on another curve moves along its
+// own curve.
+void layOutLabels(const ChartModel& chart, double dpi, ChartLayout& layout)
+{
+    LabelPlacer placer(chart, layout);
+    for (int n = LabelPlacer::FirstMarkerLabel; n <= ChartLabelCount; ++n)
+        placer.place(n, dpi, layout.labels[n - 1]);
+    for (int n = 1; n < LabelPlacer::FirstMarkerLabel; ++n)
+        placer.place(n, dpi, layout.labels[n - 1]);
 }
 
 } // namespace

@@ -56,6 +56,9 @@ struct LegendEntry {
 // A label stands at a point inside the plot area, and its box stays inside the plot area's
 // frame: a curve label whose point is outside goes to the nearest point of its curve inside,
 // a marker text slides along its line to the plot's edge; with no such point it is not drawn.
+// A curve label whose place is taken by the legend or another label, or lies on another curve,
+// slides along its own curve to the nearest free place on any side of a point (point is then
+// that point).
 // Blanks that lead its text move the words along the reading direction and are then left out
 // of the text and of the box.
 struct LabelLayout {

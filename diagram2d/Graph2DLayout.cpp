@@ -31,10 +31,6 @@ Graph2DLayout LayoutGraph2D(const Graph2DLayoutInput& in)
         out.changeXYLeft = afterZoomReset;
     }
 
-    out.readoutLefts[0] = out.readoutLeft;
-    out.readoutLefts[1] = out.readoutLefts[0] + Readout::NrWidth;
-    out.readoutLefts[2] = out.readoutLefts[1] + Readout::XWidth;
-    out.readoutLefts[3] = out.readoutLefts[2] + Readout::YWidth;
     out.colorBarLeft = out.readoutLeft + 10;
     out.colorBarWidth = Readout::NrWidth - 10;
     out.colorBarTop = Readout::ColorBarTop;

@@ -20,10 +20,12 @@ inline constexpr int ZInputLeft = 3325, ZInputWidth = 2180;
 inline constexpr int ChangeXYLeft = 5560, ChangeXYWidth = 676;
 } // namespace TopRow
 
-// The mouse read-out labels behind the buttons (324 twips high).
+// The mouse read-out labels behind the buttons (324 twips high), side by side a gap apart, each
+// at least this wide and wider where its text needs it.
 namespace Readout {
 inline constexpr int Height = 324;
 inline constexpr int NrWidth = 336, XWidth = 1330, YWidth = 1330, ZWidth = 1656, Z1Width = 1704;
+inline constexpr int Gap = 60; // between neighbouring labels, and after the buttons
 inline constexpr int BaseLeft = 3351;         // read-out row without the two optional buttons
 inline constexpr int ColorBarHeight = 80, ColorBarTop = 240; // below the top of lblMausPosNr
 // The read-out's left edge the drawing routine writes, with and without cmdZInput.
@@ -63,7 +65,6 @@ struct Graph2DLayout {
     int readoutLeft = Readout::BaseLeft;
     std::optional<int> zInputLeft;   // set when cmdZInput is visible
     std::optional<int> changeXYLeft; // set when cmdChangeXY moves
-    std::array<int, 4> readoutLefts{}; // lblMausPosNr, lblMausPosX, lblMausPosY, lblMausPosZ
     int colorBarLeft = 0, colorBarWidth = 0, colorBarTop = 0;
     int chartWidth = 0, chartHeight = 0; // twips, as the chart reports them
     std::optional<int> areaWidth, legendLeft; // chart pixels; set when the width rule applies

@@ -829,10 +829,6 @@ void frmQGraph2D::placeTopRow()
                                    button->fontMetrics().horizontalAdvance(button->text()) + around);
         button->setGeometry(TwipsToPixels(place.first, this), 0, width, TwipsToPixels(Height, this));
     }
-    lblMausPosZ1->setGeometry(TwipsToPixels(Readout::BaseLeft + Readout::NrWidth + Readout::XWidth + Readout::YWidth
-                                                + Readout::ZWidth,
-                                            this),
-                              0, TwipsToPixels(Readout::Z1Width, this), TwipsToPixels(Readout::Height, this));
 }
 
 // The window as the resize arithmetic sees it.
@@ -864,19 +860,15 @@ void frmQGraph2D::Form_Resize()
         cmdZInput->move(px(*layout.zInputLeft), 0);
     if (layout.changeXYLeft)
         cmdChangeXY->move(px(*layout.changeXYLeft), 0);
-    const std::array<std::pair<QLabel*, int>, 4> readout{{{lblMausPosNr, Readout::NrWidth},
-                                                          {lblMausPosX, Readout::XWidth},
-                                                          {lblMausPosY, Readout::YWidth},
-                                                          {lblMausPosZ, Readout::ZWidth}}};
-    // Buttons that the screen's font widened push the read-out to the right: it covers none.
+    // Buttons that the screen's font widened push the read-out to the right: it covers none and
+    // stands a gap after the last.
     int buttonsRight = 0;
     for (const QPushButton* button : {cmdDraw, cmdFarbe, cmdFarbVorwahl, cmdZoom, cmdZoomReset, cmdZInput, cmdChangeXY})
         if (!button->isHidden())
-            buttonsRight = std::max(buttonsRight, button->geometry().right() + 1);
-    const int shift = std::max(buttonsRight - px(layout.readoutLefts[0]), 0);
-    for (int i = 0; i < 4; ++i)
-        readout[i].first->setGeometry(px(layout.readoutLefts[i]) + shift, 0, px(readout[i].second), px(Readout::Height));
-    lblMausPosZ1->move(lblMausPosZ1->x() + shift, 0);
+            buttonsRight = std::max(buttonsRight, button->geometry().right() + 1 + px(Readout::Gap));
+    const int shift = std::max(buttonsRight - px(layout.readoutLeft), 0);
+    lblMausPosNr->move(px(layout.readoutLeft) + shift, 0);
+    flowReadout();
     lblMausPosCol->setGeometry(px(layout.colorBarLeft) + shift, px(layout.colorBarTop), px(layout.colorBarWidth),
                                px(Readout::ColorBarHeight));
     lblMausPosCol->clear();

@@ -21,7 +21,6 @@ namespace {
 constexpr ChartColor LightYellow = RgbColor(255, 255, 192);
 constexpr ChartColor LightCyan = RgbColor(192, 255, 255);
 constexpr ChartColor LightOrange = RgbColor(255, 224, 192);
-constexpr int Z1Gap = 2; // twips between the two extra-value labels
 
 // A colour is painted only when it changes: the read-out runs on every mouse move.
 void Paint(QWidget* widget, ChartColor color)
@@ -109,23 +108,22 @@ void frmQGraph2D::readOut(QPoint pixel)
     Chart2D1->setCursor(Qt::ArrowCursor);
 }
 
-// The read-out labels stand side by side from the first one's place, each at least as wide
-// as its text: a long value never runs under the next label.
+// The read-out labels stand side by side from the first one's place, a gap apart, each at
+// least as wide as its text: a long value never runs under the next label, and neighbours of
+// one colour never read as one text.
 void frmQGraph2D::flowReadout()
 {
     const std::pair<QLabel*, int> row[] = {{lblMausPosNr, Readout::NrWidth},
                                            {lblMausPosX, Readout::XWidth},
                                            {lblMausPosY, Readout::YWidth},
-                                           {lblMausPosZ, Readout::ZWidth}};
+                                           {lblMausPosZ, Readout::ZWidth},
+                                           {lblMausPosZ1, Readout::Z1Width}};
     int left = lblMausPosNr->x();
     for (const auto& [label, twips] : row) {
         const int width = std::max(TwipsToPixels(twips, this), label->isHidden() ? 0 : label->sizeHint().width());
-        label->setGeometry(left, label->y(), width, label->height());
-        left += width;
+        label->setGeometry(left, 0, width, TwipsToPixels(Readout::Height, this));
+        left += width + TwipsToPixels(Readout::Gap, this);
     }
-    lblMausPosZ1->move(left + TwipsToPixels(Z1Gap, this), lblMausPosZ1->y());
-    lblMausPosZ1->resize(std::max(TwipsToPixels(Readout::Z1Width, this), lblMausPosZ1->sizeHint().width()),
-                         lblMausPosZ1->height());
 }
 
 // " right click => ", then what a right click there opens.

@@ -6,6 +6,8 @@
 
 #include <QMouseEvent>
 
+#include <cmath>
+
 #include <utility>
 #include <vector>
 
@@ -40,14 +42,23 @@ inline void Click(frmQGraph2D& w, QPoint at, Qt::MouseButton button = Qt::LeftBu
     SendMouse(w, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
 }
 
+// Where a value lies between the shown minimum and maximum of an axis, 0 to 1, in decades on
+// a logarithmic axis.
+inline double ShareOfAxis(const ChartModel& c, AxisId axis, double value)
+{
+    const double low = c.axisMin(axis), high = c.axisMax(axis);
+    if (c.state().axes[static_cast<int>(axis)].logarithmic)
+        return std::log10(value / low) / std::log10(high / low);
+    return (value - low) / (high - low);
+}
+
 // The pixel of a data point, from the shown axis ranges and the plot area (y grows downwards).
 inline QPointF PixelOf(frmQGraph2D& w, double x, double y)
 {
     const ChartModel& c = w.Chart2D1->chart();
     const QRect plot = w.Chart2D1->plotAreaRect();
-    const double fx = (x - c.axisMin(AxisId::X)) / (c.axisMax(AxisId::X) - c.axisMin(AxisId::X));
-    const double fy = (y - c.axisMin(AxisId::Y)) / (c.axisMax(AxisId::Y) - c.axisMin(AxisId::Y));
-    return {plot.left() + fx * plot.width(), plot.bottom() - fy * plot.height()};
+    return {plot.left() + ShareOfAxis(c, AxisId::X, x) * plot.width(),
+            plot.bottom() - ShareOfAxis(c, AxisId::Y, y) * plot.height()};
 }
 
 inline QPoint Nearest(QPointF p)

@@ -20,6 +20,7 @@
 #include "engine/Substance.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -59,6 +60,17 @@ struct FakeGenerator {
         code = status;
     }
 };
+
+// The next file dialog chooses path.
+inline void AnswerFileDialog(const std::string& path)
+{
+    AnswerNextModal([path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
 
 // A list whose element 0 holds the count, with the given x values and y = 1.
 inline CurvePointList PointsAt(const std::vector<float>& xs)

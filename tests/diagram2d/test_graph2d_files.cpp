@@ -16,16 +16,6 @@ using namespace graph2d_test;
 
 namespace {
 
-void AnswerFileDialog(const std::string& path)
-{
-    AnswerNextModal([path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(QString::fromStdString(path));
-        static_cast<QDialog*>(dialog)->accept();
-    });
-}
-
 std::string Bytes(const std::string& path)
 {
     QFile file(QString::fromStdString(path));

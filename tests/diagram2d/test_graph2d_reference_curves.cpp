@@ -4,12 +4,9 @@
 // - with the curve generator the program uses, propane by Peng-Robinson drawn into the
 //   diagrams, against tests/tools/reference_curves_reference.py and
 //   tests/tools/propane_reference.py (40-digit mpmath, independent of the program).
-#include "graph2d_test_support.h"
+#include "graph2d_propane_support.h"
 
-#include "../engine/test_eos_support.h"
-#include "curves/CurveGenerator.h"
 #include "diagram2d/ReferenceCurves.h"
-#include "engine/EosConstants.h"
 
 #include <algorithm>
 #include <array>
@@ -248,47 +245,7 @@ TEST_F(ReferenceCurveTest, IsohygricItemWaitsForTheProcessLineDialog)
 
 namespace {
 
-class PropaneReferenceCurveTest : public Graph2DTest {
-protected:
-    void SetUp() override
-    {
-        Graph2DTest::SetUp();
-        Graph2DHooks.calcCurve = CalcCurve;
-        eos_test::SetPropane();
-        CurSubstance.Ttp = 85.47;
-        CurSubstance.Ptp = 1.7e-4;
-        CurSubstance.Tb = 231.04;
-        eos_test::SelectEos(PengRobinson);
-        int err = 0;
-        CalcEosConstants(PengRobinson, err);
-        CpIdForm = 1;
-        CurSubstance.CpIdPoly.C = {73.6f, 0, 0, 0, 0};
-        PointsPerCurve = 500;
-        EnergyUnit = 0;
-        EnergyFactor = 1;
-    }
-    void TearDown() override
-    {
-        Graph2DTest::TearDown();
-        EnergyUnit = 0;
-        EnergyFactor = 1;
-        CpIdForm = 0;
-        eos_test::SelectEos(PengRobinson);
-    }
-
-    frmQGraph2D& openDiagram(int type, int kind, const std::string& axes, AxisLimits range)
-    {
-        Diagram.DiagramType = type;
-        Diagram.CurveKind = kind;
-        Diagram.AxisPairCode = axes;
-        Diagram.AxisRange = Diagram.TypedRange = range;
-        return open();
-    }
-    static std::vector<ChartPoint> points(frmQGraph2D& w, int curve)
-    {
-        return w.Chart2D1->chart().series(1, curve).get().points;
-    }
-};
+using PropaneReferenceCurveTest = PropaneGraph2DTest;
 
 // y at x on the first segment of the polyline that spans x; none when none does.
 std::optional<double> YAt(const std::vector<ChartPoint>& line, double x)

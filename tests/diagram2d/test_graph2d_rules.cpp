@@ -29,7 +29,6 @@ TEST(Graph2DLayout, BothOptionalButtonsMoveAndPushTheReadoutRight)
     EXPECT_EQ(out.zInputLeft, 3330);   // 2700 + 615 + 15
     EXPECT_EQ(out.changeXYLeft, 5535); // 3330 + 2180 + 25
     EXPECT_EQ(out.readoutLeft, 6222);  // 3351 + 2180 + 676 + 15
-    EXPECT_EQ(out.readoutLefts, (std::array<int, 4>{6222, 6222 + 336, 6222 + 336 + 1330, 6222 + 336 + 2 * 1330}));
     EXPECT_EQ(out.colorBarLeft, 6232);
     EXPECT_EQ(out.colorBarWidth, 326);
     EXPECT_EQ(out.colorBarTop, 240);

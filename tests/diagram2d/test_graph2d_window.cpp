@@ -161,11 +161,12 @@ TEST_F(Graph2DTest, TopRowFollowsTheLayout)
     frmQGraph2D& w = open();
     EXPECT_EQ(w.cmdZInput->x(), TwipsToPixels(3330, &w));
     EXPECT_EQ(w.cmdChangeXY->x(), TwipsToPixels(5535, &w));
-    // The read-out stands at its place, or right of a button that our font made wider: it
-    // never covers the button's caption.
-    const int readoutLeft = std::max(TwipsToPixels(6222, &w), w.cmdChangeXY->geometry().right() + 1);
+    // The read-out stands at its place, or a gap of 60 twips right of a button that our font
+    // made wider: it never covers the button's caption; its labels stand the same gap apart.
+    const int gap = TwipsToPixels(60, &w);
+    const int readoutLeft = std::max(TwipsToPixels(6222, &w), w.cmdChangeXY->geometry().right() + 1 + gap);
     EXPECT_EQ(w.lblMausPosNr->x(), readoutLeft);
-    EXPECT_EQ(w.lblMausPosX->x(), readoutLeft + TwipsToPixels(336, &w));
+    EXPECT_EQ(w.lblMausPosX->x(), readoutLeft + TwipsToPixels(336, &w) + gap);
     EXPECT_EQ(w.Chart2D1->y(), TwipsToPixels(320, &w));
     for (QLabel* l : {w.lblMausPosNr, w.lblMausPosX, w.lblMausPosY, w.lblMausPosZ, w.lblMausPosZ1, w.lblMausPosCol})
         EXPECT_TRUE(l->isHidden());
