@@ -52,6 +52,16 @@ QSize OwnSize(const QWidget* window)
     return asked.expandedTo(ContentsMinimum(window));
 }
 
+// Title bar and borders: what the frame adds around the window. A subwindow holds the window
+// inside its margins, which it may not fill yet: a window of fixed size without a layout has
+// no size hint, and the area gave its new subwindow a size of its own.
+QSize Decoration(const QWidget* frame, const QWidget* window)
+{
+    if (frame == window)
+        return frame->frameGeometry().size() - window->size();
+    return frame->size() - frame->contentsRect().size();
+}
+
 // Moves and resizes a frame (a window's own frame: its corner and outer size) to rect.
 void SetFrameRect(QWidget* frame, const QRect& rect)
 {
@@ -170,8 +180,7 @@ void ShowWorkingWindow(const QString& name, QWidget* window, const WindowPositio
     if (frame->isMaximized())
         frame->showNormal(); // the area filled it on showing it: first its own place and size
 
-    // Title bar and borders: what the frame adds around the window.
-    const QSize decoration = frame->frameGeometry().size() - window->size();
+    const QSize decoration = Decoration(frame, window);
     QSize size = ownSize + decoration;
     if (pos.Width > 0)
         size.setWidth(TwipsToPixels(pos.Width, frame));

@@ -1,8 +1,8 @@
 // What a user sees of a window on a small screen, for the window tests of both programs: the
 // frame lies inside the screen (a child window inside its main window's area), no control
-// lies outside its window, and no caption, window title or value is cut. Each check returns
-// one line "what: ..." per fault, so that a table test lists every fault of every window at
-// once.
+// lies outside its window, no caption, window title or value is cut, and a subwindow is no
+// larger than the window it holds. Each check returns one line "what: ..." per fault, so that
+// a table test lists every fault of every window at once.
 //
 // RunOnScreen starts this test program again on an offscreen screen of a given size and dpi
 // (fonts and twips both follow the dpi), for the runs at 144 dpi.
@@ -371,6 +371,22 @@ inline int SubwindowTitleRoom(const QWidget* frame)
     return frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame).width();
 }
 
+// A subwindow in a main window's area larger than the window it holds, which cannot grow to
+// fill it (a dialog of fixed size): the window floats in an empty frame that covers more of the
+// area than it needs.
+inline QStringList EmptyFrame(QWidget* window, const QString& what)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!sub || !sub->mdiArea() || sub->isMaximized() || sub->contentsRect().size() == window->size())
+        return {};
+    return {QStringLiteral("%1: frame inside %2x%3 around a window of %4x%5")
+                .arg(what)
+                .arg(sub->contentsRect().width())
+                .arg(sub->contentsRect().height())
+                .arg(window->width())
+                .arg(window->height())};
+}
+
 // The title of window where its title bar cuts it: a window of its own under openbox, a
 // subwindow in a main window's area in the title font.
 inline QStringList CutTitle(QWidget* window, const QString& what)
@@ -412,7 +428,7 @@ inline QStringList MenusOutOfSight(const QMenuBar* bar)
 inline QStringList Faults(QWidget* window, const QString& what)
 {
     return FrameOutside(window, what) + ControlsOutside(window, what) + CutTexts(window, what) +
-           CoveredTexts(window, what) + CutTitle(window, what);
+           CoveredTexts(window, what) + CutTitle(window, what) + EmptyFrame(window, what);
 }
 
 // Runs this test program again with filter on an offscreen screen of width x height pixels at
