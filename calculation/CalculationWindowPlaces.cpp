@@ -14,25 +14,6 @@
 
 namespace {
 
-bool OnItsOwn(const QWidget* window)
-{
-    return window->isWindow() || !window->parentWidget();
-}
-
-// The window's frame: its subwindow in the main window's frame, or itself.
-QWidget* FrameWidget(QWidget* window)
-{
-    return OnItsOwn(window) ? window : window->parentWidget();
-}
-
-// A rectangle in window's own coordinates in those of its working area.
-QRect InWorkingArea(const QWidget* window, const QRect& rect)
-{
-    if (OnItsOwn(window))
-        return rect.translated(window->mapToGlobal(QPoint(0, 0)));
-    return rect.translated(window->parentWidget()->pos() + window->pos());
-}
-
 // A loaded window other than dialog that the user sees.
 template <class Window>
 const Window* Beside(const QWidget* dialog, const Window* window)
@@ -50,14 +31,14 @@ void MoveClear(QWidget* dialog)
     }
     if (const frmKessel* view = Beside(dialog, LoadedTankView())) {
         tank << RectInWorkingArea(view, view);
-        tankInSight << InWorkingArea(view, view->legendAndPedestal());
+        tankInSight << RectInWorkingArea(view, view, view->legendAndPedestal());
     }
     const QRect frame = RectInWorkingArea(dialog, dialog);
     const QRect area = WorkingArea(dialog);
     for (const QList<QRect>& avoid :
          {result + tank, resultControls + tank, resultControls + tankInSight, tankInSight}) {
         if (const std::optional<QRect> place = NearestFreePlace(frame.size(), frame.topLeft(), area, avoid)) {
-            FrameWidget(dialog)->move(place->topLeft());
+            MoveWorkingWindow(dialog, place->topLeft());
             return;
         }
     }

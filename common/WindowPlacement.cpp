@@ -212,12 +212,22 @@ QRect WorkingArea(const QWidget* window)
 
 QRect RectInWorkingArea(const QWidget* window, const QWidget* widget)
 {
-    const QWidget* frame = FrameOf(window);
     if (widget == window)
-        return frame->frameGeometry();
+        return FrameOf(window)->frameGeometry();
+    return RectInWorkingArea(window, widget, widget->rect());
+}
+
+QRect RectInWorkingArea(const QWidget* window, const QWidget* widget, const QRect& rect)
+{
+    const QWidget* frame = FrameOf(window);
     if (frame->isWindow())
-        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    return QRect(widget->mapTo(frame, QPoint(0, 0)) + frame->pos(), widget->size());
+        return rect.translated(widget->mapToGlobal(QPoint(0, 0)));
+    return rect.translated(widget->mapTo(frame, QPoint(0, 0)) + frame->pos());
+}
+
+void MoveWorkingWindow(QWidget* window, const QPoint& topLeft)
+{
+    FrameOf(window)->move(topLeft);
 }
 
 WindowPosition WorkingWindowRect(const QWidget* window)

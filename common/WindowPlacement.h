@@ -75,6 +75,10 @@ void FitWorkingWindow(QWidget* window);
 // (widget == window) or one of its controls.
 QRect WorkingArea(const QWidget* window);
 QRect RectInWorkingArea(const QWidget* window, const QWidget* widget);
+// The same for rect, a rectangle in the coordinates of window or one of its controls.
+QRect RectInWorkingArea(const QWidget* window, const QWidget* widget, const QRect& rect);
+// Moves the frame of window to topLeft, in the coordinates of WorkingArea.
+void MoveWorkingWindow(QWidget* window, const QPoint& topLeft);
 // The frame rectangle of a working window in twips, as ShowWorkingWindow takes it back.
 WindowPosition WorkingWindowRect(const QWidget* window);
 // Stores where the window's frame stands into WindowPos[key] (its closing calls it): Left

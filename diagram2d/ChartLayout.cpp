@@ -1,5 +1,6 @@
 #include "diagram2d/ChartLayout.h"
 
+#include "diagram2d/ChartScale.h"
 #include "engine/NumberFormat.h"
 
 #include <QFontMetricsF>
@@ -401,25 +402,12 @@ std::vector<QPointF> pointsAlongCurve(const SeriesState& series, int from, const
 // The line piece clipped to the rectangle; false when none of it lies inside.
 bool clipped(QLineF& line, const QRectF& rect)
 {
-    double from = 0, to = 1;
-    const double p[] = {-line.dx(), line.dx(), -line.dy(), line.dy()};
-    const double q[] = {line.x1() - rect.left(), rect.right() - line.x1(), line.y1() - rect.top(),
-                        rect.bottom() - line.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            from = std::max(from, t);
-        else
-            to = std::min(to, t);
-        if (from > to)
-            return false;
-    }
-    line = QLineF(line.pointAt(from), line.pointAt(to));
+    const double from[2] = {line.x1(), line.y1()}, to[2] = {line.x2(), line.y2()};
+    const double low[2] = {rect.left(), rect.top()}, high[2] = {rect.right(), rect.bottom()};
+    double t0 = 0, t1 = 1;
+    if (!ClipSegment(from, to, low, high, t0, t1))
+        return false;
+    line = QLineF(line.pointAt(t0), line.pointAt(t1));
     return true;
 }
 

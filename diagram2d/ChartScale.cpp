@@ -182,11 +182,7 @@ double AxisScale::toValue(double pixel) const
     return range.lower * std::pow(range.upper / range.lower, fraction);
 }
 
-namespace {
-
-// Liang-Barsky: the part of the segment from a to b (pixels) inside the box, as parameters
-// 0 <= t0 <= t1 <= 1 along it; false when no part is inside.
-bool clipSegment(const double a[2], const double b[2], const double low[2], const double high[2], double& t0, double& t1)
+bool ClipSegment(const double a[2], const double b[2], const double low[2], const double high[2], double& t0, double& t1)
 {
     t0 = 0;
     t1 = 1;
@@ -210,8 +206,6 @@ bool clipSegment(const double a[2], const double b[2], const double low[2], cons
     return t0 <= t1;
 }
 
-} // namespace
-
 std::vector<ChartPoint> VisibleLine(const std::vector<ChartPoint>& points, const AxisScale& x, const AxisScale& y)
 {
     const double low[2] = {std::min(x.pixelAtLower, x.pixelAtUpper), std::min(y.pixelAtLower, y.pixelAtUpper)};
@@ -229,7 +223,7 @@ std::vector<ChartPoint> VisibleLine(const std::vector<ChartPoint>& points, const
         const double to[2] = {x.toPixel(point.x), y.toPixel(point.y)};
         double t0 = 0;
         double t1 = 1;
-        if (previous != nullptr && clipSegment(from, to, low, high, t0, t1)) {
+        if (previous != nullptr && ClipSegment(from, to, low, high, t0, t1)) {
             const auto at = [&](double t, const ChartPoint& end) {
                 if (t == 0)
                     return *previous;

@@ -51,6 +51,10 @@ struct AxisScale {
     double toValue(double pixel) const;
 };
 
+// Liang-Barsky: the part of the segment from a to b (pixels) inside the box from low to high,
+// as parameters 0 <= t0 <= t1 <= 1 along it; false when no part is inside.
+bool ClipSegment(const double a[2], const double b[2], const double low[2], const double high[2], double& t0, double& t1);
+
 // The visible parts of a series' line: its segments cut at the edges of the range both
 // scales span, as points in data coordinates with a hole between separate parts. Points
 // that lie inside keep their exact values; holes break the line. Vector pictures need it:
