@@ -216,7 +216,8 @@ protected:
             default: return std::string();
             }
         };
-        CurSubstance = SubstanceRecord{};
+        // Other cases of this program leave equation constants behind; start from none.
+        clearEquation();
         CurSubstance.Name = "PROPANE ";
         CurSubstance.M = 44.097f;
         CurSubstance.Tc = 369.83;
@@ -225,6 +226,10 @@ protected:
     void TearDown() override
     {
         InfoDeps() = savedInfo;
+        clearEquation();
+    }
+    static void clearEquation()
+    {
         CurSubstance = SubstanceRecord{};
         EosNo = -1;
         EosConst.fill(0);
