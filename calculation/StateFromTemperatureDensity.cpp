@@ -6,6 +6,7 @@
 #include "calculation/BatchReaders.h"
 #include "calculation/BatchReport.h"
 #include "calculation/CalcError.h"
+#include "calculation/ThermoFunctionsTable.h"
 #include "engine/Cp1252.h"
 #include "engine/CubicEos.h"
 #include "engine/EosFlags.h"
@@ -62,6 +63,11 @@ void AppendTwoPhaseFunctions(BatchCall& c, double eta)
     double hL = 0, hV = 0, uL = 0, uV = 0, sL = 0, sV = 0, gL = 0, gV = 0, aL = 0, aV = 0;
     double eHL = 0, eHV = 0, eUL = 0, eUV = 0, cpL = 0, cpV = 0, cvL = 0, cvV = 0;
     CalcFunctionsSat(c.T, hL, hV, uL, uV, sL, sV, gL, gV, aL, aV, eHL, eHV, eUL, eUV, cpL, cpV, cvL, cvV, c.err);
+    if (c.err != 0) {
+        c.report += CaloricFailureLines(SaturatedFunctionsFailure(c.T, c.p), c.T);
+        c.view.Liste.colour = Colours::DarkRed;
+        return;
+    }
 
     auto mixed = [eta](double zL, double zV) { return eta * zV + (1 - eta) * zL; };
     const double vm = mixed(c.vL, c.vV);

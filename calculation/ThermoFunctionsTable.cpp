@@ -102,17 +102,6 @@ StoredFunctions StoreStateFunctions(StateArray& state, double T, double p, bool 
     return stored;
 }
 
-// Why the functions at T cannot be formed, as report lines no wider than the table.
-std::string FailureLines(CaloricFailure failure, double T)
-{
-    const std::string why = failure == CaloricFailure::IdealGasParts
-        ? "the ideal-gas heat capacity cp(idG) cannot be integrated\r\nfrom the reference temperature To = "
-            + NumberText(RefT) + " K to T = " + NumberText(T) + " K.\r\n"
-        : "there is no state of the surroundings\r\nT(surr) = " + NumberText(AmbientT) + " K, p(surr) = "
-            + NumberText(AmbientP) + " kPa,\r\nfrom which the exergies are measured.\r\n";
-    return "The thermodynamic functions cannot be formed:\r\n" + why;
-}
-
 // The function rows of the phases formed, and why a phase present was not formed; the report
 // turns red then.
 std::string TableRows(BatchCall& c, const StoredFunctions& stored, double T, const std::string& gibbsLabel)
@@ -121,13 +110,32 @@ std::string TableRows(BatchCall& c, const StoredFunctions& stored, double T, con
     if (stored.shownL || stored.shownV)
         rows = FunctionRows(c.state, stored.shownL, stored.shownV, gibbsLabel);
     if (stored.failure != CaloricFailure::None) {
-        rows += FailureLines(stored.failure, T);
+        rows += CaloricFailureLines(stored.failure, T);
         c.view.Liste.colour = Colours::DarkRed;
     }
     return rows;
 }
 
 } // namespace
+
+std::string CaloricFailureLines(CaloricFailure failure, double T)
+{
+    std::string why;
+    switch (failure) {
+    case CaloricFailure::IdealGasParts:
+        why = "the ideal-gas heat capacity cp(idG) cannot be integrated\r\nfrom the reference temperature To = "
+            + NumberText(RefT) + " K to T = " + NumberText(T) + " K.\r\n";
+        break;
+    case CaloricFailure::AmbientState:
+        why = "there is no state of the surroundings\r\nT(surr) = " + NumberText(AmbientT) + " K, p(surr) = "
+            + NumberText(AmbientP) + " kPa,\r\nfrom which the exergies are measured.\r\n";
+        break;
+    case CaloricFailure::None:
+        why = "the saturated liquid and vapour at T = " + NumberText(T) + " K\r\nhave no values.\r\n";
+        break;
+    }
+    return "The thermodynamic functions cannot be formed:\r\n" + why;
+}
 
 std::string FunctionRows(const StateArray& state, bool hasL, bool hasV, const std::string& gibbsLabel)
 {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calculation/CalculationData.h"
+#include "engine/StateProperties.h"
 
 #include <string>
 
@@ -19,3 +20,7 @@ std::string VolumeRow(double vL, double vV, bool hasL, bool hasV);
 
 // The three heading lines of the closing table.
 std::string ClosingTableHeading();
+
+// Why the functions at T cannot be formed, as report lines no wider than the table: the
+// ideal-gas part from To to T, the state of the surroundings, or (None) the saturated phases.
+std::string CaloricFailureLines(CaloricFailure failure, double T);

@@ -302,6 +302,21 @@ void CalcFunctionsSatAtPressure(double T, double psat, double& hL, double& hV, d
     CalcEosParamsT(T);
 }
 
+CaloricFailure SaturatedFunctionsFailure(double T, double psat)
+{
+    double h = 0, s = 0, cp = 0;
+    bool idErr = false;
+    CalcIdealGasParts(T, psat, h, s, cp, idErr);
+    if (idErr)
+        return CaloricFailure::IdealGasParts;
+    int err = 0;
+    VolumesAt(AmbientT, AmbientP, err);
+    if (err == 0)
+        CalcIdealGasParts(AmbientT, AmbientP, h, s, cp, idErr);
+    CalcEosParamsT(T);
+    return err != 0 || idErr ? CaloricFailure::AmbientState : CaloricFailure::None;
+}
+
 int32_t SaturationState(int method, double& T, double& p, int vpEqNo, bool warn, double& zV, double& zL,
                         int& devK, int& nRoots, double& area1, double& area2, std::string& methodText,
                         std::string& phaseText, int& err, const std::string& eosName,

@@ -6,6 +6,8 @@
 // capacities in kJ/(kmol K). Flags are FlagTrue (-1) or 0, cleared at entry.
 #pragma once
 
+#include "engine/StateProperties.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -39,6 +41,11 @@ void CalcFunctionsSatAtPressure(double T, double psat, double& hL, double& hV, d
                                 double& sV, double& gL, double& gV, double& aL, double& aV, double& eHL,
                                 double& eHV, double& eUL, double& eUV, double& cpL, double& cpV, double& cvL,
                                 double& cvV, int& err);
+
+// Why CalcFunctionsSatAtPressure at T and psat (both volumes found) formed nothing: the
+// ideal-gas part at T, else the state of the surroundings; None where both can be formed.
+// Sets the registers back to T.
+CaloricFailure SaturatedFunctionsFailure(double T, double psat);
 
 // Completes the saturation point (T, p): a missing value (<= 1e-6) is filled in by the
 // equation of state (method 7), the vapour-pressure equation vpEqNo or the current data-set

@@ -41,12 +41,12 @@ protected:
         settle();
         ASSERT_EQ(LoadedReferenceState(), nullptr);
     }
-    // Calculation > Thermodynamic functions: T and p typed into the box that has the keyboard,
-    // Enter between them, and Alt+C.
-    void calculateFunctions(const char* T, const char* p)
+    // A calculation of the Calculation menu: T and the second value typed into the box that
+    // has the keyboard, Enter between them, and Alt+C.
+    void calculate(const char* menuItem, const char* T, const char* second)
     {
-        startCalculation("mnuCalc(11)");
-        for (const char* value : {T, p}) {
+        startCalculation(menuItem);
+        for (const char* value : {T, second}) {
             for (QChar c : QString::fromLatin1(value))
                 PressKey(c.unicode(), QString(c));
             if (value == T)
@@ -72,12 +72,30 @@ TEST_P(ThermoFunctionsReport, FunctionsThatCannotBeFormedSayWhy)
     typeReferenceState(c.To, c.ambientT);
     ASSERT_TRUE(messages.empty());
 
-    calculateFunctions("300", "1000");
+    calculate("mnuCalc(11)", "300", "1000"); // Thermodynamic functions at T, p
     const std::string report = LoadedResultWindow()->Liste->toPlainText().toStdString();
     EXPECT_NE(report.find(std::string("The thermodynamic functions cannot be formed:\n") + c.why), std::string::npos)
         << report;
     EXPECT_EQ(report.find("Enthalpy"), std::string::npos) << report;
     EXPECT_NE(report.find("Volume"), std::string::npos) << "the volume needs no reference state\n" << report;
+}
+
+// At 300 K and 100 kg/m^3 propane is liquid and vapour (490 and 22 kg/m^3 at saturation):
+// the mixed functions of the two phases need the same reference state.
+TEST_P(ThermoFunctionsReport, TwoPhaseFunctionsThatCannotBeFormedSayWhy)
+{
+    const UnformedFunctionsCase& c = GetParam();
+    startOnTheSample();
+    chooseIdealGasCp("sinh/cosh approach");
+    typeReferenceState(c.To, c.ambientT);
+    ASSERT_TRUE(messages.empty());
+
+    calculate("mnuCalc(0)", "300", "100"); // T, rho => p, state L/V + functions
+    const std::string report = LoadedResultWindow()->Liste->toPlainText().toStdString();
+    EXPECT_NE(report.find("Vapor fraction eta(V)"), std::string::npos) << report;
+    EXPECT_NE(report.find(std::string("The thermodynamic functions cannot be formed:\n") + c.why), std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("Enthalpy  h"), std::string::npos) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(
