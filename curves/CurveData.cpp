@@ -1,5 +1,7 @@
 #include "curves/CurveData.h"
 
+#include "engine/ProgramData.h"
+
 bool TieLineRequest = false;
 bool SCurveRequest = false;
 bool CoexistenceRequest = false;
@@ -24,3 +26,12 @@ float LastLineEndP = 0;
 double PolytropeKappa = 0;
 bool PolytropeAsCalc = false;
 std::string PolytropeResultText;
+
+const char* MissingIsoValue(int curveKind)
+{
+    if (curveKind == 1 && !(IsoT > 0))
+        return IsoTemperatureNotPositive;
+    if (curveKind == 2 && !(IsoP > 0))
+        return IsoPressureNotPositive;
+    return nullptr;
+}

@@ -45,6 +45,13 @@ constexpr int CurveStopped = 5;       // stopped early: a one-phase process line
 constexpr int AllPointsOutside = 10;
 } // namespace CurveStatusCode
 
+// The refusal of an iso-line whose value is not set (a project saved without its iso values
+// holds 0 until the parameter box takes one): an isotherm (curve kind 1) needs IsoT > 0, an
+// isobar (kind 2) IsoP > 0. nullptr where the curve has its value.
+inline constexpr const char* IsoTemperatureNotPositive = " The default temperature must be greater than zero! ";
+inline constexpr const char* IsoPressureNotPositive = " The default pressure must be greater than zero! ";
+const char* MissingIsoValue(int curveKind);
+
 // ---- One-drawing requests of the 2D window ----
 extern bool TieLineRequest;      // draw the tie line of the curve parameter
 extern bool SCurveRequest;       // draw the S-shaped (van der Waals) loop

@@ -279,7 +279,7 @@ bool frmTpVSInputBox::acceptIsochore(float x)
 bool frmTpVSInputBox::acceptIsobar(float x)
 {
     if (x <= 0) {
-        Ui().message(" The default pressure must be greater than zero! ", "Execution not possible", MsgIcon::Critical);
+        Ui().message(IsoPressureNotPositive, "Execution not possible", MsgIcon::Critical);
         return false;
     }
     const bool accepted = x > PressureLow * ScaleP && x <= PressureHigh;
@@ -296,8 +296,7 @@ bool frmTpVSInputBox::acceptIsobar(float x)
 bool frmTpVSInputBox::acceptIsotherm(float x)
 {
     if (x <= 0) {
-        Ui().message(" The default temperature must be greater than zero! ", "Execution not possible",
-                     MsgIcon::Critical);
+        Ui().message(IsoTemperatureNotPositive, "Execution not possible", MsgIcon::Critical);
         return false;
     }
     if (!(x > TemperatureLow * ScaleT && x <= TemperatureHigh)) {

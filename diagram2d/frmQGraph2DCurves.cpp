@@ -3,6 +3,7 @@
 #include "diagram2d/frmQGraph2D.h"
 
 #include "common/ShellData.h"
+#include "curves/CurveData.h"
 #include "diagram2d/CurveDrawing.h"
 #include "diagram2d/CurveTexts.h"
 #include "diagram2d/Diagram.h"
@@ -196,6 +197,10 @@ void frmQGraph2D::cmdDraw_Click()
         inFittingHandOver_ = true;
         Graph2DHooks.fittingGraphFunction();
         inFittingHandOver_ = false;
+    }
+    if (const char* missing = MissingIsoValue(Diagram.CurveKind)) {
+        Ui().message(missing, "Execution not possible", MsgIcon::Critical);
+        return;
     }
     if (Diagram.CurveKind == 3 && FirstIsochore) {
         Ui().message(FirstIsochoreNotice, "One-time notice", MsgIcon::Exclamation);

@@ -50,7 +50,10 @@ TEST_F(DesignOnTheSampleProject, StylesSetOnThreePagesReachTheChart)
     closeProjectInformation();
     chooseMain("mnuGraf_sub_cut(1)");
     ASSERT_NE(Graph2D, nullptr);
-    Graph2D->cmdDraw->click();
+    frmTpVSInputBox* box = LoadedTpVSInputBox(); // the isotherm's temperature, and draw
+    ASSERT_NE(box, nullptr);
+    TypeInto(box->rText, QStringLiteral("300"));
+    PressKey(Qt::Key_Return, QStringLiteral("\r"));
     settle();
     ASSERT_EQ(CurveCount, 1) << (messages.empty() ? "" : messages.front());
     const int n = NextCurve;

@@ -290,6 +290,8 @@ TEST_F(DiagramMenus, OtherSurfacesAndVirialEquationsAskNothing)
 #include "MainProgramTestSupport.h"
 #include "UserInput.h"
 #include "curves/frmTpVSInputBox.h"
+#include "diagram2d/Graph2DData.h"
+#include "diagram2d/frmQGraph2D.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -328,5 +330,53 @@ TEST_F(DiagramMenusOnTheSampleProject, IsothermItemAsksThePropaneTemperature)
     EXPECT_FLOAT_EQ(IsoT, 300);
     EXPECT_TRUE(messages.empty());
 }
+
+// The sample project keeps no iso values (0). "Draw curve" pressed before the parameter box has
+// a value draws no line at 0 K or 0 kPa: it says the value is missing, and the box still takes it.
+struct IsoLineCase {
+    const char* name;
+    std::vector<const char*> items; // the 2D menu items chosen, the last one drawn
+    const char* refusal;
+    const char* value;
+};
+
+class IsoLineWithoutItsValue : public DiagramMenusOnTheSampleProject,
+                               public ::testing::WithParamInterface<IsoLineCase> {};
+
+TEST_P(IsoLineWithoutItsValue, DrawingIsRefusedUntilTheBoxHasTheValue)
+{
+    const IsoLineCase& line = GetParam();
+    start({programFile("Sample.QC6")});
+    closeProjectInformation();
+    ASSERT_EQ(IsoT, 0);
+    ASSERT_EQ(IsoP, 0);
+    for (const char* item : line.items) {
+        emit window->findChild<QMenu*>(QStringLiteral("mnu2D"))->aboutToShow();
+        window->menuItem(QString::fromLatin1(item))->trigger();
+        settle();
+    }
+    ASSERT_NE(Graph2D, nullptr);
+    ClickInto(Graph2D->cmdDraw);
+    settle();
+    EXPECT_EQ(CurveCount, 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front(), line.refusal);
+
+    frmTpVSInputBox* box = LoadedTpVSInputBox();
+    ASSERT_NE(box, nullptr);
+    TypeInto(box->rText, QString::fromLatin1(line.value));
+    PressKey(Qt::Key_Return, QStringLiteral("\r"));
+    settle();
+    EXPECT_EQ(CurveCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SampleProject, IsoLineWithoutItsValue,
+    ::testing::Values(IsoLineCase{"Isotherm", {"mnuGraf_sub_cut(1)"}, " The default temperature must be greater than zero! ",
+                                  "300"},
+                      // the first diagram after loading proposes pc for an isobar, a later one does not
+                      IsoLineCase{"IsobarAfterAnIsotherm", {"mnuGraf_sub_cut(1)", "mnuGraf_sub_cut(5)"},
+                                  " The default pressure must be greater than zero! ", "1000"}),
+    [](const ::testing::TestParamInfo<IsoLineCase>& info) { return std::string(info.param.name); });
 
 } // namespace
