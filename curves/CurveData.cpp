@@ -1,5 +1,6 @@
 #include "curves/CurveData.h"
 
+#include "curves/DiagramTypes.h"
 #include "engine/ProgramData.h"
 
 bool TieLineRequest = false;
@@ -29,9 +30,9 @@ std::string PolytropeResultText;
 
 const char* MissingIsoValue(int curveKind)
 {
-    if (curveKind == 1 && !(IsoT > 0))
+    if (curveKind == CurveKindCode::Isotherm && !(IsoT > 0))
         return IsoTemperatureNotPositive;
-    if (curveKind == 2 && !(IsoP > 0))
+    if (curveKind == CurveKindCode::Isobar && !(IsoP > 0))
         return IsoPressureNotPositive;
     return nullptr;
 }

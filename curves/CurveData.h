@@ -46,8 +46,8 @@ constexpr int AllPointsOutside = 10;
 } // namespace CurveStatusCode
 
 // The refusal of an iso-line whose value is not set (a project saved without its iso values
-// holds 0 until the parameter box takes one): an isotherm (curve kind 1) needs IsoT > 0, an
-// isobar (kind 2) IsoP > 0. nullptr where the curve has its value.
+// holds 0 until the parameter box takes one): an isotherm needs IsoT > 0, an isobar IsoP > 0.
+// nullptr where the curve of that kind (Diagram.CurveKind) has its value.
 inline constexpr const char* IsoTemperatureNotPositive = " The default temperature must be greater than zero! ";
 inline constexpr const char* IsoPressureNotPositive = " The default pressure must be greater than zero! ";
 const char* MissingIsoValue(int curveKind);
