@@ -1,19 +1,14 @@
 // After a message or a file or printer dialog answered from the keyboard, the keyboard is back
 // in the window that opened it, with the control that had it: Esc then closes that window and
-// no other, and what is typed next lands where it was typed before. The dialogs are the
-// program's own (its message layer owned by the main window, as the program starts it), and
-// each is answered with the key a user presses. Window systems differ in what they do as a
-// dialog closes: some give the keyboard to no window at all, others to the window the dialog
-// stood over; the program gets it right with both.
+// no other, and what is typed next lands where it was typed before, whatever the window system
+// does as the dialog closes.
 #include "mixture_tool/Bench9Data.h"
 #include "mixture_tool/Frmunits.h"
-#include "mixture_tool/QtBenchUi.h"
 #include "mixture_tool/frmCalcMolmasse.h"
 #include "mixture_tool/frmDruckblatt.h"
 #include "mixture_tool/frmGemische.h"
 
-#include "FrameTest.h"
-#include "ModalAnswer.h"
+#include "ProgramDialogs.h"
 #include "TypingBoxes.h"
 
 #include <QAction>
@@ -21,105 +16,19 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 using namespace Bench9;
 
 namespace {
 
-// What the window system does as a dialog closes.
-enum class ClosingDialog { NoWindowGetsTheKeyboard, ItsWindowGetsTheKeyboard };
-
-const char* nameOf(ClosingDialog system)
-{
-    return system == ClosingDialog::NoWindowGetsTheKeyboard ? "no window gets the keyboard"
-                                                             : "the dialog's window gets the keyboard";
-}
-
-struct DialogKey {
-    int key;
-    QString text;
-};
-
-const DialogKey Enter{Qt::Key_Return, QStringLiteral("\r")};
-const DialogKey Esc{Qt::Key_Escape, QString()};
-
-// What the user types into a dialog, then the key that closes it.
-struct DialogAnswer {
-    QString typed;
-    DialogKey key;
-};
-
-const DialogAnswer EnterPressed{QString(), Enter};
-const DialogAnswer EscPressed{QString(), Esc};
-
-bool hasTheKeyboard(QWidget* dialog)
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return dialog->isActiveWindow() && focus && focus->window() == dialog;
-}
-
-// Answers the dialogs that open one after the other, each with its answer typed where the
-// keyboard is; as each closes, the window system hands the keyboard on as system does.
-void answerDialogs(std::vector<DialogAnswer> answers, ClosingDialog system, std::shared_ptr<int> answered)
-{
-    if (answers.empty())
-        return;
-    AnswerNextModal(
-        [answers, system, answered](QWidget* dialog) mutable {
-            const QPointer<QWidget> over = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-            for (QChar c : answers.front().typed)
-                PressKey(c.toUpper().unicode(), QString(c));
-            PressKey(answers.front().key.key, answers.front().key.text);
-            EXPECT_FALSE(dialog->isVisible()) << dialog->windowTitle().toStdString();
-            ++*answered;
-            if (system == ClosingDialog::ItsWindowGetsTheKeyboard && over)
-                over->activateWindow();
-            answers.erase(answers.begin());
-            answerDialogs(answers, system, answered);
-        },
-        hasTheKeyboard);
-}
-
-class KeyboardAfterDialogs : public FrameTest {
+class KeyboardAfterDialogs : public ProgramDialogsTest {
 protected:
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        programUi.setParent(frame.get());
-        recording = SetBenchUi(&programUi);
-    }
-    void TearDown() override
-    {
-        SetBenchUi(recording);
-        FrameTest::TearDown();
-    }
-
-    static void settle()
-    {
-        for (int k = 0; k < 10; ++k)
-            QApplication::processEvents();
-    }
-
-    // Runs act, which opens dialogs, and answers them; all of them are answered.
-    static void withDialogs(const std::function<void()>& act, const std::vector<DialogAnswer>& answers,
-                            ClosingDialog system)
-    {
-        auto answered = std::make_shared<int>(0);
-        answerDialogs(answers, system, answered);
-        act();
-        settle();
-        EXPECT_EQ(*answered, int(answers.size()));
-    }
-
     struct RecordDialog {
         const char* name;
         QPushButton* frmDruckblatt::*button;
@@ -146,13 +55,14 @@ protected:
         ComponentCount = 2;
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->window(), record);
-        PressKey(Esc.key);
+        PressKey(EscKey.key);
         settle();
         EXPECT_EQ(frame->recordWindow(), nullptr);
         ASSERT_EQ(mixture(), w);
         EXPECT_EQ(shownValues(w), typed);
-        if (dialog.button == &frmDruckblatt::cmdFile)
+        if (dialog.button == &frmDruckblatt::cmdFile) {
             EXPECT_TRUE(QFile::exists(folder.filePath("Prot1.TXT")));
+        }
     }
 
     struct ControlCase {
@@ -189,7 +99,7 @@ protected:
         TypeInto(w->txtMolmasse[1], "18");
         TypeInto(w->txtMolmasse[2], "46");
         TypeInto(w->txtVorgabe[1], "40");
-        PressKey(Enter.key, Enter.text);
+        PressKey(EnterKey.key, EnterKey.text);
         return w;
     }
 
@@ -200,9 +110,6 @@ protected:
             shown << w->txtMolmasse[i]->text() << w->txtVorgabe[i]->text() << w->txtResult[i]->text();
         return shown;
     }
-
-    QtBenchUi programUi;
-    BenchUi* recording = nullptr;
 };
 
 } // namespace
@@ -220,7 +127,7 @@ TEST_F(KeyboardAfterDialogs, EscAfterADialogOfTheRecordClosesTheRecordAndKeepsTh
     };
     for (ClosingDialog system : {ClosingDialog::NoWindowGetsTheKeyboard, ClosingDialog::ItsWindowGetsTheKeyboard})
         for (const RecordDialog& dialog : dialogs) {
-            SCOPED_TRACE(std::string(dialog.name) + ", " + nameOf(system));
+            SCOPED_TRACE(std::string(dialog.name) + ", " + NameOf(system));
             escAfter(dialog, system);
         }
 }
@@ -236,7 +143,7 @@ TEST_F(KeyboardAfterDialogs, TheKeyboardGoesBackToTheControlThatHadIt)
              TypeOver(w->txtVorgabe[1], "150");
              return w->txtVorgabe[1];
          },
-         [] { PressKey(Enter.key, Enter.text); },
+         [] { PressKey(EnterKey.key, EnterKey.text); },
          {EnterPressed}},
         {"unit converter, the version shown",
          [this]() -> QWidget* {
@@ -255,11 +162,11 @@ TEST_F(KeyboardAfterDialogs, TheKeyboardGoesBackToTheControlThatHadIt)
              return calculator->cmbInputFormel;
          },
          [this] { frame->toolbarButton(6)->trigger(); },
-         {{QStringLiteral("mix"), Enter}}},
+         {{QStringLiteral("mix"), EnterKey}}},
     };
     for (ClosingDialog system : {ClosingDialog::NoWindowGetsTheKeyboard, ClosingDialog::ItsWindowGetsTheKeyboard})
         for (const ControlCase& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + ", " + nameOf(system));
+            SCOPED_TRACE(std::string(c.name) + ", " + NameOf(system));
             typeAfter(c, system);
         }
 }
