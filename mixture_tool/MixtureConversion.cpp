@@ -328,6 +328,9 @@ void CheckDensities(MixtureBoxes& boxes)
 
 bool CalculateMixture(MixtureBoxes& boxes, bool& tableHeaderDue)
 {
+    // No result of the calculation before stays beside inputs that are refused, not even
+    // while the refusal is shown.
+    clearResults(boxes);
     bool converted = true;
     switch (MixtureKind) {
     case 1: converted = moleToMass(boxes); break;
@@ -337,11 +340,8 @@ bool CalculateMixture(MixtureBoxes& boxes, bool& tableHeaderDue)
     case 5: converted = recipe(boxes, RecipeFromMoleFractions); break;
     default: break;
     }
-    if (!converted) {
-        // No result of an earlier calculation stays beside the inputs that were refused.
-        clearResults(boxes);
+    if (!converted)
         return false;
-    }
     if (InputChanged) {
         BuildMolarMassLine();
         InputChanged = false;

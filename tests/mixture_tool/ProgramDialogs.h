@@ -59,17 +59,19 @@ inline bool HasTheKeyboard(QWidget* dialog)
 }
 
 // Answers the dialogs that open one after the other, each with its answer typed where the
-// keyboard is, and notes what each showed; as each closes, the window system hands the
-// keyboard on as system does.
+// keyboard is, and notes what each showed, with the check whileShown made while it shows; as
+// each closes, the window system hands the keyboard on as system does.
 inline void AnswerDialogs(std::vector<DialogAnswer> answers, ClosingDialog system,
-                          std::shared_ptr<std::vector<ShownDialog>> shown)
+                          std::shared_ptr<std::vector<ShownDialog>> shown, std::function<void()> whileShown)
 {
     if (answers.empty())
         return;
     AnswerNextModal(
-        [answers, system, shown](QWidget* dialog) mutable {
+        [answers, system, shown, whileShown](QWidget* dialog) mutable {
             const auto* box = qobject_cast<QMessageBox*>(dialog);
             shown->push_back({dialog->windowTitle().toStdString(), box ? box->text().toStdString() : ""});
+            if (whileShown)
+                whileShown();
             const QPointer<QWidget> over = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
             for (QChar c : answers.front().typed)
                 PressKey(c.toUpper().unicode(), QString(c));
@@ -78,7 +80,7 @@ inline void AnswerDialogs(std::vector<DialogAnswer> answers, ClosingDialog syste
             if (system == ClosingDialog::ItsWindowGetsTheKeyboard && over)
                 over->activateWindow();
             answers.erase(answers.begin());
-            AnswerDialogs(answers, system, shown);
+            AnswerDialogs(answers, system, shown, whileShown);
         },
         HasTheKeyboard);
 }
@@ -108,10 +110,11 @@ protected:
     // they showed.
     static std::vector<ShownDialog> withDialogs(const std::function<void()>& act,
                                                 const std::vector<DialogAnswer>& answers,
-                                                ClosingDialog system = ClosingDialog::NoWindowGetsTheKeyboard)
+                                                ClosingDialog system = ClosingDialog::NoWindowGetsTheKeyboard,
+                                                const std::function<void()>& whileShown = {})
     {
         auto shown = std::make_shared<std::vector<ShownDialog>>();
-        AnswerDialogs(answers, system, shown);
+        AnswerDialogs(answers, system, shown, whileShown);
         act();
         settle();
         EXPECT_EQ(shown->size(), answers.size());

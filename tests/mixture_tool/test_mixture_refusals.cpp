@@ -1,6 +1,6 @@
 // A calculation of the mixture window that its inputs do not allow is refused with the
 // program's error message, which names the box at fault, and the results of the calculation
-// before it no longer stand beside the refused inputs. Typed as a user does, the message
+// before it no longer stand beside the refused inputs, from the moment the message shows. Typed as a user does, the message
 // answered with Enter.
 #include "mixture_tool/Bench9Data.h"
 #include "mixture_tool/frmGemische.h"
@@ -99,8 +99,12 @@ TEST_F(MixtureRefusals, ARefusedCalculationNamesTheBoxAndClearsTheResults)
         ASSERT_EQ(results(*w), QStringList({" 33.33333", " 33.33333", " 33.33333", " 66.66666"}));
         const std::string record = ProtocolText;
 
-        const std::vector<ShownDialog> shown = withDialogs([&] { refusal.enter(*w); }, {EnterPressed});
+        QStringList whileShown;
+        const std::vector<ShownDialog> shown = withDialogs([&] { refusal.enter(*w); }, {EnterPressed},
+                                                           ClosingDialog::NoWindowGetsTheKeyboard,
+                                                           [&] { whileShown = results(*w); });
         ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(whileShown, QStringList({" 0", " 0", " 0", " 0"})) << "beside the refusal";
         EXPECT_EQ(shown[0].title, RefusalTitle);
         EXPECT_EQ(shown[0].text, refusal.message);
         EXPECT_EQ(results(*w), QStringList({" 0", " 0", " 0", " 0"}));
