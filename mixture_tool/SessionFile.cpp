@@ -335,11 +335,12 @@ std::string WriteSessionFile(const std::string& path, const QDate& today)
 namespace {
 
 // The component blocks of a file whose count is no mixture's (a hand edit): as many as the
-// file's length holds, 43 + 7 N lines, so that the values after them are read from their own
+// file's length holds (43 + 7 N lines), so that the values after them are read from their own
 // lines; else as many as the count says, within reason, or as the current count.
 int componentBlocks(std::optional<double> count, int lineCount, int currentCount)
 {
-    constexpr int LinesWithoutBlocks = 43, LinesPerBlock = 7;
+    // Lines 1 to 7, the quantity, its units and the formula.
+    constexpr int LinesWithoutBlocks = 7 + 1 + QuantityCount + 1, LinesPerBlock = 3 + IgnoredValuesPerComponent;
     const int blockLines = lineCount - LinesWithoutBlocks;
     if (blockLines >= 0 && blockLines % LinesPerBlock == 0)
         return blockLines / LinesPerBlock;
