@@ -1,5 +1,6 @@
 #include "mixture_tool/MDIBench9.h"
 
+#include "common/KeyboardAfterClosing.h"
 #include "common/TypedTextGuard.h"
 #include "mixture_tool/Bench9Data.h"
 #include "mixture_tool/BenchUi.h"
@@ -89,6 +90,7 @@ MDIBench9::MDIBench9(const QString& programFolder, QWidget* parent) : QMainWindo
     setCentralWidget(mdiArea_);
     mdiArea_->viewport()->installEventFilter(this); // its resizing keeps the tool windows inside
     new TypedTextGuard(this); // no Alt key and no completion changes a typed text
+    new KeyboardAfterClosing(this); // a closed message or dialog leaves the keyboard where it was
     createMenus();
     createToolbar();
     statusBar();

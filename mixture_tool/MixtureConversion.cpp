@@ -108,6 +108,16 @@ std::string missingMolarMassText(bool withResp)
                      : "(calculating from emp. formula or direct input)");
 }
 
+// The given value of component i as typed; a negative one is refused.
+bool readGiven(const MixtureBoxes& boxes, int i, double& value)
+{
+    value = ReadNumber(boxes.givenText(i));
+    if (value >= 0)
+        return true;
+    showError("negative input not valid: " + boxes.givenName(i) + Crlf + Crlf + "(" + boxes.givenRowName() + ")");
+    return false;
+}
+
 // Reads the given shares of components 1..N-1 (in percent), checks their sum and completes
 // the last one as the remainder, also in its box; then checks the molar masses. False after
 // an error message.
@@ -116,7 +126,8 @@ bool readComposition(MixtureBoxes& boxes, ComponentShares& g)
     int n = componentCount();
     double sum = 0;
     for (int i = 1; i < n; ++i) {
-        g[i] = ReadNumber(boxes.givenText(i));
+        if (!readGiven(boxes, i, g[i]))
+            return false;
         if (!PercentMode)
             g[i] *= Percent;
         sum += g[i];
@@ -153,12 +164,8 @@ void clearResults(MixtureBoxes& boxes)
 bool moleToMass(MixtureBoxes& boxes)
 {
     ComponentShares g{};
-    if (!readComposition(boxes, g))
+    if (!readComposition(boxes, g) || !MoleToMassFractions(g))
         return false;
-    if (!MoleToMassFractions(g)) {
-        clearResults(boxes);
-        return false;
-    }
     for (int i = 1; i <= componentCount(); ++i) {
         MassFraction[i] = shown(MassFraction[i]);
         boxes.setResultText(i, ShortNumber(MassFraction[i]));
@@ -170,12 +177,8 @@ bool moleToMass(MixtureBoxes& boxes)
 bool massToMole(MixtureBoxes& boxes)
 {
     ComponentShares g{};
-    if (!readComposition(boxes, g))
+    if (!readComposition(boxes, g) || !MassToMoleFractions(g))
         return false;
-    if (!MassToMoleFractions(g)) {
-        clearResults(boxes);
-        return false;
-    }
     for (int i = 1; i <= componentCount(); ++i) {
         MoleFraction[i] = shown(MoleFraction[i]);
         boxes.setResultText(i, ShortNumber(MoleFraction[i]));
@@ -192,11 +195,10 @@ bool weighedPortions(MixtureBoxes& boxes)
     }
     ComponentShares m{};
     for (int i = 1; i <= componentCount(); ++i)
-        m[i] = ReadNumber(boxes.givenText(i));
-    if (!FractionsFromMasses(m)) {
-        clearResults(boxes);
+        if (!readGiven(boxes, i, m[i]))
+            return false;
+    if (!FractionsFromMasses(m))
         return false;
-    }
     for (int i = 1; i <= componentCount(); ++i) {
         MoleFraction[i] = shown(MoleFraction[i]);
         boxes.setResult2Text(i, ShortNumber(MoleFraction[i]));
@@ -209,14 +211,15 @@ bool weighedPortions(MixtureBoxes& boxes)
 
 bool recipe(MixtureBoxes& boxes, bool (*convert)(const ComponentShares&))
 {
-    CheckDensities(boxes);
-    ComponentShares g{};
-    if (!readComposition(boxes, g))
-        return false;
-    if (!convert(g)) {
-        clearResults(boxes);
+    // Refused before the densities are completed: their warning would come for nothing.
+    if (!(MixtureVolume > 0)) {
+        showError(std::string("no volume greater than 0 given") + Crlf + Crlf + "(" + boxes.volumeName() + ")");
         return false;
     }
+    CheckDensities(boxes);
+    ComponentShares g{};
+    if (!readComposition(boxes, g) || !convert(g))
+        return false;
     for (int i = 1; i <= componentCount(); ++i) {
         boxes.setResultText(i, ShortNumber(RecipeMass[i]));
         boxes.setResult2Text(i, ShortNumber(RecipeVolume[i]));
@@ -325,6 +328,9 @@ void CheckDensities(MixtureBoxes& boxes)
 
 bool CalculateMixture(MixtureBoxes& boxes, bool& tableHeaderDue)
 {
+    // No result of the calculation before stays beside inputs that are refused, not even
+    // while the refusal is shown.
+    clearResults(boxes);
     bool converted = true;
     switch (MixtureKind) {
     case 1: converted = moleToMass(boxes); break;

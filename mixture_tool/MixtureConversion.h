@@ -52,6 +52,11 @@ public:
     virtual void setResultText(int i, const std::string& text) = 0;
     virtual void setResult2Text(int i, const std::string& text) = 0;
     virtual void setDensityText(int i, const std::string& text) = 0;
+    // What the window calls the box of the given value of component i ("subst. 2"), the row of
+    // the given values and the box of the wanted volume: a refusal names the box it refuses.
+    virtual std::string givenName(int i) const = 0;
+    virtual std::string givenRowName() const = 0;
+    virtual std::string volumeName() const = 0;
 };
 
 // Kinds 4 and 5: when a density is missing (not above 0), warns once and gives every such
@@ -61,8 +66,10 @@ void CheckDensities(MixtureBoxes& boxes);
 // The "Calculate" button: reads the given values, completes the last share as the remainder
 // to 100 % (kinds 1, 2, 4, 5), checks the sum and the molar masses, converts by MixtureKind,
 // shows the results and appends the molar-mass lines (when InputChanged) and the table to the
-// record. Errors go to a message box and end the calculation. A conversion that computes
-// nothing shows " 0" and records nothing. Returns true when the record was extended.
+// record. A negative given value and a wanted volume not above 0 are refused as well. Errors
+// go to a message box and end the calculation. A refused calculation, and a conversion that
+// computes nothing, show " 0" in every result box and record nothing. Returns true when the
+// record was extended.
 bool CalculateMixture(MixtureBoxes& boxes, bool& tableHeaderDue);
 
 } // namespace Bench9

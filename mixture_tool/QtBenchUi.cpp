@@ -1,5 +1,6 @@
 #include "mixture_tool/QtBenchUi.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -43,11 +44,25 @@ std::vector<ButtonAnswer> buttonsOf(MsgButtons buttons)
 
 } // namespace
 
+// A dialog asked for while another one is open belongs to that one. Right after a dialog has
+// closed no window is active yet: the next one (the printer dialog after its advice) belongs
+// to the same window as the one before.
+QWidget* QtBenchUi::owner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        lastOwner_ = active;
+    else if (!lastOwner_ || !lastOwner_->isVisible())
+        lastOwner_ = parent_;
+    return lastOwner_;
+}
+
 MsgAnswer QtBenchUi::message(const std::string& text, const std::string& title, MsgIcon icon,
                              MsgButtons buttons, int defaultButton)
 {
     QMessageBox box(qtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::NoButton, parent_);
+                    QMessageBox::NoButton, owner());
     std::vector<ButtonAnswer> choices = buttonsOf(buttons);
     for (const ButtonAnswer& choice : choices)
         box.addButton(choice.button);
@@ -63,7 +78,7 @@ MsgAnswer QtBenchUi::message(const std::string& text, const std::string& title, 
 
 std::optional<std::string> QtBenchUi::fileDialog(const FileRequest& request)
 {
-    QFileDialog dialog(parent_, QString::fromStdString(request.title), QString::fromStdString(request.folder),
+    QFileDialog dialog(owner(), QString::fromStdString(request.title), QString::fromStdString(request.folder),
                        QString::fromStdString(request.filter));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -77,7 +92,7 @@ std::optional<std::string> QtBenchUi::fileDialog(const FileRequest& request)
 
 bool QtBenchUi::printDialog(QPrinter& printer, const std::string& title)
 {
-    QPrintDialog dialog(&printer, parent_);
+    QPrintDialog dialog(&printer, owner());
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -1,6 +1,9 @@
 // The message layer of the running program: QMessageBox, QFileDialog, QPrintDialog and
-// QDesktopServices, each owned by the given parent window. While it lives, every message box
-// and question of the program is as wide as its title.
+// QDesktopServices. Each dialog belongs to the window the user asked from (the record window,
+// the main window with its tool windows), so that the window system gives that window the
+// keyboard back when the dialog closes; the given parent owns those asked for while no window
+// of the program is active (at start-up). While it lives, every message box and question of
+// the program is as wide as its title.
 #pragma once
 
 #include "common/TitleBarWidth.h"
@@ -22,7 +25,10 @@ public:
     void openUrl(const std::string& address) override;
 
 private:
+    QWidget* owner();
+
     QPointer<QWidget> parent_;
+    QPointer<QWidget> lastOwner_; // the window the last dialog belonged to
     BoxTitleFit boxTitles_;
 };
 

@@ -120,6 +120,17 @@ public:
         return endLine_;
     }
 
+    // The lines of the text: every line end counts, and a last line without one.
+    int lineCount() const
+    {
+        int lines = 0;
+        for (std::size_t k = 0; k < text_.size(); ++k)
+            if (text_[k] == '\n' || (text_[k] == '\r' && (k + 1 == text_.size() || text_[k + 1] != '\n')))
+                ++lines;
+        const bool lastLineEnded = !text_.empty() && (text_.back() == '\n' || text_.back() == '\r');
+        return text_.empty() || lastLineEnded ? lines : lines + 1;
+    }
+
     // The unreadable lines before a line, as "line N: text" with the text shown readable.
     std::vector<std::string> unreadableBefore(int line) const
     {
@@ -191,13 +202,23 @@ std::optional<double> numberField(FieldReader& reader)
     return value;
 }
 
-// A whole number within [low, high]; nullopt for anything else.
-std::optional<int> integerField(FieldReader& reader, int low, int high)
+// value when it is a whole number within [low, high].
+std::optional<int> wholeNumberIn(std::optional<double> value, int low, int high)
 {
-    std::optional<double> value = numberField(reader);
     if (!value || *value != std::floor(*value) || *value < low || *value > high)
         return std::nullopt;
     return int(*value);
+}
+
+// A whole number within [low, high]; a field that holds anything else is noted as unreadable.
+// The writer never stores such a value in the fields read this way.
+std::optional<int> integerField(FieldReader& reader, int low, int high)
+{
+    std::optional<double> value = numberField(reader);
+    std::optional<int> whole = wholeNumberIn(value, low, high);
+    if (value && !whole)
+        reader.refuse();
+    return whole;
 }
 
 // A molar mass or density: finite, not negative, within the single range.
@@ -313,6 +334,21 @@ std::string WriteSessionFile(const std::string& path, const QDate& today)
 
 namespace {
 
+// The component blocks of a file whose count is no mixture's (a hand edit): as many as the
+// file's length holds (43 + 7 N lines), so that the values after them are read from their own
+// lines; else as many as the count says, within reason, or as the current count.
+int componentBlocks(std::optional<double> count, int lineCount, int currentCount)
+{
+    // Lines 1 to 7, the quantity, its units and the formula.
+    constexpr int LinesWithoutBlocks = 7 + 1 + QuantityCount + 1, LinesPerBlock = 3 + IgnoredValuesPerComponent;
+    const int blockLines = lineCount - LinesWithoutBlocks;
+    if (blockLines >= 0 && blockLines % LinesPerBlock == 0)
+        return blockLines / LinesPerBlock;
+    if (std::optional<int> whole = wholeNumberIn(count, INT16_MIN, INT16_MAX))
+        return std::clamp(*whole, 0, MaxComponentBlocks);
+    return currentCount;
+}
+
 void readSession(FieldReader& reader, SessionValues& values)
 {
     assignIf(values.restoreOption, integerField(reader, 0, 1));
@@ -321,13 +357,16 @@ void readSession(FieldReader& reader, SessionValues& values)
     std::optional<int> toolMode = integerField(reader, ToolNone, 99);
     if (toolMode && IsToolMode(*toolMode))
         values.toolMode = *toolMode;
+    else if (toolMode)
+        reader.refuse();
 
-    // The blocks that follow are those of the count as written, even when the count itself
-    // is out of range, so that the later values are read from their own lines.
-    std::optional<int> count = integerField(reader, INT16_MIN, INT16_MAX);
-    if (count && *count >= MinComponents && *count <= MaxComponents)
+    std::optional<double> written = numberField(reader);
+    std::optional<int> count = wholeNumberIn(written, MinComponents, MaxComponents);
+    if (count)
         values.componentCount = *count;
-    int blocks = count ? std::clamp(*count, 0, MaxComponentBlocks) : values.componentCount;
+    else if (written)
+        reader.refuse();
+    const int blocks = count ? *count : componentBlocks(written, reader.lineCount(), values.componentCount);
 
     std::optional<double> volume = numberField(reader);
     if (volume && *volume > 0)
@@ -394,12 +433,12 @@ std::string SessionReadMessage(const std::string& path, const SessionReport& rep
         std::string text = "The session file " + path + " ends early, at line " + std::to_string(report.endLine) +
                            ": nothing of it was loaded, every value stays as it was.";
         if (!report.unreadable.empty())
-            text += "\r\nThese lines could not be read either:" + unreadableLines(report.unreadable);
+            text += "\r\nThese lines hold no valid value either:" + unreadableLines(report.unreadable);
         return text;
     }
     if (report.unreadable.empty())
         return "";
-    return "These lines of the session file " + path + " could not be read; their values stay as they were:" +
+    return "These lines of the session file " + path + " hold no valid value; their values stay as they were:" +
            unreadableLines(report.unreadable);
 }
 

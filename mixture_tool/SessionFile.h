@@ -32,14 +32,16 @@ struct SessionReport {
     bool readable = false;   // the file could be opened
     bool complete = false;   // it holds every line, the last one ended
     int endLine = 0;         // when it is not complete: the first line missing or cut short
-    // Fields that could not be read at all (a quote left open, text where a number belongs),
-    // as "line N: text" with the text shown readable.
+    // Fields that could not be read at all (a quote left open, text where a number belongs)
+    // and whole numbers out of their range (a component count of -5), as "line N: text" with
+    // the text shown readable.
     std::vector<std::string> unreadable;
 };
 
 // Reads a session file into the program-wide values: only RestoreOption when optionsOnly.
 // A file that ends early changes nothing. Otherwise every value is checked on its own: a field
-// that is missing, not a number or out of range leaves its value as it was.
+// that is missing, not a number or out of range leaves its value as it was. A component count
+// out of range leaves as many component blocks as the file's length holds.
 SessionReport ReadSessionFile(const std::string& path, bool optionsOnly);
 
 // The message a read deserves, "" for none: a file that ends early, fields that could not be

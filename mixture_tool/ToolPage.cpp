@@ -68,6 +68,7 @@ void SetPageSize(QWidget* window, QSize size)
 {
     auto* area = window->findChild<ToolPageArea*>(QString(), Qt::FindDirectChildrenOnly);
     area->widget()->setFixedSize(size);
+    area->updateGeometry(); // the window's layout asks for the new size, not the one it kept
     // No larger than the page, with the room of the scroll bars of a lower or narrower area.
     const int bar = scrollBarExtent(window);
     window->setMaximumSize(size + QSize(bar, bar));

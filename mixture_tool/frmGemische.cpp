@@ -688,6 +688,21 @@ void frmGemische::setDensityText(int i, const std::string& text)
     writeBox(txtDichte[i], text);
 }
 
+std::string frmGemische::givenName(int i) const
+{
+    return Label8[i]->text().toStdString();
+}
+
+std::string frmGemische::givenRowName() const
+{
+    return lblText4->text().toStdString();
+}
+
+std::string frmGemische::volumeName() const
+{
+    return lblVolumen->text().toStdString();
+}
+
 bool frmGemische::enterPressed(QLineEdit* box)
 {
     int n = std::clamp(ComponentCount, 1, MaxComponents);

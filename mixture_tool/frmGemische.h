@@ -110,6 +110,9 @@ private:
     void setResultText(int i, const std::string& text) override;
     void setResult2Text(int i, const std::string& text) override;
     void setDensityText(int i, const std::string& text) override;
+    std::string givenName(int i) const override;
+    std::string givenRowName() const override;
+    std::string volumeName() const override;
 
     QWidget* page_ = nullptr;  // the controls' page, scrolled in a window smaller than it
     QPointer<MDIBench9> frame_;

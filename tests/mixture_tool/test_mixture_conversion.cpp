@@ -23,6 +23,9 @@ public:
     void setResultText(int i, const std::string& text) override { result[i] = text; }
     void setResult2Text(int i, const std::string& text) override { result2[i] = text; }
     void setDensityText(int i, const std::string& text) override { density[i] = text; }
+    std::string givenName(int i) const override { return "subst. " + std::to_string(i); }
+    std::string givenRowName() const override { return "given values"; }
+    std::string volumeName() const override { return "volume"; }
 };
 
 const std::string ErrorTitle = "Execution not possible" + std::string(77, ' ');
@@ -304,6 +307,53 @@ TEST_F(MixtureConversion, ErrorsStopBeforeTheRecord)
     EXPECT_NE(before, afterKindTwo);
 }
 
+// Each refusal comes after a calculation that showed results: it names the box it refuses,
+// clears every result box and leaves the record as it was.
+TEST_F(MixtureConversion, ARefusedCalculationNamesTheBoxAndClearsTheResults)
+{
+    struct Refusal {
+        const char* name;
+        int kind;
+        std::vector<std::string> given;
+        double volume;
+        std::string message;
+    };
+    const std::string crlf = "\r\n";
+    const Refusal refusals[] = {
+        {"negative mole fraction", 1, {"-10", "30"}, 100, "negative input not valid: subst. 1" + crlf + crlf + "(given values)"},
+        {"negative mass fraction", 2, {"30", "-1E-3"}, 100, "negative input not valid: subst. 2" + crlf + crlf + "(given values)"},
+        {"negative weighed mass", 3, {"1", "2", "-3"}, 100, "negative input not valid: subst. 3" + crlf + crlf + "(given values)"},
+        {"sum above 100 %", 2, {"60", "50"}, 100, "S U M    G R E A T E R    T H A N    1 0 0 % !"},
+        {"negative volume", 4, {"10", "20"}, -100, "no volume greater than 0 given" + crlf + crlf + "(volume)"},
+        {"volume box empty", 5, {"10", "20"}, 0, "no volume greater than 0 given" + crlf + crlf + "(volume)"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        mixture(refusal.kind, {2, 4, 8}, {1, 1, 1});
+        MixtureVolume = 100;
+        give({"10", "20", "30"});
+        ASSERT_TRUE(calculate());
+        ASSERT_NE(boxes.result[1], " 0");
+        const std::string record = ProtocolText;
+        ui.messages.clear();
+
+        MixtureVolume = refusal.volume;
+        give(refusal.given);
+        EXPECT_FALSE(calculate());
+        EXPECT_EQ(ui.messages.size(), 1u);
+        if (!ui.messages.empty()) {
+            EXPECT_EQ(ui.messages[0].text, refusal.message);
+            EXPECT_EQ(ui.messages[0].title, ErrorTitle);
+            EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
+        }
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(boxes.result[i], " 0") << i;
+            EXPECT_EQ(boxes.result2[i], " 0") << i;
+        }
+        EXPECT_EQ(ProtocolText, record);
+    }
+}
+
 TEST_F(MixtureConversion, EdgeCasesOfTheComposition)
 {
     // Shares of 1..N-1 summing to exactly 100: the last is 0 and the conversion runs.
@@ -313,11 +363,11 @@ TEST_F(MixtureConversion, EdgeCasesOfTheComposition)
     EXPECT_EQ(boxes.given[2], " 0");
     EXPECT_EQ(boxes.result[1], " 100");
 
-    // Volume 0: all masses and volumes 0.
+    // Volume 0 (the volume box left empty): refused, all masses and volumes 0.
     mixture(4, {2, 4}, {1, 1});
     MixtureVolume = 0;
     give({"30"});
-    EXPECT_TRUE(calculate());
+    EXPECT_FALSE(calculate());
     EXPECT_EQ(boxes.result[1], " 0");
     EXPECT_EQ(boxes.result2[2], " 0");
 

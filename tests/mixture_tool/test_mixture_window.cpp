@@ -9,13 +9,19 @@
 #include "KeyPresses.h"
 #include "FrameTest.h"
 #include "RecordingBenchUi.h"
+#include "TypingBoxes.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -354,4 +360,35 @@ TEST_F(MixtureWindow, ARejectedFormulaIsKeptAsTyped)
     EXPECT_EQ(again->txtFormel[1]->text(), "CuSO4.5H2O");
     again->cmdCalcMM->click();
     EXPECT_EQ(again->txtMolmasse[1]->text(), " input not valid");
+}
+
+// The window takes the height of its controls for every count typed into the count box, up
+// and down again, where the main window's area has room for it: no scroll bar, the row of
+// buttons wholly in view, and back at two components the height it opened with.
+TEST_F(MixtureWindow, TheWindowGrowsAndShrinksWithTheComponentCount)
+{
+    ComponentCount = 2;
+    QCoreApplication::processEvents(); // the main window on the screen, as the user sees it
+    frmGemische& w = open(1);
+    QCoreApplication::processEvents();
+    auto* frameOfWindow = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    ASSERT_NE(frameOfWindow, nullptr);
+    const int openedHeight = frameOfWindow->height(), openedWindowHeight = w.height();
+    auto* page = w.findChild<QScrollArea*>();
+    ASSERT_NE(page, nullptr);
+    for (int n : {3, 4, 5, 6, 5, 4, 3, 2}) {
+        SCOPED_TRACE("count " + std::to_string(n));
+        TypeOver(w.txtKompzahl, QString::number(n));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ComponentCount, n);
+        const int pageHeight = Twips(w.designHeight() - 400);
+        ASSERT_GE(frame->mdiArea()->viewport()->height(), frameOfWindow->frameGeometry().y() + pageHeight + 60)
+            << "the area has room for the window";
+        EXPECT_EQ(w.height(), pageHeight);
+        EXPECT_FALSE(page->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
+        for (QPushButton* button : {w.cmdClose, w.cmdDruckblatt, w.cmdCalc})
+            EXPECT_EQ(button->visibleRegion(), QRegion(button->rect())) << button->text().toStdString();
+        EXPECT_EQ(frameOfWindow->height() - openedHeight, w.height() - openedWindowHeight);
+    }
 }

@@ -199,7 +199,12 @@ TEST_F(SessionFile, DamagedFileLoadsWhatIsValid)
     ComponentMolarMass[1] = 5;
     ComponentDensity[1] = 0.5f;
 
-    ASSERT_TRUE(ReadSessionFile(path("bad.BN2"), false).complete);
+    const SessionReport report = ReadSessionFile(path("bad.BN2"), false);
+    ASSERT_TRUE(report.complete);
+    // Every whole number out of its range is named; densities and molar masses are not, since
+    // the program itself saves them as typed.
+    EXPECT_EQ(report.unreadable, (std::vector<std::string>{"line 1: 7", "line 3: 24", "line 4: 9", "line 5: lots",
+                                                           "line 7: 8", "line 71: 40", "line 72: 99"}));
     EXPECT_EQ(RestoreOption, 0);
     EXPECT_EQ(ToolMode, 0);
     EXPECT_EQ(ComponentCount, 2);

@@ -8,6 +8,8 @@
 #include "mixture_tool/frmGemische.h"
 
 #include "FrameTest.h"
+#include "ProgramDialogs.h"
+#include "SessionLines.h"
 #include "UserInput.h"
 
 #include <QAbstractButton>
@@ -213,4 +215,45 @@ TEST_F(SessionLoading, ALastSessionThatEndsEarlyIsRefusedAtTheStart)
     EXPECT_EQ(frame->mixtureWindow(), nullptr);
     EXPECT_EQ(ToolMode, ToolNone);
     EXPECT_EQ(ComponentFormula[1], "");
+}
+
+namespace {
+
+using SessionLoadingFromTheToolbar = ProgramDialogsTest;
+
+} // namespace
+
+// A session file whose component count (line 4) is no mixture's, loaded with "load a saved
+// session" and its name typed into the file dialog: the message names line 4 and no other,
+// the count stays, and the values after the component blocks are read from their own lines.
+TEST_F(SessionLoadingFromTheToolbar, AComponentCountOutOfRangeIsTheLineNamed)
+{
+    ComponentCount = 2;
+    ComponentFormula = {"", "H2O", "C2H5OH", "", "", "", ""};
+    CurrentQuantity = 9;
+    MolarMassFormula = "NaCl";
+    for (const char* count : {"-5", "0", "7", "2.5", "x"}) {
+        SCOPED_TRACE(std::string("count ") + count);
+        const QString path = folder.filePath("count.BN2");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(SessionWithLines({{4, std::string(" ") + count + " "}}));
+        file.close();
+        ComponentCount = 3;
+        ComponentFormula[1] = "D2O";
+        CurrentQuantity = 1;
+        MolarMassFormula.clear();
+
+        const std::vector<ShownDialog> shown = withDialogs([this] { frame->toolbarButton(5)->trigger(); },
+                                                           {{QStringLiteral("count.BN2"), EnterKey}, EnterPressed});
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].title, "error while loading a session");
+        EXPECT_EQ(shown[1].text, "These lines of the session file " + path.toStdString() +
+                                     " hold no valid value; their values stay as they were:\r\nline 4: " + count);
+        EXPECT_EQ(ComponentCount, 3);
+        EXPECT_EQ(ComponentFormula[1], "H2O");
+        EXPECT_EQ(ComponentFormula[2], "C2H5OH");
+        EXPECT_EQ(CurrentQuantity, 9);
+        EXPECT_EQ(MolarMassFormula, "NaCl");
+    }
 }
