@@ -235,7 +235,8 @@ TEST_F(ProjectFileTest, AFailingProjectChangesNothing)
         ASSERT_EQ(ui.messages.size(), 1u) << c.what;
         EXPECT_EQ(ui.messages[0].title, "Execution not possible") << c.what;
         const bool aValue = c.line != 6; // the substance is looked up, not read as a value
-        EXPECT_EQ(ui.messages[0].text.find("Line " + std::to_string(c.line) + ": the value") != std::string::npos,
+        EXPECT_EQ(ui.messages[0].text.find("Line " + std::to_string(c.line) + " holds " + c.text + ": ") !=
+                      std::string::npos,
                   aValue)
             << ui.messages[0].text;
     }
@@ -362,7 +363,7 @@ TEST_F(ProjectFileTest, ValuesReadAsTheTableSays)
         {4, "DATA, FIRST.BAQ", [] { EXPECT_EQ(ProjectExpDataFile, "DATA, FIRST.BAQ"); }},
         {13, "1", [] { EXPECT_FALSE(OptCurveTpRestricted); }},
         {25, ".29815E+03", [] { EXPECT_FLOAT_EQ(RefT, 298.15f); }},
-        {14, "2.5", [] { EXPECT_EQ(PointsPerCurve, 2); }},
+        {14, "52.5", [] { EXPECT_EQ(PointsPerCurve, 52); }},
     };
     for (const Case& c : cases) {
         writeFile("p.QC6", goldenWithLine(c.line, c.text));
