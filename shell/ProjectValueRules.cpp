@@ -19,9 +19,11 @@ struct CodeRun {
     int first, last;
 };
 
-// "0, 1 or 2", "50 to 800", "-1, 0, 2 to 8 or 10 to 16".
+// "0, 1 or 2", "from 50 to 800", "-1, 0, 2 to 8 or 10 to 16".
 std::string codesText(const std::vector<CodeRun>& runs)
 {
+    if (runs.size() == 1 && runs.front().last - runs.front().first >= 3)
+        return "from " + std::to_string(runs.front().first) + " to " + std::to_string(runs.front().last);
     std::vector<std::string> parts;
     for (const CodeRun& run : runs) {
         if (run.last - run.first >= 3) {

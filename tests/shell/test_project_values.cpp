@@ -146,12 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"EnergyFactorInTheLastSession", LoadPath::LastSession, 10, "1E308",
                  "Line 10 holds 1E308: the energy factor of the energy unit 0 (kJ/kmol) must be 1."},
         BadValue{"DataRowCount", LoadPath::Dialog, 5, " -3 ",
-                 "Line 5 holds -3: the number of exper. data must be 0 to 32767."},
+                 "Line 5 holds -3: the number of exper. data must be from 0 to 32767."},
         BadValue{"IsothermTemperature", LoadPath::CommandLine, 7, "-300",
                  "Line 7 holds -300: the isotherm temperature must be 0 (iso values not kept) or greater than 0 K."},
         BadValue{"VolumeUnit", LoadPath::LastSession, 11, "3", "Line 11 holds 3: the volume unit must be 0, 1 or 2."},
         BadValue{"PointsPerCurve", LoadPath::Dialog, 14, "20",
-                 "Line 14 holds 20: the number of points per curve must be 50 to 800."},
+                 "Line 14 holds 20: the number of points per curve must be from 50 to 800."},
         BadValue{"UnassignedEquationOfState", LoadPath::Dialog, 17, "9",
                  "Line 17 holds 9: the equation of state must be -1, 0, 2 to 8 or 10 to 16."},
         BadValue{"WatsonExponentNotANumber", LoadPath::CommandLine, 20, "abc",
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"ReferenceTemperature", LoadPath::Dialog, 25, "0",
                  "Line 25 holds 0: the reference temperature To must be greater than 0 K."},
         BadValue{"FittedQuantity", LoadPath::CommandLine, 30, "6",
-                 "Line 30 holds 6: the fitted quantity must be 1 to 5."}),
+                 "Line 30 holds 6: the fitted quantity must be from 1 to 5."}),
     [](const ::testing::TestParamInfo<BadValue>& info) { return std::string(info.param.name); });
 
 // The sample project, the project saved with specific quantities from the options dialog and
