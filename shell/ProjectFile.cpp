@@ -132,7 +132,10 @@ private:
         int fileLine;
         std::string text;
     };
-    std::string lastName() const { return ProjectValueName(FirstProjectValueLine + static_cast<int>(read_.size()) - 1); }
+    std::string lastName() const
+    {
+        return ProjectValueName(FirstProjectValueLine + static_cast<int>(read_.size()) - 1);
+    }
     bool refuse(const std::string& why) { return refuse(read_.back(), why); }
     bool refuse(const Field& field, const std::string& why)
     {

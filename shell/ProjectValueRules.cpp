@@ -100,17 +100,19 @@ std::string energyFactorRefusal(const ProjectData& p, const std::string& name)
         return f > 0 && kept(1 / (R_GAS * f))
             ? ""
             : what + "2 (divided by R T) must be 1/(R T) for a temperature T" + KeptRange + "K";
-    case 3: return f > 0 && kept(1 / f) ? "" : what + "3 (kJ/kg) must be 1/M for a molar mass M" + KeptRange + "kg/kmol";
+    case 3:
+        return f > 0 && kept(1 / f) ? "" : what + "3 (kJ/kg) must be 1/M for a molar mass M" + KeptRange + "kg/kmol";
     default: return {}; // line 12 says what is wrong
     }
 }
 
-using Refusal = std::string (*)(const ProjectData& p, const std::string& name);
+using Data = const ProjectData&;
+using Name = const std::string&;
 
 struct ValueRule {
     int line;
     const char* name;
-    Refusal refusal; // nullptr: every value read goes
+    std::string (*refusal)(Data p, Name name); // nullptr: every value read goes
 };
 
 constexpr int MaxDataRows = std::numeric_limits<int16_t>::max(); // of a data file
@@ -119,46 +121,38 @@ const std::vector<CodeRun> ReferenceModes = {{1, 2}, {10, 10}};
 
 const ValueRule Rules[] = {
     {5, "number of exper. data",
-     [](const ProjectData& p, const std::string& name) { return codeRefusal(p.expDataCount, {{0, MaxDataRows}}, name); }},
+     [](Data p, Name name) { return codeRefusal(p.expDataCount, {{0, MaxDataRows}}, name); }},
     {6, "CAS number", nullptr},
-    {7, "isotherm temperature", [](const ProjectData& p, const std::string& name) { return isoValueRefusal(p.isoT, name, "K"); }},
-    {8, "isobar pressure", [](const ProjectData& p, const std::string& name) { return isoValueRefusal(p.isoP, name, "kPa"); }},
-    {9, "isochore volume",
-     [](const ProjectData& p, const std::string& name) { return isoValueRefusal(p.isoV, name, "m^3/kmol"); }},
+    {7, "isotherm temperature", [](Data p, Name name) { return isoValueRefusal(p.isoT, name, "K"); }},
+    {8, "isobar pressure", [](Data p, Name name) { return isoValueRefusal(p.isoP, name, "kPa"); }},
+    {9, "isochore volume", [](Data p, Name name) { return isoValueRefusal(p.isoV, name, "m^3/kmol"); }},
     {10, "energy factor", energyFactorRefusal},
-    {11, "volume unit", [](const ProjectData& p, const std::string& name) { return codeRefusal(p.volumeUnit, {{0, 2}}, name); }},
-    {12, "energy unit", [](const ProjectData& p, const std::string& name) { return codeRefusal(p.energyUnit, {{0, 3}}, name); }},
+    {11, "volume unit", [](Data p, Name name) { return codeRefusal(p.volumeUnit, {{0, 2}}, name); }},
+    {12, "energy unit", [](Data p, Name name) { return codeRefusal(p.energyUnit, {{0, 3}}, name); }},
     {13, "curves in the real region only", nullptr},
     {14, "number of points per curve",
-     [](const ProjectData& p, const std::string& name) {
-         return codeRefusal(p.pointsPerCurve, {{MinPointsPerCurve, MaxPointsPerCurve}}, name);
-     }},
+     [](Data p, Name name) { return codeRefusal(p.pointsPerCurve, {{MinPointsPerCurve, MaxPointsPerCurve}}, name); }},
     {15, "separator", nullptr},
     {16, "vapor pressure equation",
-     [](const ProjectData& p, const std::string& name) { return codeRefusal(p.vpEqNo, choicesOf(VpEqNames), name); }},
-    {17, "equation of state",
-     [](const ProjectData& p, const std::string& name) { return codeRefusal(p.eosNo, equationsOfState(), name); }},
-    {18, "cp(idG) form",
-     [](const ProjectData& p, const std::string& name) { return codeRefusal(p.cpIdForm, choicesOf(CpIdFormNames), name); }},
+     [](Data p, Name name) { return codeRefusal(p.vpEqNo, choicesOf(VpEqNames), name); }},
+    {17, "equation of state", [](Data p, Name name) { return codeRefusal(p.eosNo, equationsOfState(), name); }},
+    {18, "cp(idG) form", [](Data p, Name name) { return codeRefusal(p.cpIdForm, choicesOf(CpIdFormNames), name); }},
     {19, "delta(LV)h method",
-     [](const ProjectData& p, const std::string& name) { return codeRefusal(p.dhvMethod, choicesOf(DhvMethodNames), name); }},
+     [](Data p, Name name) { return codeRefusal(p.dhvMethod, choicesOf(DhvMethodNames), name); }},
     {20, "Watson exponent", nullptr},
     {21, "GLOBAL concept", nullptr},
-    {22, "reference mode", [](const ProjectData& p, const std::string& name) { return codeRefusal(p.refMode, ReferenceModes, name); }},
+    {22, "reference mode", [](Data p, Name name) { return codeRefusal(p.refMode, ReferenceModes, name); }},
     {23, "reference enthalpy", nullptr},
     {24, "reference entropy", nullptr},
-    {25, "reference temperature", [](const ProjectData& p, const std::string&) { return ReferenceValueRefusal(ReferenceValue::RefT, p.refT); }},
+    {25, "reference temperature", [](Data p, Name) { return ReferenceValueRefusal(ReferenceValue::RefT, p.refT); }},
     // A reference pressure of 0 is "not set yet"; the caloric functions then take 101.325 kPa.
     {26, "reference pressure",
-     [](const ProjectData& p, const std::string&) {
-         return p.refP == 0 ? std::string() : ReferenceValueRefusal(ReferenceValue::RefP, p.refP);
-     }},
+     [](Data p, Name) { return p.refP == 0 ? std::string() : ReferenceValueRefusal(ReferenceValue::RefP, p.refP); }},
     {27, "ambient temperature",
-     [](const ProjectData& p, const std::string&) { return ReferenceValueRefusal(ReferenceValue::AmbientT, p.ambientT); }},
-    {28, "ambient pressure",
-     [](const ProjectData& p, const std::string&) { return ReferenceValueRefusal(ReferenceValue::AmbientP, p.ambientP); }},
-    {29, "range variable", [](const ProjectData& p, const std::string& name) { return codeRefusal(p.rangeVar, {{0, 1}}, name); }},
-    {30, "fitted quantity", [](const ProjectData& p, const std::string& name) { return codeRefusal(p.fitYColumn, {{1, 5}}, name); }},
+     [](Data p, Name) { return ReferenceValueRefusal(ReferenceValue::AmbientT, p.ambientT); }},
+    {28, "ambient pressure", [](Data p, Name) { return ReferenceValueRefusal(ReferenceValue::AmbientP, p.ambientP); }},
+    {29, "range variable", [](Data p, Name name) { return codeRefusal(p.rangeVar, {{0, 1}}, name); }},
+    {30, "fitted quantity", [](Data p, Name name) { return codeRefusal(p.fitYColumn, {{1, 5}}, name); }},
     {31, "keep iso values", nullptr},
     {32, "spare value", nullptr},
     {33, "spare value", nullptr},

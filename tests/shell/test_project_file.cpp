@@ -334,9 +334,9 @@ TEST_F(ProjectFileTest, TheEnergyFactorIsTheOneOfItsUnit)
         if (c.loads)
             continue;
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_NE(ui.messages[0].text.find(std::string("Line 10 holds ") + c.factor + ": the energy factor of the energy unit "
-                                           + c.unit + " "),
-                  std::string::npos)
+        const std::string named = std::string("Line 10 holds ") + c.factor + ": the energy factor of the energy unit "
+                                + c.unit + " ";
+        EXPECT_NE(ui.messages[0].text.find(named), std::string::npos)
             << ui.messages[0].text;
     }
 }
