@@ -317,7 +317,7 @@ void frmIsoCalc::closeEvent(QCloseEvent* event)
 
 frmIsoCalc& ShowIsoCalculator()
 {
-    frmIsoCalc& window = Instance.showAboveCalculation([] { return new frmIsoCalc(); });
+    frmIsoCalc& window = ShowAboveCalculationWindows(Instance, [] { return new frmIsoCalc(); });
     window.activateWindow();
     window.setFocus();
     return window;

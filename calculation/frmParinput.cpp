@@ -132,7 +132,7 @@ void SetLocked(QLineEdit* box, bool locked)
 // view, where it hides nothing of them.
 frmParinput& ShowAboveCalculation()
 {
-    return Instance.showAboveCalculation([] { return new frmParinput(); });
+    return ShowAboveCalculationWindows(Instance, [] { return new frmParinput(); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "diagram3d/frmGraph3D.h"
 
+#include "common/WindowInstance.h"
 #include "common/WindowPlacement.h"
 #include "curves/Diagram3DRequest.h"
 #include "diagram3d/FloatingPanel.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -38,7 +38,7 @@
 namespace {
 
 const QString WindowName = QStringLiteral("frmGraph3D");
-QPointer<frmGraph3D> Instance;
+WindowInstance<frmGraph3D> Instance(WindowName);
 
 constexpr int HelpContext = 10770;       // the 3D diagrams
 constexpr double WidthOfScreen = 0.65;   // the window's share of the screen at load
@@ -92,7 +92,7 @@ frmGraph3D::frmGraph3D(QWidget* parent) : QWidget(parent, Qt::Window)
 
 frmGraph3D::~frmGraph3D()
 {
-    UnregisterWorkingWindow(WindowName, this);
+    Instance.unload(this);
 }
 
 void frmGraph3D::buildControls()
@@ -488,6 +488,7 @@ void frmGraph3D::closeEvent(QCloseEvent* event)
 {
     StoreWindowPosition(this, WindowName.toStdString());
     event->accept();
+    Instance.unload(this);
 }
 
 // Escape presses the open panel's cancel button, Enter its default button.
@@ -724,16 +725,15 @@ void frmGraph3D::Chart3D1_DragDrop(FloatingPanel* source, int x, int y)
 
 frmGraph3D& ShowGraph3D()
 {
-    if (Instance) {
-        ShowWorkingWindow(WindowName, Instance, WorkingWindowRect(Instance));
-        return *Instance;
-    }
-    Instance = new frmGraph3D;
-    Instance->Form_Load();
-    return *Instance;
+    if (frmGraph3D* open = Instance.get())
+        return Instance.showAt(WorkingWindowRect(open));
+    auto* window = new frmGraph3D;
+    Instance.load(window);
+    window->Form_Load();
+    return *window;
 }
 
 frmGraph3D* LoadedGraph3D()
 {
-    return Instance;
+    return Instance.get();
 }

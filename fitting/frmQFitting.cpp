@@ -6,6 +6,7 @@
 #include "common/ScreenFit.h"
 #include "common/WrappingLabel.h"
 #include "common/ShellData.h"
+#include "common/WindowInstance.h"
 #include "common/WindowPlacement.h"
 #include "diagram2d/Diagram.h"
 #include "engine/NumberFormat.h"
@@ -31,7 +32,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -52,7 +52,7 @@ constexpr int SplineHelpContext = 12355;
 constexpr int FittingHelpContext = 1050;
 const QString LightGreen = QStringLiteral("background-color: rgb(192, 255, 192);");
 
-QPointer<frmQFitting> Instance;
+WindowInstance<frmQFitting> Instance(WindowName);
 
 QString Q(const std::string& text)
 {
@@ -114,7 +114,7 @@ frmQFitting::frmQFitting(QWidget* parent) : QWidget(parent, Qt::Window)
 
 frmQFitting::~frmQFitting()
 {
-    UnregisterWorkingWindow(WindowName, this);
+    Instance.unload(this);
 }
 
 // ---- Building the window ----
@@ -492,6 +492,7 @@ void frmQFitting::closeEvent(QCloseEvent* event)
 {
     StoreWindowPosition(this, WindowName.toStdString());
     event->accept();
+    Instance.unload(this);
 }
 
 bool frmQFitting::eventFilter(QObject* watched, QEvent* e)
@@ -973,16 +974,14 @@ void frmQFitting::cmdApply_Click()
 
 frmQFitting* LoadedFittingWindow()
 {
-    return Instance.data();
+    return Instance.get();
 }
 
 frmQFitting* ShowFittingWindowAt(int page, int model)
 {
-    if (!Instance)
-        Instance = new frmQFitting();
-    ShowWorkingWindow(WindowName, Instance, WindowPos[WindowName.toStdString()]);
+    frmQFitting& window = Instance.showWorkingAt([] { return new frmQFitting(); }, WindowPos[Instance.key()]);
     if (page >= 0)
-        Instance->SSTab1->setCurrentIndex(page);
-    Instance->selectModel(model >= 0 ? model : FittingState().Fit.FitModel);
-    return Instance;
+        window.SSTab1->setCurrentIndex(page);
+    window.selectModel(model >= 0 ? model : FittingState().Fit.FitModel);
+    return &window;
 }

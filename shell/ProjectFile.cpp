@@ -1,17 +1,18 @@
 #include "shell/ProjectFile.h"
 
 #include "engine/Cp1252.h"
-#include "engine/IdealGasParts.h"
 #include "engine/ProgramData.h"
 #include "engine/SharedProcedures.h"
 #include "engine/Substance.h"
 #include "engine/UserInterface.h"
 #include "common/FilePaths.h"
 #include "shell/ProjectDependencies.h"
+#include "shell/ProjectValueRules.h"
 #include "common/TextFile.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -63,76 +64,88 @@ private:
     bool finite_ = true;
 };
 
-// Reads the values of lines 5 onwards with their names for the error text.
+// Reads the values of lines 5 onwards in their order, remembering where each stood and how
+// it was written, for the message that refuses it.
 class ValueReader {
 public:
     ValueReader(const std::vector<std::string>& lines, std::string& error) : fields_(lines, 4), error_(error) {}
 
-    bool field(const char* what, std::string& value)
+    bool field(std::string& value)
     {
-        if (fields_.next(value)) {
-            lastField_ = value;
-            return true;
+        const int line = FirstProjectValueLine + static_cast<int>(read_.size());
+        if (!fields_.next(value)) {
+            error_ = "The file ends before the value \"" + ProjectValueName(line) + "\".";
+            return false;
         }
-        error_ = std::string("The file ends before the value \"") + what + "\".";
-        return false;
-    }
-    bool integer(const char* what, int& value, int lo, int hi)
-    {
-        std::string s;
-        if (!field(what, s))
-            return false;
-        if (!ParseIntegerField(s, value) || value < lo || value > hi)
-            return fail(what, s);
+        read_.push_back({static_cast<int>(fields_.lineNumber()), value});
         return true;
     }
-    bool real(const char* what, double& value)
-    {
-        std::string s;
-        if (!field(what, s))
-            return false;
-        if (!ParseNumberField(s, value) || !std::isfinite(value))
-            return fail(what, s);
-        return true;
-    }
-    bool single(const char* what, float& value)
+    // A whole number: the number read, rounded half to even.
+    bool integer(int& value)
     {
         double d = 0;
-        if (!real(what, d))
+        if (!real(d))
+            return false;
+        constexpr double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+        value = static_cast<int>(std::clamp(std::nearbyint(d), lowest, highest));
+        return true;
+    }
+    bool real(double& value)
+    {
+        std::string s;
+        if (!field(s))
+            return false;
+        if (!ParseNumberField(s, value) || !std::isfinite(value))
+            return refuse("the " + lastName() + " is not a number");
+        return true;
+    }
+    bool single(float& value)
+    {
+        double d = 0;
+        if (!real(d))
             return false;
         bool overflow = false;
         value = CSng(d, overflow);
-        return overflow ? fail(what, Str(d)) : true;
+        return overflow ? refuse("the " + lastName() + " is beyond the single-precision range") : true;
     }
-    bool flag(const char* what, bool& value)
+    bool flag(bool& value)
     {
         double d = 0;
-        if (!real(what, d))
+        if (!real(d))
             return false;
         value = d == -1;
         return true;
     }
-    // The value just read must keep the rule of the reference state or the surroundings.
-    bool keeps(ReferenceValue which, double value)
+    // Every value read must be one that the program writes.
+    bool keepsTheRules(const ProjectData& project)
     {
-        const std::string refusal = ReferenceValueRefusal(which, value);
-        if (refusal.empty())
-            return true;
-        error_ = lineText() + " holds " + lastField_ + ": " + refusal + ".";
-        return false;
+        for (std::size_t i = 0; i < read_.size(); ++i) {
+            const std::string refusal = ProjectValueRefusal(FirstProjectValueLine + static_cast<int>(i), project);
+            if (!refusal.empty())
+                return refuse(read_[i], refusal);
+        }
+        return true;
     }
 
 private:
-    bool fail(const char* what, const std::string& text)
+    struct Field {
+        int fileLine;
+        std::string text;
+    };
+    std::string lastName() const
     {
-        error_ = lineText() + ": the value \"" + what + "\" is not valid: " + ReadableExcerpt(text);
+        return ProjectValueName(FirstProjectValueLine + static_cast<int>(read_.size()) - 1);
+    }
+    bool refuse(const std::string& why) { return refuse(read_.back(), why); }
+    bool refuse(const Field& field, const std::string& why)
+    {
+        error_ = "Line " + std::to_string(field.fileLine) + " holds " + ReadableExcerpt(field.text) + ": " + why + ".";
         return false;
     }
-    std::string lineText() const { return "Line " + std::to_string(fields_.lineNumber()); }
 
     FieldReader fields_;
     std::string& error_;
-    std::string lastField_;
+    std::vector<Field> read_;
 };
 
 std::string openDatabasePath()
@@ -288,43 +301,21 @@ bool ParseProjectText(const std::string& text, ProjectData& project, std::string
     p.dbPath = lines[2];
     p.expDataName = lines[3];
 
-    constexpr int maxInt = std::numeric_limits<int16_t>::max();
-    constexpr int minInt = std::numeric_limits<int16_t>::min();
     ValueReader r(lines, error);
     std::string separator;
     double spare = 0;
-    // A reference pressure of 0 is "not set yet"; the caloric functions then take 101.325 kPa.
-    const bool read = r.integer("number of exper. data", p.expDataCount, minInt, maxInt)
-        && r.field("CAS number", p.casNo)
-        && r.single("isotherm", p.isoT) && r.single("isobar", p.isoP) && r.single("isochore", p.isoV)
-        && r.real("energy factor", p.energyFactor)
-        && r.integer("volume unit", p.volumeUnit, 0, 2)
-        && r.integer("energy unit", p.energyUnit, 0, 3)
-        && r.flag("curves in the real region only", p.curveTpRestricted)
-        && r.integer("points per curve", p.pointsPerCurve, 1, maxInt)
-        && r.field("separator", separator)
-        && r.integer("vapor pressure equation", p.vpEqNo, 0, 8)
-        && r.integer("equation of state", p.eosNo, -1, 16)
-        && r.integer("cp(idG) form", p.cpIdForm, 0, 2)
-        && r.integer("delta(LV)h method", p.dhvMethod, 0, 7)
-        && r.single("Watson exponent", p.watsonExponent)
-        && r.flag("GLOBAL concept", p.globalConcept)
-        && r.integer("reference mode", p.refMode, 1, 10)
-        && r.real("reference enthalpy", p.refH) && r.real("reference entropy", p.refS)
-        && r.single("reference temperature", p.refT) && r.keeps(ReferenceValue::RefT, p.refT)
-        && r.single("reference pressure", p.refP) && (p.refP == 0 || r.keeps(ReferenceValue::RefP, p.refP))
-        && r.real("ambient temperature", p.ambientT) && r.keeps(ReferenceValue::AmbientT, p.ambientT)
-        && r.real("ambient pressure", p.ambientP) && r.keeps(ReferenceValue::AmbientP, p.ambientP)
-        && r.integer("range variable", p.rangeVar, 0, 1)
-        && r.integer("fitted quantity", p.fitYColumn, 1, 5)
-        && r.flag("keep iso values", p.saveIsoValues)
-        && r.real("spare value", spare) && r.real("spare value", spare) && r.real("spare value", spare);
-    if (!read)
+    const bool read = r.integer(p.expDataCount) && r.field(p.casNo)
+        && r.single(p.isoT) && r.single(p.isoP) && r.single(p.isoV)
+        && r.real(p.energyFactor) && r.integer(p.volumeUnit) && r.integer(p.energyUnit)
+        && r.flag(p.curveTpRestricted) && r.integer(p.pointsPerCurve) && r.field(separator)
+        && r.integer(p.vpEqNo) && r.integer(p.eosNo) && r.integer(p.cpIdForm) && r.integer(p.dhvMethod)
+        && r.single(p.watsonExponent) && r.flag(p.globalConcept) && r.integer(p.refMode)
+        && r.real(p.refH) && r.real(p.refS) && r.single(p.refT) && r.single(p.refP)
+        && r.real(p.ambientT) && r.real(p.ambientP)
+        && r.integer(p.rangeVar) && r.integer(p.fitYColumn) && r.flag(p.saveIsoValues)
+        && r.real(spare) && r.real(spare) && r.real(spare);
+    if (!read || !r.keepsTheRules(p))
         return false;
-    if (p.refMode != 1 && p.refMode != 2 && p.refMode != 10) {
-        error = "The value \"reference mode\" is not valid: " + std::to_string(p.refMode);
-        return false;
-    }
     p.casNo = trimmed(p.casNo);
     p.csvSeparator = separator.empty() ? std::string(" ") : Utf8Left(separator, 1);
     project = p;

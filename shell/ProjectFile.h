@@ -52,7 +52,7 @@ ProjectData CurrentProject(const std::string& date);
 // (not a finite number).
 bool FormatProjectText(const ProjectData& project, std::string& text, std::string& error);
 // Reads and checks every value of a project text; false with a reason when the file ends
-// early or a value is not a number or lies outside its range.
+// early or a value is not a number or not one the program writes (ProjectValueRules.h).
 bool ParseProjectText(const std::string& text, ProjectData& project, std::string& error);
 
 // The database version that a project's database path names: its last character as a digit,

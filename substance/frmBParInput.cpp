@@ -5,6 +5,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "common/NumericBoxFilter.h"
+#include "common/WindowInstance.h"
 #include "common/WindowPlacement.h"
 #include "substance/ModelWindowServices.h"
 
@@ -13,14 +14,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 
 namespace {
 
 const QString WindowName = QStringLiteral("frmBParInput");
-QPointer<frmBParInput> Instance;
+WindowInstance<frmBParInput> Instance(WindowName);
 
 // Positions of b0, b1, b2 in EosConst.
 constexpr int ConstantPositions[3] = {EosPos::B0, EosPos::VirialB1, EosPos::VirialB2};
@@ -69,7 +69,7 @@ frmBParInput::frmBParInput(QWidget* parent) : QWidget(parent, Qt::Window)
 
 frmBParInput::~frmBParInput()
 {
-    UnregisterWorkingWindow(WindowName, this);
+    Instance.unload(this);
 }
 
 void frmBParInput::cmdParameter_OK_Click()
@@ -83,17 +83,15 @@ void frmBParInput::closeEvent(QCloseEvent* event)
 {
     StoreWindowPosition(this, WindowName.toStdString());
     event->accept();
+    Instance.unload(this);
 }
 
 frmBParInput& ShowBParInput()
 {
-    if (!Instance)
-        Instance = new frmBParInput();
-    ShowWorkingWindow(WindowName, Instance, WindowPos[WindowName.toStdString()]);
-    return *Instance;
+    return Instance.showWorkingAt([] { return new frmBParInput(); }, WindowPos[Instance.key()]);
 }
 
 frmBParInput* LoadedBParInput()
 {
-    return Instance.data();
+    return Instance.get();
 }

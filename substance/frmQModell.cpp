@@ -9,6 +9,7 @@
 #include "substance/ModelSelection.h"
 #include "substance/ModelWindowServices.h"
 #include "substance/SubstanceChoice.h"
+#include "common/WindowInstance.h"
 #include "common/WindowPlacement.h"
 #include "substance/frmBParInput.h"
 #include "substance/frmQStoffWahl.h"
@@ -21,7 +22,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -30,7 +30,7 @@
 namespace {
 
 const QString WindowName = QStringLiteral("frmQModell");
-QPointer<frmQModell> Instance;
+WindowInstance<frmQModell> Instance(WindowName);
 
 constexpr int WindowWidthTwips = 7536;
 constexpr int DhvMethodCeos = 7;
@@ -74,7 +74,7 @@ frmQModell::frmQModell(QWidget* parent) : QWidget(parent, Qt::Window)
 
 frmQModell::~frmQModell()
 {
-    UnregisterWorkingWindow(WindowName, this);
+    Instance.unload(this);
 }
 
 void frmQModell::buildControls()
@@ -422,26 +422,24 @@ void frmQModell::closeEvent(QCloseEvent* event)
 {
     storePosition();
     event->accept();
+    Instance.unload(this);
 }
 
 frmQModell* LoadedModelWindow()
 {
-    return Instance.data();
+    return Instance.get();
 }
 
 frmQModell& ShowModelWindow()
 {
-    if (!Instance)
-        Instance = new frmQModell();
-    ShowWorkingWindow(WindowName, Instance, WindowPos[WindowName.toStdString()]);
-    return *Instance;
+    return Instance.showWorkingAt([] { return new frmQModell(); }, WindowPos[Instance.key()]);
 }
 
 void UnloadModelWindow()
 {
-    if (Instance) {
-        Instance->close();
-        delete Instance.data();
+    if (frmQModell* window = Instance.get()) {
+        window->close();
+        delete window;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "substance/SubstanceChoice.h"
 #include "substance/SubstanceDatabase.h"
 #include "substance/SynonymList.h"
+#include "common/WindowInstance.h"
 #include "common/WindowPlacement.h"
 #include "substance/frmQModell.h"
 
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -30,7 +30,7 @@
 namespace {
 
 const QString WindowName = QStringLiteral("frmQStoffWahl");
-QPointer<frmQStoffWahl> Instance;
+WindowInstance<frmQStoffWahl> Instance(WindowName);
 
 constexpr int WidthTwips = 8772;
 constexpr int WideWidthTwips = 12000; // version-7 databases show the structure text
@@ -71,7 +71,7 @@ frmQStoffWahl::frmQStoffWahl(QWidget* parent) : QWidget(parent, Qt::Window)
 
 frmQStoffWahl::~frmQStoffWahl()
 {
-    UnregisterWorkingWindow(WindowName, this);
+    Instance.unload(this);
 }
 
 void frmQStoffWahl::buildControls()
@@ -346,6 +346,7 @@ void frmQStoffWahl::closeEvent(QCloseEvent* event)
 {
     StoreWindowPosition(this, WindowName.toStdString());
     event->accept();
+    Instance.unload(this);
 }
 
 void frmQStoffWahl::showEvent(QShowEvent* event)
@@ -359,13 +360,10 @@ void frmQStoffWahl::showEvent(QShowEvent* event)
 
 frmQStoffWahl* LoadedSubstanceChoice()
 {
-    return Instance.data();
+    return Instance.get();
 }
 
 frmQStoffWahl& ShowSubstanceChoice()
 {
-    if (!Instance)
-        Instance = new frmQStoffWahl();
-    ShowWorkingWindow(WindowName, Instance, WindowPos[WindowName.toStdString()]);
-    return *Instance;
+    return Instance.showWorkingAt([] { return new frmQStoffWahl(); }, WindowPos[Instance.key()]);
 }

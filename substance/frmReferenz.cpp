@@ -10,6 +10,7 @@
 #include "engine/UserInterface.h"
 #include "substance/ModelWindowServices.h"
 #include "common/NumericBoxFilter.h"
+#include "common/WindowInstance.h"
 #include "common/WindowPlacement.h"
 
 #include <QButtonGroup>
@@ -17,7 +18,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -25,7 +25,7 @@
 namespace {
 
 const QString WindowName = QStringLiteral("frmReferenz");
-QPointer<frmReferenz> Instance;
+WindowInstance<frmReferenz> Instance(WindowName);
 
 constexpr int HelpContext = 12000;
 constexpr float FormationReferenceT = 298.15f; // K, the formation quantities' state
@@ -153,7 +153,7 @@ frmReferenz::frmReferenz(QWidget* parent) : QWidget(parent, Qt::Window)
 
 frmReferenz::~frmReferenz()
 {
-    UnregisterWorkingWindow(WindowName, this);
+    Instance.unload(this);
 }
 
 void frmReferenz::Form_Load()
@@ -256,17 +256,15 @@ void frmReferenz::closeEvent(QCloseEvent* event)
 {
     StoreWindowPosition(this, WindowName.toStdString());
     event->accept();
+    Instance.unload(this);
 }
 
 frmReferenz& ShowReferenceState()
 {
-    if (!Instance)
-        Instance = new frmReferenz();
-    ShowWorkingWindow(WindowName, Instance, WindowPos[WindowName.toStdString()]);
-    return *Instance;
+    return Instance.showWorkingAt([] { return new frmReferenz(); }, WindowPos[Instance.key()]);
 }
 
 frmReferenz* LoadedReferenceState()
 {
-    return Instance.data();
+    return Instance.get();
 }

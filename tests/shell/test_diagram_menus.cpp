@@ -292,9 +292,12 @@ TEST_F(DiagramMenus, OtherSurfacesAndVirialEquationsAskNothing)
 #include "curves/frmTpVSInputBox.h"
 #include "diagram2d/Graph2DData.h"
 #include "diagram2d/frmQGraph2D.h"
+#include "diagram3d/frmGraph3D.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
 
 namespace {
 
@@ -305,7 +308,84 @@ protected:
         UnloadTpVSInputBox();
         MainProgram::TearDown();
     }
+
+    // A menu of the menu bar opened with the mouse; false when the bar does not show it.
+    bool openFromMenuBar(QMenu* menu) const
+    {
+        QMenuBar* bar = window->menuBar();
+        if (!bar->actions().contains(menu->menuAction()))
+            return false;
+        const QPoint at = bar->actionGeometry(menu->menuAction()).center();
+        click(bar, at);
+        return QApplication::activePopupWidget() == menu;
+    }
+    // An item of a main-window menu picked with the mouse from the menu bar.
+    void pick(const char* menuName, const char* itemName) const
+    {
+        auto* menu = window->findChild<QMenu*>(QString::fromLatin1(menuName));
+        ASSERT_TRUE(openFromMenuBar(menu)) << menuName;
+        QAction* item = window->menuItem(QString::fromLatin1(itemName));
+        click(menu, menu->actionGeometry(item).center());
+    }
+    // The texts of the "Windows..." menu, which is closed again.
+    QStringList windowsListed() const
+    {
+        auto* menu = window->findChild<QMenu*>(QStringLiteral("mnuWindow"));
+        if (!openFromMenuBar(menu))
+            return {QStringLiteral("(\"Windows...\" is not in the menu bar)")};
+        QStringList listed;
+        for (const QAction* item : menu->actions())
+            listed << item->text();
+        menu->close();
+        settle();
+        return listed;
+    }
+    static void click(QWidget* widget, const QPoint& at)
+    {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+        }
+        settle();
+    }
 };
+
+// With a surface open, its "&Main Menu" brings the main menus back, and the next item of
+// "&3D Graph..." closes that window and opens the surface asked for, every time; the
+// "Windows..." menu lists the one 3D window.
+TEST_F(DiagramMenusOnTheSampleProject, EachSurfaceAskedForTakesThePlaceOfTheOpenOne)
+{
+    start({programFile("Sample.QC6")});
+    closeProjectInformation();
+    struct Surface {
+        const char* item;
+        int kind;
+        const char* title;
+    };
+    const Surface surfaces[] = {{"mnu3DSub(6)", SurfaceKind::Enthalpy, "Enthalpy  H(p, T) for "},
+                                {"mnu3DSub(7)", SurfaceKind::Entropy, "Entropy S(p, T) for "},
+                                {"mnu3DSub(8)", SurfaceKind::Gibbs, "Gibbs Enthalpy G(p, T) for "},
+                                {"mnu3DSub(6)", SurfaceKind::Enthalpy, "Enthalpy  H(p, T) for "}};
+    for (const Surface& surface : surfaces) {
+        SCOPED_TRACE(surface.title);
+        pick("mnu3D", surface.item);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(Diagram3DKind, surface.kind);
+        frmGraph3D* graph = LoadedGraph3D();
+        ASSERT_NE(graph, nullptr);
+        ASSERT_NE(frameOf("frmGraph3D"), nullptr);
+        EXPECT_TRUE(frameOf("frmGraph3D")->isVisible());
+        EXPECT_TRUE(graph->Chart3D1->settings().header.text.startsWith(QString::fromLatin1(surface.title)))
+            << graph->Chart3D1->settings().header.text.toStdString();
+
+        auto* mainMenu = graph->findChild<QMenu*>(QStringLiteral("mnuHaupt"));
+        ASSERT_NE(mainMenu, nullptr);
+        openFromMenuBar(mainMenu); // runs "&Main Menu"
+        EXPECT_EQ(windowsListed().filter(QStringLiteral("3D Diagramm")).size(), 1);
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
 
 TEST_F(DiagramMenusOnTheSampleProject, IsothermItemAsksThePropaneTemperature)
 {

@@ -235,7 +235,8 @@ TEST_F(ProjectFileTest, AFailingProjectChangesNothing)
         ASSERT_EQ(ui.messages.size(), 1u) << c.what;
         EXPECT_EQ(ui.messages[0].title, "Execution not possible") << c.what;
         const bool aValue = c.line != 6; // the substance is looked up, not read as a value
-        EXPECT_EQ(ui.messages[0].text.find("Line " + std::to_string(c.line) + ": the value") != std::string::npos,
+        EXPECT_EQ(ui.messages[0].text.find("Line " + std::to_string(c.line) + " holds " + c.text + ": ") !=
+                      std::string::npos,
                   aValue)
             << ui.messages[0].text;
     }
@@ -291,6 +292,53 @@ TEST_F(ProjectFileTest, ImpossibleReferenceValuesAreRefusedByLine)
     load(path("unset.QC6"), ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(RefP, 0);
+}
+
+// The energy factor of line 10 is the one its energy unit (line 12) gives: 1, 1/R, 1/(R T) and
+// 1/M, T and M from 0.0001 up (R = 8.31451 kJ/(kmol K); the factors worked out by hand).
+TEST_F(ProjectFileTest, TheEnergyFactorIsTheOneOfItsUnit)
+{
+    addDatabase("SUBSTANC.Q07", 7, SampleSubstances());
+    struct Case {
+        const char* unit;
+        const char* factor;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"0", "1", true},
+        {"0", "0.5", false},
+        {"1", "0.1202716696474", true}, // 1/R
+        {"1", "0.12", false},
+        {"2", "0.000400905565491332", true}, // T = 300 K
+        {"2", "1200", true},                 // T = 1.0023E-04 K
+        {"2", "1203", false},                // T = 9.998E-05 K
+        {"2", "0", false},
+        {"3", "0.0226779996190096", true}, // propane, M = 44.0956 kg/kmol
+        {"3", "9999", true},
+        {"3", "10001", false},
+        {"3", "-0.02", false},
+        {"3", "1E308", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("unit ") + c.unit + ", factor " + c.factor);
+        ui.messages.clear();
+        std::vector<std::string> lines = SplitLines(goldenWithLine(10, c.factor));
+        lines[11] = c.unit;
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        writeFile("p.QC6", text);
+        bool ok = !c.loads;
+        load(path("p.QC6"), ok);
+        EXPECT_EQ(ok, c.loads);
+        if (c.loads)
+            continue;
+        ASSERT_EQ(ui.messages.size(), 1u);
+        const std::string named = std::string("Line 10 holds ") + c.factor + ": the energy factor of the energy unit "
+                                + c.unit + " ";
+        EXPECT_NE(ui.messages[0].text.find(named), std::string::npos)
+            << ui.messages[0].text;
+    }
 }
 
 TEST_F(ProjectFileTest, MissingDatabaseKeepsTheOpenOneAfterANote)
@@ -362,7 +410,7 @@ TEST_F(ProjectFileTest, ValuesReadAsTheTableSays)
         {4, "DATA, FIRST.BAQ", [] { EXPECT_EQ(ProjectExpDataFile, "DATA, FIRST.BAQ"); }},
         {13, "1", [] { EXPECT_FALSE(OptCurveTpRestricted); }},
         {25, ".29815E+03", [] { EXPECT_FLOAT_EQ(RefT, 298.15f); }},
-        {14, "2.5", [] { EXPECT_EQ(PointsPerCurve, 2); }},
+        {14, "52.5", [] { EXPECT_EQ(PointsPerCurve, 52); }},
     };
     for (const Case& c : cases) {
         writeFile("p.QC6", goldenWithLine(c.line, c.text));
