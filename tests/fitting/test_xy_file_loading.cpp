@@ -178,7 +178,7 @@ TEST_F(PointFileLoadTest, EveryWriterWithEverySeparatorReadsBack)
             frmQXYEdit& w = openPointEditor();
             loadPointFile(w, path);
             EXPECT_TRUE(ui.messages.empty()) << (ui.messages.empty() ? "" : ui.messages[0].text);
-            EXPECT_EQ(w.windowTitle(), "  loaded: points.XY (3 data lines)");
+            EXPECT_EQ(w.windowTitle().toStdString(), "  loaded: points.XY (3 data lines)");
             EXPECT_EQ(w.txtComment->text().toStdString(), comment);
             ASSERT_EQ(XYCount, 3);
             for (int i = 1; i <= 3; ++i) {
@@ -227,28 +227,30 @@ TEST_F(PointFileLoadTest, ADamagedFileIsRefusedNamingFileAndLineAndTheListStays)
         FocusOn(w.txtComment);
         Type("kept");
         w.XYChanged = true;
-        const QString title = w.windowTitle();
+        const std::string title = w.windowTitle().toStdString();
         loadPointFile(w, folder.file("bad.XY"));
 
-        ASSERT_EQ(ui.messages.size(), 1u);
-        const std::string& text = ui.messages[0].text;
-        const std::string start = "The point file " + folder.file("bad.XY") + " cannot be loaded:\r\n";
-        const std::string end = "\r\nThe list stays as it was.";
-        EXPECT_EQ(ui.messages[0].title, "ERROR");
-        EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
-        if (!c.lineError.empty()) {
-            EXPECT_EQ(text, start + c.lineError + end);
-        } else {
-            EXPECT_EQ(text.substr(0, start.size() + 5), start + "line ");
-            EXPECT_EQ(text.substr(text.size() - std::min(text.size(), end.size())), end);
+        EXPECT_EQ(ui.messages.size(), 1u);
+        if (!ui.messages.empty()) {
+            const std::string& text = ui.messages[0].text;
+            const std::string start = "The point file " + folder.file("bad.XY") + " cannot be loaded:\r\n";
+            const std::string end = "\r\nThe list stays as it was.";
+            EXPECT_EQ(ui.messages[0].title, "ERROR");
+            EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
+            if (!c.lineError.empty()) {
+                EXPECT_EQ(text, start + c.lineError + end);
+            } else {
+                EXPECT_EQ(text.substr(0, start.size() + 5), start + "line ");
+                EXPECT_EQ(text.substr(text.size() - std::min(text.size(), end.size())), end);
+            }
         }
-        ASSERT_EQ(XYCount, 3);
-        for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(XYCount, 3);
+        for (int i = 1; i <= std::min(XYCount, 3); ++i) {
             EXPECT_EQ(w.XYList[i].x, PointFilePoints[i - 1].x);
             EXPECT_EQ(w.XYList[i].y, PointFilePoints[i - 1].y);
         }
-        EXPECT_EQ(w.txtComment->text(), "kept");
-        EXPECT_EQ(w.windowTitle(), title);
+        EXPECT_EQ(w.txtComment->text().toStdString(), "kept");
+        EXPECT_EQ(w.windowTitle().toStdString(), title);
         EXPECT_TRUE(w.XYChanged);
         TearDown();
         ui.messages.clear();
