@@ -9,7 +9,8 @@
 //
 // The reader takes CR, CR LF or LF as a line end, finds the separator in the first data
 // line (TAB over ";" over "," over blank), skips empty lines and reads x and y as the
-// leading numbers of the first two fields, with "," read as ".".
+// leading numbers of the first two fields, with "," read as "."; an empty x field reads as 0,
+// and a line whose fields do not begin with numbers refuses the file.
 #pragma once
 
 #include "diagram2d/XYPoint.h"

@@ -5,6 +5,7 @@
 #include "common/ChartOutputChoices.h"
 #include "common/FileDialogs.h"
 #include "common/ShellData.h"
+#include "diagram2d/ChartModel.h"
 #include "diagram2d/ChartPicture.h"
 #include "diagram2d/Graph2DOutputState.h"
 #include "diagram2d/SlotTabs.h"
@@ -34,6 +35,25 @@ QString LastPrintFile;     // the output file of the last print, offered by the 
 const char* const NoRoomOnThePage = "The borders, width and height put the diagram off the page:\r\n"
                                     "nothing of it would be printed.\r\n\r\n"
                                     "Please correct \"Border Left\", \"Border Top\", \"Width\" or \"Height\".";
+
+// The points of curve n as a point file holds them, in elements 1.. : a hole is a gap of the
+// curve, not a point, and is left out. "" or the refusal of a point no file can hold.
+std::string CurveFilePoints(const ChartSeries& curve, int n, std::vector<XYPoint>& points)
+{
+    points.assign(1, XYPoint{});
+    for (int i = 1; i <= curve.pointCount(); ++i) {
+        const ChartPoint p{curve.x(i), curve.y(i)};
+        if (!IsDrawablePoint(p))
+            continue;
+        bool xBeyond = false, yBeyond = false;
+        const float x = CSng(p.x, xBeyond), y = CSng(p.y, yBeyond);
+        if (xBeyond || yBeyond)
+            return "Curve " + std::to_string(n) + ", point " + std::to_string(i) + ": the value"
+                + Str(xBeyond ? p.x : p.y) + " lies beyond the range of a *.XY file.\r\nNothing was written.";
+        points.push_back({x, y, 0, 0});
+    }
+    return {};
+}
 
 } // namespace
 
@@ -113,6 +133,12 @@ void frmQGraph2D_Gestaltung::cmdSaveCurveAsXY_Click()
     if (!Graph2D)
         return;
     const int n = tabKurven->selectedSlot();
+    std::vector<XYPoint> points;
+    if (const std::string refusal = CurveFilePoints(Graph2D->Chart2D1->chart().series(1, n), n, points);
+        !refusal.empty()) {
+        Ui().message(refusal, "Execution not possible", MsgIcon::Critical);
+        return;
+    }
     const std::string path = ChooseSaveFile("Save the curve data as *.XY or as *.XLS",
                                             XyFileName.empty() ? XyPath : XyFileName,
                                             QStringLiteral("XY text file (*.XY *.xy)"), QStringLiteral("XY"), false);
@@ -123,12 +149,9 @@ void frmQGraph2D_Gestaltung::cmdSaveCurveAsXY_Click()
         && Ui().message("Such a file already exists.\r\nOverwright?", "WARNING", MsgIcon::Question, MsgButtons::YesNo)
                == MsgAnswer::No)
         return;
-    const ChartSeries curve = Graph2D->Chart2D1->chart().series(1, n);
-    std::vector<XYPoint> points(curve.pointCount() + 1);
-    for (int i = 1; i <= curve.pointCount(); ++i)
-        points[i] = {static_cast<float>(curve.x(i)), static_cast<float>(curve.y(i)), 0, 0};
+    const int count = static_cast<int>(points.size()) - 1;
     std::string error;
-    if (!WriteXYFile(path, XYFileText("curve points, file " + path, points, curve.pointCount(), XySeparator), error))
+    if (!WriteXYFile(path, XYFileText("curve points, file " + path, points, count, XySeparator), error))
         Ui().message(error, "ERROR", MsgIcon::Critical);
 }
 

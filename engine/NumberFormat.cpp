@@ -501,6 +501,11 @@ double Val(std::string_view text)
     return Val(text, overflow);
 }
 
+bool BeginsWithNumber(std::string_view text)
+{
+    return leadingNumber(text).hasDigit;
+}
+
 // ---- rounding and storage ----
 
 double RoundHalfEven(double value)

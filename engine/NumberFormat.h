@@ -98,6 +98,8 @@ std::string ExpFormat7(double value);
 // A number beyond the Double range gives 0 and sets overflow; one too small gives 0.
 double Val(std::string_view text, bool& overflow);
 double Val(std::string_view text);
+// Whether Val finds a number at the start of the text: false where it gives 0 for want of one.
+bool BeginsWithNumber(std::string_view text);
 
 // Rounding to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4,
 // -2.5 -> -2). NaN and infinities pass through.

@@ -18,7 +18,8 @@ struct XYFileContent {
 };
 
 // Reads a whole point file. false with a message naming the line when the file cannot be
-// read, holds no data line, has no separator in its first data line, holds a number beyond
-// the single-precision range or more than 32767 points.
+// read, holds no data line, has no separator in its first data line, holds a data line that
+// is not two numbers (a line cut short, text, the bytes of another kind of file), a number
+// beyond the single-precision range or more than 32767 points; content then stays as it was.
 bool ReadXYFile(const std::string& path, XYFileContent& content, std::string& error);
 bool ParseXYText(const std::string& text, XYFileContent& content, std::string& error);

@@ -570,13 +570,14 @@ bool frmQXYEdit::LoadXYFile()
     const std::string path = ChooseXYFile(this, QStringLiteral("Load points from file"), false);
     if (path.empty())
         return false;
-    fileTitle_ = FileNameOfPath(path);
     XYFileContent content;
     std::string error;
     if (!ReadXYFile(path, content, error)) {
-        Ui().message(error + "\r\n" + path, "ERROR", MsgIcon::Critical);
+        Ui().message("The point file " + path + " cannot be loaded:\r\n" + error + "\r\nThe list stays as it was.",
+                     "ERROR", MsgIcon::Critical);
         return false;
     }
+    fileTitle_ = FileNameOfPath(path);
     txtComment->setText(Q(content.comment));
     XYList = std::move(content.points);
     XYCount = static_cast<int>(XYList.size()) - 1;

@@ -8,6 +8,7 @@
 #include "UserInput.h"
 #include "common/ChartOutputChoices.h"
 #include "diagram2d/Graph2DOutputState.h"
+#include "fitting/XYFile.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -315,6 +316,52 @@ TEST_F(DesignOutputTest, CurveExportAsPointFileAndClipboardText)
     ui.separator = ',';
     design().cmdClipboard->click();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "2,5\t1,5\r\n-0,004\t0\r\n");
+}
+
+TEST_F(DesignOutputTest, CurveExportLeavesHolesOutAndRefusesAValueNoPointFileHolds)
+{
+    frmQGraph2D& w = open();
+    const int curve = HandOverCurve(w, {{1, 10}, {2, 20}, {3, 30}});
+    SaveAs(file("d.oc2"));
+    choose(w, "mnuSaveOC2");
+    const std::string diagram = Bytes(file("d.oc2")).toStdString();
+    ASSERT_NE(diagram.find("\r\n2 20\r\n"), std::string::npos);
+    // A diagram file brings a hole (1E+308) or a value beyond the single-precision range.
+    auto loadWithPointTwoAt = [&](const std::string& y) {
+        std::string changed = diagram;
+        changed.replace(changed.find("\r\n2 20\r\n"), 8, "\r\n2 " + y + "\r\n");
+        QFile out(QString::fromStdString(file("changed.oc2")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(changed.data(), static_cast<qint64>(changed.size()));
+        out.close();
+        SaveAs(file("changed.oc2"));
+        choose(w, "mnuLoadOC2");
+        ui.messages.clear();
+        choose(w, "mnuKurvenDesign");
+        design().tabKurven->selectSlot(curve);
+    };
+
+    loadWithPointTwoAt("1E+308");
+    ASSERT_EQ(w.Chart2D1->chart().series(1, curve).pointCount(), 3);
+    SaveAs(file("c.XY"));
+    design().cmdSaveCurveAsXY->click();
+    EXPECT_TRUE(ui.messages.empty());
+    const std::string path = file("c.XY");
+    EXPECT_EQ(Bytes(path).toStdString(),
+              "curve points, file " + path + "\r\n.1000000E+01;.1000000E+02\r\n.3000000E+01;.3000000E+02\r\n");
+    XYFileContent content;
+    std::string error;
+    ASSERT_TRUE(ReadXYFile(path, content, error)) << error;
+    EXPECT_EQ(content.count(), 2);
+
+    loadWithPointTwoAt("1E+39");
+    design().cmdSaveCurveAsXY->click(); // refused before its file dialog opens
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Curve " + std::to_string(curve)
+                                       + ", point 2: the value 1E+39 lies beyond the range of a *.XY file.\r\n"
+                                         "Nothing was written.");
+    EXPECT_EQ(ui.messages[0].title, "Execution not possible");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
 }
 
 TEST_F(DesignOutputTest, FailedExportKeepsTheOldFile)

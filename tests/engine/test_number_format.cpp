@@ -386,6 +386,14 @@ TEST_P(NumberFormatTest, ValReadsTheLeadingNumber)
     }
 }
 
+TEST_P(NumberFormatTest, BeginsWithNumberWhereValFindsADigit)
+{
+    for (const char* text : {"0", "-.5", " 1 2", "1e", ".0000000E+00", "1E-400", "\t+7x", "2,5", "- 1"})
+        EXPECT_TRUE(BeginsWithNumber(text)) << '"' << text << '"';
+    for (const char* text : {"", " \t", ".", "-", "--5", "abc", "&H10", "E5", ".E1", "***"})
+        EXPECT_FALSE(BeginsWithNumber(text)) << '"' << text << '"';
+}
+
 TEST_P(NumberFormatTest, ValReportsOverflow)
 {
     for (const std::string& text : {std::string("1E400"), std::string("-1E309"),

@@ -12,11 +12,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <string>
 
 // Lets posted events run (focus changes, deferred deletes).
 inline void Settle()
@@ -115,6 +118,20 @@ inline QString Repeated(const QString& line, int count)
     for (int i = 0; i < count; ++i)
         text += line;
     return text;
+}
+
+// Answers the next file dialog, which must carry title, with path; an existing file is taken
+// without the overwrite question.
+inline void ChooseInFileDialog(const std::string& path, const char* title)
+{
+    AnswerNextModal([path, title](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), title);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(dialog)->accept();
+    });
 }
 
 // Presses a print button and prints into the PDF file pdf through the print dialog.

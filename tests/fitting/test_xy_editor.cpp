@@ -69,17 +69,7 @@ protected:
         return values;
     }
     // Answers the next file dialog with path.
-    static void chooseFile(const std::string& path, const char* title)
-    {
-        AnswerNextModal([path, title](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->windowTitle(), title);
-            dialog->setOption(QFileDialog::DontConfirmOverwrite);
-            dialog->selectFile(QString::fromStdString(path));
-            static_cast<QDialog*>(dialog)->accept();
-        });
-    }
+    static void chooseFile(const std::string& path, const char* title) { ChooseInFileDialog(path, title); }
     RecordingUi ui;
 };
 
@@ -357,7 +347,8 @@ TEST_F(XYEditorTest, ABadPointFileIsRefusedAndTheListStays)
     chooseFile(folder.file("bad.XY"), "Load points from file");
     w.cmdLoad->click();
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text.substr(0, 7), "line 3:");
+    EXPECT_EQ(ui.messages[0].text, "The point file " + folder.file("bad.XY") + " cannot be loaded:\r\n"
+                                   "line 3: a number beyond the single-precision range\r\nThe list stays as it was.");
     EXPECT_EQ(XYCount, 1);
     EXPECT_EQ(w.XYList[1].x, 5.0f);
     EXPECT_EQ(w.windowTitle(), " X-Y Data Editor");

@@ -58,6 +58,7 @@ TEST(XYFileReader, FirstTwoFieldsOfEveryLine)
         {"1.0\t2.0 kPa", 1, 2},
         {"1,5 2,5", 1, 52},
         {";7", 0, 7},
+        {",5;1", 0.5f, 1},
         {".3001500E+03;.1000000E+03;.0000000E+00", 300.15f, 100},
     };
     for (const Case& c : cases) {
