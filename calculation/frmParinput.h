@@ -9,8 +9,8 @@
 //            result window.
 // The dialog stays open for further input until "End calculation <Esc>" closes it together
 // with the result windows. Values show in the short form of single precision and are read
-// as their leading number; an input whose fields are not usable numbers is refused with
-// "no valid input".
+// as their leading number; a box whose value no temperature, pressure, density, volume, mass
+// or amount can have is refused by its name and rule (TypedValues.h), nothing stored.
 #pragma once
 
 #include <QDialog>
@@ -59,7 +59,7 @@ private:
     void showDensityField(const DensityFieldTexts& texts);
     void par_Change(int index);
     void moveFocusFrom(int index);
-    bool readFields(double values[4]) const;
+    bool shownFieldsAccepted();
     void calculateTank(const double values[4]);
     void calculateState(const double values[4]);
     void setText(int index, const std::string& text);
