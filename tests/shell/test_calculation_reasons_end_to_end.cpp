@@ -172,4 +172,15 @@ TEST_F(PressureDensityReason, DensityBeyondTheCovolumeSaysSo)
     EXPECT_NE(LoadedResultWindow()->txtco2->text().trimmed(), "Error");
 }
 
+// The virial equation describes the vapour: no temperature gives it a liquid's density.
+TEST_F(PressureDensityReason, DensityOfNoVirialStateSaysSo)
+{
+    startOnTheSample();
+    choose("mnuModel");
+    chooseEntry(loaded<frmQModell>("frmQModell")->EOSKombi, QStringLiteral("VIRIAL-EOS Peng / Robinson"));
+    calculateTwoValues("mnuCalc(3)", "1000", "700"); // p, rho => T
+    EXPECT_EQ(LoadedResultWindow()->txtco2->text().trimmed(), "Error");
+    EXPECT_TRUE(report().contains(QStringLiteral("Message from Sub CalcBatch, no T-solution"))) << report().toStdString();
+}
+
 } // namespace
