@@ -483,16 +483,16 @@ void frmParinput::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-frmParinput& ShowDirectInput(bool giveFocus)
+// The dialog comes up as the active window: without a box of its own to type into (the
+// first box is hidden for a given p) the keys would go nowhere.
+frmParinput& ShowDirectInput()
 {
     UnloadDirectInput();
     frmParinput& dialog = ShowAboveCalculation();
-    if (giveFocus) {
-        for (QLineEdit* field : dialog.par) {
-            if (!field->isHidden()) {
-                field->setFocus();
-                break;
-            }
+    for (QLineEdit* field : dialog.par) {
+        if (!field->isHidden()) {
+            field->setFocus();
+            break;
         }
     }
     return dialog;

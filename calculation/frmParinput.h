@@ -70,8 +70,8 @@ private:
 };
 
 // Shows the dialog as a working window in the mode ParInputMode, created afresh (an open one
-// is closed first); giveFocus puts the input focus into its first field.
-frmParinput& ShowDirectInput(bool giveFocus);
+// is closed first), with the keyboard in its first shown field.
+frmParinput& ShowDirectInput();
 // The loaded dialog, or nullptr; asking never creates one.
 frmParinput* LoadedDirectInput();
 // Closes a loaded dialog.

@@ -25,7 +25,7 @@ protected:
     {
         CalcType = calcType;
         ParInputMode = mode;
-        return ShowDirectInput(true);
+        return ShowDirectInput();
     }
     static QString Field(const frmParinput& dialog, int i) { return dialog.par[i]->text(); }
     static bool Shown(const QWidget* w) { return w->isVisibleTo(w->window()); }

@@ -43,7 +43,7 @@ protected:
     {
         CalcType = 8;
         ParInputMode = 108;
-        frmParinput& input = ShowDirectInput(true);
+        frmParinput& input = ShowDirectInput();
         TypeInto(input.par[0], T);
         TypeInto(input.par[1], p);
         input.cmdParameter_OK->click();
@@ -188,7 +188,7 @@ TEST_F(IsoCalculatorTest, MissingGivenValueRefusesToOpen)
 {
     CalcType = 8;
     ParInputMode = 108;
-    frmParinput& input = ShowDirectInput(true);
+    frmParinput& input = ShowDirectInput();
     TypeInto(input.par[0], QStringLiteral("300"));
     TypeInto(input.par[1], QStringLiteral("100"));
     input.cmdParameter_OK->click();
