@@ -59,10 +59,9 @@ void StartCalculation()
     } else {
         ShowResultWindow();
         if (!UseDataSetInput) {
-            const bool functions = CalcType == 8;
-            if (functions)
+            if (CalcType == 8)
                 ParInputMode = 108;
-            ShowDirectInput(functions);
+            ShowDirectInput();
         }
     }
 }

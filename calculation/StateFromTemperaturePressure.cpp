@@ -107,6 +107,19 @@ bool TemperatureHoldsDensity(double T, double p, double rho)
     return lowest <= rho && rho <= highest;
 }
 
+// Why no temperature has the given density. A cubic equation holds no volume at or below its
+// co-volume b at any temperature (b is constant but in the Dorak / Qe II equation, whose b is
+// largest at T(cr)).
+std::string NoTemperatureReason(double rho)
+{
+    if (!VirialMode) {
+        CalcEosParamsT(CurSubstance.Tc);
+        if (CurSubstance.M / rho <= EosB)
+            return " (v <= b)";
+    }
+    return ", no T-solution";
+}
+
 } // namespace
 
 BranchEnd StateFromTemperaturePressure(BatchCall& c)
@@ -162,7 +175,8 @@ BranchEnd StateFromPressureDensity(BatchCall& c)
             // No temperature: the row has no result (the record is cleared by the tail).
             c.view.txtco2.background = Colours::Red;
             c.view.txtco2.text = " Error";
-            c.noResult = true;
+            c.message = NoTemperatureReason(rho);
+            c.reportFailure();
         }
     }
     c.record.TCalc = CheckedSingle(c.T);

@@ -336,7 +336,7 @@ void frmCalcIn::Ref_opt_Click(int index)
 
 void frmCalcIn::RefInput_Click()
 {
-    ShowDirectInput(true);
+    ShowDirectInput();
 }
 
 void frmCalcIn::OK_Click()
@@ -355,7 +355,7 @@ void frmCalcIn::OK_Click()
         ShowResultWindow();
     if (!UseDataSetInput) {
         ParInputMode = CalcType == TankPartial ? ModeTank : CalcType + ModeDirectFirst;
-        ShowDirectInput(false);
+        ShowDirectInput();
     }
 }
 

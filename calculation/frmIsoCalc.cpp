@@ -3,6 +3,7 @@
 #include "calculation/CalcBatch.h"
 #include "calculation/CalculationData.h"
 #include "calculation/CalculationServices.h"
+#include "calculation/TypedValues.h"
 #include "calculation/WindowInstance.h"
 #include "calculation/frmParinput.h"
 #include "calculation/frmQCalcOut.h"
@@ -22,8 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -250,11 +249,18 @@ void frmIsoCalc::txtFuConst_Change()
     FixedValue = Val(txtFuConst->text().toStdString());
 }
 
-// The solver on the current choices; false when it finds nothing.
-bool frmIsoCalc::solve(double& found)
+// The solver on the current choices; false when it finds nothing. Its last attempt is no
+// state of the search: row 0 and the windows then show the state from before again.
+bool frmIsoCalc::solve(double& found, const ExpDataRec& before)
 {
     int errorFlag = -1;
     SolveStateForTargetHook(IsoCalcInput, IsoCalcFunction, FixedValue, IsoPhase, found, errorFlag);
+    if (errorFlag != 0) {
+        RowZero().T = before.T;
+        RowZero().P = before.P;
+        bool hasL = false, hasV = false;
+        CalculateRowZero(hasL, hasV);
+    }
     RefreshResultWindow();
     return errorFlag == 0;
 }
@@ -275,15 +281,19 @@ void frmIsoCalc::cmdCalc_Click()
     for (int i = 0; i < FunctionCount; ++i)
         if (OptIsoFu[i]->isChecked())
             IsoCalcFunction = i;
-    // A given value that is no positive number has no state to start from.
-    const double given = Val(txtTpVorgabe->text().toStdString());
-    if (!(given > 0) || !std::isfinite(given)) {
+    // A given value that no temperature or pressure can have has no state to start from.
+    const std::string refusal = TypedValueRefusal(Label1->text().toStdString(), txtTpVorgabe->text().toStdString());
+    if (!refusal.empty()) {
         txtTpCalc->setText(QStringLiteral("No solution found"));
+        txtTpVorgabe->setFocus();
+        txtTpVorgabe->selectAll();
+        ShowTypedValueRefusal(refusal);
         return;
     }
-    (IsoCalcInput == TemperatureGiven ? RowZero().T : RowZero().P) = given;
+    const ExpDataRec before = RowZero();
+    (IsoCalcInput == TemperatureGiven ? RowZero().T : RowZero().P) = Val(txtTpVorgabe->text().toStdString());
     double found = 0;
-    if (solve(found)) {
+    if (solve(found, before)) {
         txtTpCalc->setText(ResultText(found));
         bool overflow = false;
         LastP = CSng(RowZero().P, overflow);
@@ -304,8 +314,9 @@ void frmIsoCalc::cmdReset_Click()
     showGivenValue("p/kPa =");
     bool hasL = false, hasV = false;
     CalculateRowZero(hasL, hasV);
+    const ExpDataRec last = RowZero();
     double found = 0;
-    txtTpCalc->setText(solve(found) ? ResultText(found) : QStringLiteral("No solution"));
+    txtTpCalc->setText(solve(found, last) ? ResultText(found) : QStringLiteral("No solution"));
 }
 
 void frmIsoCalc::closeEvent(QCloseEvent* event)

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+struct ExpDataRec;
 
 class frmIsoCalc : public QWidget {
     Q_OBJECT
@@ -54,7 +55,7 @@ private:
     void buildControls();
     void Form_Load();
     void showGivenValue(const char* temperatureResultLabel);
-    bool solve(double& found);
+    bool solve(double& found, const ExpDataRec& before);
     void showRowInDirectInput();
 
     int IsoPhase = 1;

@@ -4,6 +4,7 @@
 #include "calculation/CalculationData.h"
 #include "calculation/CalculationServices.h"
 #include "calculation/DialogGeometry.h"
+#include "calculation/TypedValues.h"
 #include "calculation/frmKessel.h"
 #include "calculation/frmQCalcOut.h"
 #include "common/NumericBoxFilter.h"
@@ -26,8 +27,6 @@
 #include <QRadioButton>
 
 #include <array>
-#include <cmath>
-#include <limits>
 
 // Label and tool tips of the density field, by volume unit (molar, specific, reduced): the
 // dialog's loading and the choice of "Rho" or "V" word them slightly differently.
@@ -387,43 +386,34 @@ void frmParinput::moveFocusFrom(int index)
     }
 }
 
-bool frmParinput::readFields(double values[4]) const
+// Every box the user sees holds a value the calculation can take; the first that does not
+// is refused by its name and gets the keyboard, its text selected for the correction.
+bool frmParinput::shownFieldsAccepted()
 {
-    bool usable = true;
     for (int i = 0; i < 4; ++i) {
-        bool overflow = false;
-        values[i] = Val(par[i]->text().toStdString(), overflow);
-        const bool finiteSingle = !overflow && std::fabs(values[i]) <= std::numeric_limits<float>::max();
-        if (!par[i]->isHidden() && !finiteSingle)
-            usable = false;
+        if (par[i]->isHidden())
+            continue;
+        const std::string refusal = TypedValueRefusal(Bz[i]->text().toStdString(), par[i]->text().toStdString());
+        if (refusal.empty())
+            continue;
+        par[i]->setFocus();
+        par[i]->selectAll();
+        ShowTypedValueRefusal(refusal);
+        return false;
     }
-    return usable;
+    return true;
 }
 
 void frmParinput::cmdParameter_OK_Click()
 {
+    if (mode_ != ModeReferencePoint && mode_ != ModeTank && mode_ <= ModeDirectFirst)
+        return;
+    if (!shownFieldsAccepted())
+        return;
+    // The hidden boxes store what they hold as well.
     double values[4] = {};
-    bool valid = readFields(values);
-    float product = 1;
-    double sum = 0;
-    bool allPositive = true;
-    for (int i = 0; i < 4; ++i) {
-        if (par[i]->isHidden())
-            continue;
-        product *= static_cast<float>(values[i]);
-        sum += values[i];
-        allPositive = allPositive && values[i] > 0;
-    }
-    if (mode_ == ModeReferencePoint || mode_ == ModeTank)
-        valid = valid && allPositive && product >= 1e-6f;
-    else if (mode_ > ModeDirectFirst)
-        valid = valid && sum >= 1e-6;
-    else
-        return;
-    if (!valid) {
-        Ui().message("no valid input", "Execution not possible", MsgIcon::Critical);
-        return;
-    }
+    for (int i = 0; i < 4; ++i)
+        values[i] = Val(par[i]->text().toStdString());
 
     if (mode_ == ModeReferencePoint) {
         for (int i = 0; i < 4; ++i)
@@ -493,16 +483,16 @@ void frmParinput::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-frmParinput& ShowDirectInput(bool giveFocus)
+// The dialog comes up as the active window: without a box of its own to type into (the
+// first box is hidden for a given p) the keys would go nowhere.
+frmParinput& ShowDirectInput()
 {
     UnloadDirectInput();
     frmParinput& dialog = ShowAboveCalculation();
-    if (giveFocus) {
-        for (QLineEdit* field : dialog.par) {
-            if (!field->isHidden()) {
-                field->setFocus();
-                break;
-            }
+    for (QLineEdit* field : dialog.par) {
+        if (!field->isHidden()) {
+            field->setFocus();
+            break;
         }
     }
     return dialog;

@@ -9,8 +9,8 @@
 //            result window.
 // The dialog stays open for further input until "End calculation <Esc>" closes it together
 // with the result windows. Values show in the short form of single precision and are read
-// as their leading number; an input whose fields are not usable numbers is refused with
-// "no valid input".
+// as their leading number; a box whose value no temperature, pressure, density, volume, mass
+// or amount can have is refused by its name and rule (TypedValues.h), nothing stored.
 #pragma once
 
 #include <QDialog>
@@ -59,7 +59,7 @@ private:
     void showDensityField(const DensityFieldTexts& texts);
     void par_Change(int index);
     void moveFocusFrom(int index);
-    bool readFields(double values[4]) const;
+    bool shownFieldsAccepted();
     void calculateTank(const double values[4]);
     void calculateState(const double values[4]);
     void setText(int index, const std::string& text);
@@ -70,8 +70,8 @@ private:
 };
 
 // Shows the dialog as a working window in the mode ParInputMode, created afresh (an open one
-// is closed first); giveFocus puts the input focus into its first field.
-frmParinput& ShowDirectInput(bool giveFocus);
+// is closed first), with the keyboard in its first shown field.
+frmParinput& ShowDirectInput();
 // The loaded dialog, or nullptr; asking never creates one.
 frmParinput* LoadedDirectInput();
 // Closes a loaded dialog.

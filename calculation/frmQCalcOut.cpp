@@ -288,7 +288,6 @@ void frmQCalcOut::Form_Load()
     CalcOutView.lblGleich.setCaption("");
     lblProtText2->setText(Text(RecordFileName));
     cmdOpenNew->setEnabled(RecordPending);
-    statusZeile->setText(Text(CriticalDataLine()));
     chkFuncPrint->setEnabled(false);
     fraResultOutput->setVisible(true);
     optResultPrint[0]->setChecked(true);
@@ -383,6 +382,8 @@ void frmQCalcOut::calculate(std::string status)
 void frmQCalcOut::ShowCalcOutView()
 {
     const ResultView& view = CalcOutView;
+    // The models may have changed since the last calculation: the line names those of this one.
+    statusZeile->setText(Text(CriticalDataLine()));
     ShowLabel(par1, view.par1);
     ShowLabel(par2, view.par2);
     ShowLabel(lblLphase, view.lblLphase);

@@ -30,7 +30,8 @@ public:
     explicit frmQCalcOut(QWidget* parent = nullptr);
     ~frmQCalcOut() override;
 
-    // Shows what the last batch calculation left in CalcOutView.
+    // Shows what the last batch calculation left in CalcOutView, under the critical data of the
+    // models it was computed with (called right after each calculation).
     void ShowCalcOutView();
 
     void cmdRueck_Click();

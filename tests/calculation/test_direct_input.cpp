@@ -25,14 +25,22 @@ protected:
     {
         CalcType = calcType;
         ParInputMode = mode;
-        return ShowDirectInput(true);
+        return ShowDirectInput();
     }
     static QString Field(const frmParinput& dialog, int i) { return dialog.par[i]->text(); }
     static bool Shown(const QWidget* w) { return w->isVisibleTo(w->window()); }
-    bool refused() const
+    // The last message refused the value of a box, naming it as "<box> = <value>" or
+    // "<box> is empty", and said the rule.
+    ::testing::AssertionResult refused(const std::string& boxAndValue, const std::string& rule = "must be greater than 0")
     {
-        return !ui.messages.empty() && ui.messages.back().text == "no valid input" &&
-               ui.messages.back().title == "Execution not possible";
+        if (ui.messages.empty())
+            return ::testing::AssertionFailure() << "no message";
+        const auto& m = ui.messages.back();
+        const std::string box = boxAndValue.substr(0, boxAndValue.find_first_of(" "));
+        if (m.title != "Execution not possible" || m.text.rfind("no valid input: " + boxAndValue + "\r\n", 0) != 0 ||
+            m.text.find(box + " " + rule) == std::string::npos)
+            return ::testing::AssertionFailure() << m.title << ": " << m.text;
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -119,9 +127,65 @@ TEST_F(DirectInputTest, StateWithoutUsableValuesIsRefused)
     frmParinput& dialog = open(5, 105);
     TypeInto(dialog.par[1], "-50");
     dialog.cmdParameter_OK->click();
-    EXPECT_TRUE(refused());
+    EXPECT_TRUE(refused("p/kPa = -50"));
     EXPECT_EQ(ExpData[0].P, 0);
     EXPECT_EQ(LoadedResultWindow(), nullptr);
+}
+
+// No temperature, pressure, density, volume, mass or amount of a state, a tank or a reference
+// point lies at or below zero: in every mode each typed box refuses such a value by its name
+// although the other boxes hold good values, the typed values stay and the box gets the
+// keyboard for the correction.
+TEST_F(DirectInputTest, EveryTypedBoxRefusesAValueAtOrBelowZero)
+{
+    struct Case {
+        int type, mode;
+        bool volume; // the density box takes a volume
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {1, 101, false, {"T/K", "", "rho/kg/m^3", ""}},
+        {1, 101, true, {"T/K", "", "V/m^3/kmol", ""}},
+        {2, 102, false, {"T/K", "", "", "rho(L)/kg/m^3"}},
+        {3, 103, false, {"T/K", "p/kPa", "", ""}},
+        {4, 104, false, {"T/K", "", "", ""}},
+        {5, 105, false, {"", "p/kPa", "", ""}},
+        {8, 108, false, {"T/K", "p/kPa", "", ""}},
+        {11, 111, false, {"T/K", "", "", ""}},
+        {13, 113, false, {"", "p/kPa", "rho/kg/m^3", ""}},
+        {19, 119, false, {"T/K", "", "", ""}},
+        {9, 33, false, {"V/m^3", "m/kg", "", "T/K"}},
+        {4, 4, false, {"T/K", "p(LV)/kPa", "rho(L)/kg/m^3", "rho_V/kg/m^3"}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t bad = 0; bad < 4; ++bad) {
+            const std::string& box = c.boxes[bad];
+            if (box.empty())
+                continue;
+            for (const char* value : {"0", "-5"}) {
+                SCOPED_TRACE(testing::Message() << "mode " << c.mode << " type " << c.type << ", " << box << " = " << value);
+                ParInputRhoV = c.volume;
+                ExpData[0] = ExpDataRec{};
+                RefPoint = {};
+                TankVolume = TankMass = TankTemperature = 0;
+                ui.messages.clear();
+                frmParinput& dialog = open(c.type, c.mode);
+                for (std::size_t i = 0; i < 4; ++i)
+                    if (!c.boxes[i].empty())
+                        TypeInto(dialog.par[i], i == bad ? value : "300");
+                dialog.cmdParameter_OK->click();
+                EXPECT_TRUE(refused(box + " = " + value));
+                EXPECT_EQ(QApplication::focusWidget(), dialog.par[bad]);
+                EXPECT_EQ(Field(dialog, static_cast<int>(bad)), value);
+                EXPECT_EQ(ExpData[0].T, 0);
+                EXPECT_EQ(ExpData[0].P, 0);
+                EXPECT_EQ(RefPoint[0], 0);
+                EXPECT_EQ(TankTemperature, 0);
+                EXPECT_EQ(LoadedResultWindow(), nullptr);
+                dialog.close();
+            }
+        }
+    }
 }
 
 TEST_F(DirectInputTest, ValueBeyondSinglePrecisionIsRefused)
@@ -130,7 +194,7 @@ TEST_F(DirectInputTest, ValueBeyondSinglePrecisionIsRefused)
     TypeInto(dialog.par[0], "300");
     TypeInto(dialog.par[1], "1E39");
     dialog.cmdParameter_OK->click();
-    EXPECT_TRUE(refused());
+    EXPECT_TRUE(refused("p/kPa = 1E39", "must be at most 3.402823E+38"));
     EXPECT_EQ(ExpData[0].T, 0);
     EXPECT_EQ(Field(dialog, 1), "1E39"); // what was typed stays
 }
@@ -238,7 +302,7 @@ TEST_F(DirectInputTest, TankWithTwoNegativeValuesIsRefused)
     TypeInto(dialog.par[1], "-1");
     TypeInto(dialog.par[3], "135");
     dialog.cmdParameter_OK->click();
-    EXPECT_TRUE(refused());
+    EXPECT_TRUE(refused("V/m^3 = -1"));
     EXPECT_EQ(TankVolume, 0);
     EXPECT_EQ(TankMass, 0);
     EXPECT_EQ(LoadedTankView(), nullptr);
@@ -253,7 +317,7 @@ TEST_F(DirectInputTest, TankWithoutMolarMassLeavesTheAmountEmpty)
     TypeInto(dialog.par[0], "1");
     TypeInto(dialog.par[3], "135");
     dialog.cmdParameter_OK->click();
-    EXPECT_TRUE(refused());
+    EXPECT_TRUE(refused("n/kmol is empty"));
 }
 
 // No absolute temperature or pressure is negative, although the product of two is positive.
@@ -268,7 +332,7 @@ TEST_F(DirectInputTest, ReferencePointWithNegativeTemperatureAndPressureIsRefuse
         TypeInto(dialog.par[0], T);
         TypeInto(dialog.par[1], "-101.325");
         dialog.cmdParameter_OK->click();
-        EXPECT_TRUE(refused()) << T;
+        EXPECT_TRUE(refused("T/K = " + std::string(T)));
         EXPECT_EQ(RefPoint[0], 87.3f);
         EXPECT_EQ(LoadedDirectInput(), &dialog);
         dialog.close();

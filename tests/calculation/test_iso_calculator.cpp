@@ -43,7 +43,7 @@ protected:
     {
         CalcType = 8;
         ParInputMode = 108;
-        frmParinput& input = ShowDirectInput(true);
+        frmParinput& input = ShowDirectInput();
         TypeInto(input.par[0], T);
         TypeInto(input.par[1], p);
         input.cmdParameter_OK->click();
@@ -93,6 +93,28 @@ TEST_F(IsoCalculatorTest, EnthalpyAtAnotherTemperatureHasNoSolution)
     TypeInto(iso.txtTpVorgabe, QStringLiteral("400"));
     iso.cmdCalc->click();
     EXPECT_EQ(iso.txtTpCalc->text(), "No solution found");
+}
+
+// The enthalpy of an ideal gas does not depend on p: at 400 K no pressure has the enthalpy of
+// 300 K. The search's last attempt is no result: the report, the state values, row 0 and the
+// direct input show the state of 300 K and 100 kPa as before the search.
+TEST_F(IsoCalculatorTest, FailedSearchLeavesTheStateItStartedFrom)
+{
+    frmIsoCalc& iso = open(QStringLiteral("300"), QStringLiteral("100"));
+    const QString report = LoadedResultWindow()->Liste->toPlainText();
+    const double entropy = StateValues[Slot::VapourFirst + 2];
+    ClickInto(iso.OptIsoFu[1]); // Enthalpy H
+    TypeInto(iso.txtTpVorgabe, QStringLiteral("400"));
+    ClickInto(iso.cmdCalc);
+    ASSERT_EQ(iso.txtTpCalc->text(), "No solution found");
+    EXPECT_EQ(ExpData[0].T, 300);
+    EXPECT_EQ(ExpData[0].P, 100);
+    EXPECT_EQ(StateValues[Slot::T], 300);
+    EXPECT_EQ(StateValues[Slot::P], 100);
+    EXPECT_EQ(StateValues[Slot::VapourFirst + 2], entropy);
+    EXPECT_EQ(LoadedResultWindow()->Liste->toPlainText(), report);
+    EXPECT_EQ(LoadedDirectInput()->par[0]->text(), " 300");
+    EXPECT_EQ(LoadedDirectInput()->par[1]->text(), " 100");
 }
 
 TEST_F(IsoCalculatorTest, ResetBeforeASuccessChangesNothing)
@@ -146,6 +168,9 @@ TEST_F(IsoCalculatorTest, PastedTextIsRefusedWithoutCalculating)
     ASSERT_EQ(iso.txtTpVorgabe->text(), "abc");
     iso.cmdCalc->click();
     EXPECT_EQ(iso.txtTpCalc->text(), "No solution found");
+    ASSERT_FALSE(ui.messages.empty()) << "the refusal says why";
+    EXPECT_EQ(ui.messages.back().text, "no valid input: T/K = abc\r\nT/K must be greater than 0.");
+    EXPECT_EQ(QApplication::focusWidget(), iso.txtTpVorgabe);
     EXPECT_EQ(ExpData[0].T, 300);
     EXPECT_EQ(ExpData[0].P, 100);
 }
@@ -163,7 +188,7 @@ TEST_F(IsoCalculatorTest, MissingGivenValueRefusesToOpen)
 {
     CalcType = 8;
     ParInputMode = 108;
-    frmParinput& input = ShowDirectInput(true);
+    frmParinput& input = ShowDirectInput();
     TypeInto(input.par[0], QStringLiteral("300"));
     TypeInto(input.par[1], QStringLiteral("100"));
     input.cmdParameter_OK->click();

@@ -130,7 +130,7 @@ TEST_F(ResultWindowTest, DirectInputClosesWithoutRowButtons)
     EXPECT_EQ(ResultRows[0].Phase, PhaseVapour);
 
     ParInputMode = 101;
-    ShowDirectInput(false);
+    ShowDirectInput();
     window.cmdCalc_OK->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(LoadedResultWindow(), nullptr);
@@ -215,7 +215,7 @@ TEST_F(ResultWindowTest, IsoCalculatorNeedsTemperatureAndPressure)
 
     // The boxes of the open direct-input dialog count, not row 0.
     ParInputMode = 108;
-    frmParinput& input = ShowDirectInput(false);
+    frmParinput& input = ShowDirectInput();
     input.par[1]->setText(QStringLiteral("100"));
     EXPECT_FALSE(IsoCalculatorInputMissing());
     input.par[0]->setText(QStringLiteral(" 0 "));
