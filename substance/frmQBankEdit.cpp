@@ -522,16 +522,13 @@ void frmQBankEdit::keyPressEvent(QKeyEvent* event)
 void frmQBankEdit::OK_Click()
 {
     const EosFailureToldOnce once; // the apply and the model applies it sets off
+    const int page = SSTab1->currentIndex();
     if (!ApplyEditedData())
         return;
     RefreshModelStatus();
-    // The model window may already have shown the editor anew for a changed model choice.
-    const bool reload = Instance == this;
-    const int page = SSTab1->currentIndex();
-    closingConfirmed_ = true;
-    close();
-    if (reload)
-        ReshowSubstanceEditor(page);
+    // The editor is loaded anew from the applied data on the page the user applied from, also
+    // when the rebuilt vapour-pressure list has shown it anew on its own page meanwhile.
+    ReshowSubstanceEditor(page);
 }
 
 bool frmQBankEdit::ApplyEditedData()

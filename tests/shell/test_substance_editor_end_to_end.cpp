@@ -66,14 +66,17 @@ protected:
         ASSERT_EQ(editor()->DD[box]->text(), text.trimmed());
     }
     // "Apply changes" clicked, and the editor's reload let happen.
+    // The editor is loaded anew on the page it was applied from.
     void apply() const
     {
         QPushButton* ok = editor()->OK;
         ASSERT_TRUE(ok->isVisible());
         ASSERT_EQ(ok->text(), QStringLiteral("Apply changes"));
+        const QString page = editor()->SSTab1->tabText(editor()->SSTab1->currentIndex());
         ClickInto(ok);
         settle();
         ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->SSTab1->tabText(editor()->SSTab1->currentIndex()), page);
     }
     QColor light() const { return window->findChild<QLineEdit*>("txtAmpel")->palette().color(QPalette::Base); }
     bool calculationsEnabled() const
