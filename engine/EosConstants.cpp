@@ -121,13 +121,35 @@ bool DorakQeConstants()
     return true;
 }
 
+int toldOnceScopes = 0;      // open EosFailureToldOnce scopes
+bool toldInScope = false;    // a failure was told within them
+
+void TellFailure(const char* text)
+{
+    if (toldOnceScopes > 0 && toldInScope)
+        return;
+    toldInScope = toldOnceScopes > 0;
+    Ui().message(text, TitleNotPossible, MsgIcon::Critical, MsgButtons::Ok);
+}
+
 void ReportNumericalFault(int& err)
 {
     err = ErrNumerical;
-    Ui().message("Error - EOS-parameter calculation\r\n\r\n", TitleNotPossible, MsgIcon::Critical, MsgButtons::Ok);
+    TellFailure("Error - EOS-parameter calculation\r\n\r\n");
 }
 
 } // namespace
+
+EosFailureToldOnce::EosFailureToldOnce()
+{
+    if (toldOnceScopes++ == 0)
+        toldInScope = false;
+}
+
+EosFailureToldOnce::~EosFailureToldOnce()
+{
+    --toldOnceScopes;
+}
 
 bool DorakQeOmegas(double zeta, double& omegaA, double& omegaB, double& u)
 {
@@ -161,8 +183,7 @@ void CalcEosConstants(int eosNo, int& err)
         if (err == ErrNumerical)   // qepar.tmp or the old result file could not be handled
             return ReportNumericalFault(err);
         if (err > 0) {
-            Ui().message("Error - EOS-parameter calculation (Dorak-Qe model)", TitleNotPossible, MsgIcon::Critical,
-                         MsgButtons::Ok);
+            TellFailure("Error - EOS-parameter calculation (Dorak-Qe model)");
             return;
         }
         if (!DorakQeConstants())

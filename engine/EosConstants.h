@@ -32,6 +32,17 @@ constexpr int U = 8;           // c + d = u b, c d = -u b^2
 // Equations 1 and 10 keep EosConst as it is: 10 holds the manually entered virial constants.
 void CalcEosConstants(int eosNo, int& err);
 
+// While one lives, CalcEosConstants reports its failure once: a user action that computes the
+// constants several times over (the editor's apply and the model applies it sets off) tells
+// the user once. Scopes nest; the outermost one counts.
+class EosFailureToldOnce {
+public:
+    EosFailureToldOnce();
+    ~EosFailureToldOnce();
+    EosFailureToldOnce(const EosFailureToldOnce&) = delete;
+    EosFailureToldOnce& operator=(const EosFailureToldOnce&) = delete;
+};
+
 // Omega_a, Omega_b and u of the Dorak / Qe equations for the critical compressibility
 // factor zeta: Omega_b is the real root of
 // Omega_b^3 + (1 - 3 zeta) Omega_b^2 + 3 zeta^2 Omega_b - zeta^3 = 0 (Cardano),

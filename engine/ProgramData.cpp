@@ -4,6 +4,7 @@
 // benchmarks) finds the same state as after the start-up.
 
 int EosNo = -1;
+int ChosenEosNo = -1;
 int VpEqNo = 0;
 std::string VpEqCode;
 int DhvMethod = 0;

@@ -18,6 +18,8 @@ constexpr double R_GAS = 8.31451;
 
 // ---- Model selection (owned by the model window; saved in projects) ----
 extern int EosNo;             // equation of state 0..16, -1 none (start-up)
+extern int ChosenEosNo;       // the equation chosen while the substance does not allow it and
+                              // the ideal gas (EosNo 0) stands in for it; -1: EosNo is the one chosen
 extern int VpEqNo;            // vapour-pressure equation 0..8
 extern std::string VpEqCode;  // three-letter code of the database vapour-pressure equation
 extern int DhvMethod;         // enthalpy-of-vaporisation method 0..7 (reset 0)

@@ -47,9 +47,11 @@ std::string BoxName(int i)
 
 bool IsBlankText(const std::string& text) { return Trimmed(text).empty(); }
 
-} // namespace
+// Boxes of the substance's own data, as the field table numbers them.
+constexpr int BoxM = 0, BoxTb = 1, BoxTtp = 2, BoxPtp = 3, BoxTc = 4, BoxPc = 5, BoxRhoC = 6, BoxOmega = 7;
 
-std::string CheckEditedTexts(EditorTexts& dd)
+// The form of each box's text: a number or no value, a limit within 16 bits.
+EditRefusal CheckNumberForms(EditorTexts& dd)
 {
     for (int i = 0; i < EditorBoxCount; ++i) {
         if (!IsAppliedBox(i) || !IsNumericBox(i))
@@ -61,16 +63,48 @@ std::string CheckEditedTexts(EditorTexts& dd)
         if (IsBlankText(text) || Trimmed(text) == "<>")
             continue;
         if (!BeginsWithNumber(text))
-            return "\"" + Trimmed(text) + "\" in the box " + BoxName(i) + " is not a number.";
+            return {i, "\"" + Trimmed(text) + "\" in the box " + BoxName(i) + " is not a number."};
         if (EditorFieldOf(i).kind == FieldKind::Limit) {
             bool overflow = false;
             CInt(EditorBoxValue(text), overflow);
             if (overflow)
-                return "The temperature limit " + Trimmed(text) + " in the box " + BoxName(i) +
-                       " lies outside -32768 to 32767 K.";
+                return {i, "The temperature limit " + Trimmed(text) + " in the box " + BoxName(i) +
+                               " lies outside -32768 to 32767 K."};
         }
     }
     return {};
+}
+
+bool HasValue(const std::string& text) { return !text.empty() && Trimmed(text) != "<>"; }
+
+EditRefusal Unphysical(const EditorTexts& dd, int box, const std::string& rule)
+{
+    const std::string shown = IsBlankText(dd[box]) ? "0" : Trimmed(dd[box]); // blanks are a typed zero
+    return {box, "The box " + BoxName(box) + " holds " + shown + ", which cannot be physical: " + rule};
+}
+
+// Quantities that exist only above 0; the acentric factor above -1 (the reduced vapour
+// pressure at T/T(cr) = 0.7 lies below 1); the points of the vapour-pressure curve below its
+// end, the critical point.
+EditRefusal CheckPhysicalValues(const EditorTexts& dd)
+{
+    for (int box : {BoxM, BoxTb, BoxTtp, BoxPtp, BoxTc, BoxPc, BoxRhoC})
+        if (HasValue(dd[box]) && !(EditorBoxValue(dd[box]) > 0))
+            return Unphysical(dd, box, "the value must be greater than 0.\r\n(An empty box means \"no value\".)");
+    if (HasValue(dd[BoxOmega]) && !(EditorBoxValue(dd[BoxOmega]) > -1))
+        return Unphysical(dd, BoxOmega, "the acentric factor must be greater than -1.");
+    for (const auto& [box, critical] : {std::pair{BoxTb, BoxTc}, std::pair{BoxTtp, BoxTc}, std::pair{BoxPtp, BoxPc}})
+        if (HasValue(dd[box]) && HasValue(dd[critical]) && !(EditorBoxValue(dd[box]) < EditorBoxValue(dd[critical])))
+            return Unphysical(dd, box, "the value must be below " + BoxName(critical) + " = " + Trimmed(dd[critical]) + ".");
+    return {};
+}
+
+} // namespace
+
+EditRefusal CheckEditedTexts(EditorTexts& dd)
+{
+    EditRefusal refusal = CheckNumberForms(dd);
+    return refusal.box >= 0 ? refusal : CheckPhysicalValues(dd);
 }
 
 bool ApplyEditedTexts(EditorTexts& dd, SubstanceRecord& s)
@@ -152,9 +186,9 @@ void DisableCalculationsUntilModelApplied()
 
 bool ApplyEditedData(EditorTexts& dd)
 {
-    const std::string refusal = CheckEditedTexts(dd);
-    if (!refusal.empty()) {
-        Ui().message(refusal, "Execution not possible", MsgIcon::Critical, MsgButtons::Ok, 1);
+    const EditRefusal refusal = CheckEditedTexts(dd);
+    if (refusal.box >= 0) {
+        Ui().message(refusal.message, "Execution not possible", MsgIcon::Critical, MsgButtons::Ok, 1);
         return false;
     }
     const bool critDataMissing = ApplyEditedTexts(dd, CurSubstance);

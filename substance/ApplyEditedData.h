@@ -7,11 +7,21 @@
 
 #include <string>
 
+// Why the boxes cannot be applied: the first box that fails and the message that says why
+// (box -1 and no message when every box passes).
+struct EditRefusal {
+    int box = -1;
+    std::string message;
+};
+
 // Turns a decimal comma in the numeric boxes into a point, then checks what the key filter
 // cannot guard (pasted text): every applied numeric box must be empty, "<>" or begin with a
-// number, and every validity limit must fit 16 bits. Returns the message for the first box
-// that fails ("" when all pass).
-std::string CheckEditedTexts(EditorTexts& dd);
+// number, and every validity limit must fit 16 bits. The values that describe the substance
+// itself must be physically possible: molar mass, normal boiling and triple-point
+// temperature, triple-point pressure, T(cr), p(cr) and rho(cr) above 0 (an empty box means
+// "no value"), the acentric factor above -1, the normal boiling point and the triple point
+// below the critical point. Returns the refusal of the first box that fails.
+EditRefusal CheckEditedTexts(EditorTexts& dd);
 
 // Reads the boxes into s (steps that need no program-wide data): normalisation of 0..122,
 // texts cut to their widths, numbers by kind (limits rounded half to even), the sinh/cosh

@@ -33,7 +33,7 @@ std::string TrimmedRight(const std::string& s)
 // Equations that use the acentric factor, and the Carruth / Kobayashi enthalpy method.
 bool NeedsAcentricFactor()
 {
-    return DhvMethod == 3 || (EosNo >= 5 && EosNo <= 8) || EosNo >= 14;
+    return DhvMethod == 3 || EosNeedsAcentricFactor(EosNo);
 }
 
 void WarnMissingAcentricFactor()

@@ -36,6 +36,11 @@ bool IsCubicEos(int eosNo)
     return eosNo >= 1 && eosNo <= 9;
 }
 
+bool EosNeedsAcentricFactor(int eosNo)
+{
+    return (eosNo >= 5 && eosNo <= 8) || eosNo >= 14;
+}
+
 std::string VpEqCodeOf(int vpEqNo)
 {
     static const std::string codes = "ALP.AHP.FRO.WAG.AUG.KFW.KFR.THO";
@@ -119,6 +124,16 @@ std::vector<int> OfferedCpIdForms(bool polynomial, bool sinhCosh)
 int DefaultEosNo(const SubstanceRecord& s)
 {
     return s.Omega != 0 ? 6 : 4;
+}
+
+std::string EosStandInText(int chosenEosNo, const std::string& substanceName)
+{
+    const std::string chosen = TrimmedModelName(EosNames[chosenEosNo]);
+    const std::string needs = EosNeedsAcentricFactor(chosenEosNo) ? "T(cr), p(cr) and the acentric factor"
+                                                                  : "T(cr) and p(cr)";
+    return chosen + " needs " + needs + ", which the data of " + substanceName + " do not give.\r\n" +
+           TrimmedModelName(EosNames[0]) + " is used instead; " + chosen +
+           " comes back when the data allow it again.";
 }
 
 int CorrectedCpIdForm(int form, bool polynomial, bool sinhCosh)

@@ -19,6 +19,9 @@ std::string TrimmedModelName(const std::string& field);
 // Equations 1 to 9 are cubic; 0 (ideal gas) and 10 to 16 describe the gas phase only.
 bool IsCubicEos(int eosNo);
 
+// Equations 5 to 8 and 14 to 16 use the acentric factor besides T(cr) and p(cr).
+bool EosNeedsAcentricFactor(int eosNo);
+
 // Three-letter code of vapour-pressure equation 1..8 from "ALP.AHP.FRO.WAG.AUG.KFW.KFR.THO";
 // "000" for 0 (none chosen) and for codes outside 1..8.
 std::string VpEqCodeOf(int vpEqNo);
@@ -33,6 +36,10 @@ std::vector<int> OfferedCpIdForms(bool polynomial, bool sinhCosh);
 // The equation of state chosen when none is: Peng / Robinson (6) with an acentric factor,
 // Redlich / Kwong (4) with an acentric factor of exactly 0.
 int DefaultEosNo(const SubstanceRecord& s);
+
+// The message that the ideal gas (code 0) stands in for the chosen equation, which the data
+// of the substance named do not allow, and that the choice comes back with the data.
+std::string EosStandInText(int chosenEosNo, const std::string& substanceName);
 
 // The ideal-gas form kept when the substance has the polynomial (P) and sinh/cosh (S)
 // blocks it has: none chosen prefers sinh/cosh, a missing form falls to the other one.

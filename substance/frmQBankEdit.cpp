@@ -1,6 +1,7 @@
 #include "substance/frmQBankEdit.h"
 
 #include "engine/DatabaseIndex.h"
+#include "engine/EosConstants.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
@@ -516,31 +517,27 @@ void frmQBankEdit::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+// The apply recomputes the August pair from the applied Tb, Tc and pc, so one press applies
+// everything; missing August constants need no press of their own.
 void frmQBankEdit::OK_Click()
 {
-    const float Tc = BoxNumber(*this, 4), pc = BoxNumber(*this, 5), Tb = BoxNumber(*this, 1);
-    const float augustA = BoxNumber(*this, 46), augustB = BoxNumber(*this, 47);
-    if (Tc * pc * Tb > 0 && (augustA == 0 || augustB == 0)) {
-        cmdCorrelateAugust_Click();
-        return;
-    }
-    EditorTexts dd = texts();
-    if (!::ApplyEditedData(dd))
-        return;
-    FieldsChanged = false;
-    RefreshModelStatus();
-    // The model window may already have shown the editor anew for a changed model choice.
-    const bool reload = Instance == this;
+    const EosFailureToldOnce once; // the apply and the model applies it sets off
     const int page = SSTab1->currentIndex();
-    closingConfirmed_ = true;
-    close();
-    if (reload)
-        ReshowSubstanceEditor(page);
+    if (!ApplyEditedData())
+        return;
+    RefreshModelStatus();
+    // The editor is loaded anew from the applied data on the page the user applied from, also
+    // when the rebuilt vapour-pressure list has shown it anew on its own page meanwhile.
+    ReshowSubstanceEditor(page);
 }
 
 bool frmQBankEdit::ApplyEditedData()
 {
     EditorTexts dd = texts();
+    // A refused box takes the focus before the message says why, so that the focus comes
+    // back to it when the message closes.
+    EditorTexts checked = dd;
+    showBox(CheckEditedTexts(checked).box);
     if (!::ApplyEditedData(dd))
         return false;
     for (int i = 0; i <= 122; ++i)
@@ -548,6 +545,16 @@ bool frmQBankEdit::ApplyEditedData()
             DD[i]->setText(Q(dd[i]));
     FieldsChanged = false;
     return true;
+}
+
+void frmQBankEdit::showBox(int index)
+{
+    if (index < 0 || index >= EditorBoxCount)
+        return;
+    if (const int page = EditorFrames()[EditorFieldOf(index).frame].page; page >= 0)
+        SSTab1->setCurrentIndex(page);
+    DD[index]->setFocus(Qt::OtherFocusReason);
+    DD[index]->selectAll();
 }
 
 void frmQBankEdit::RefreshModelStatus()

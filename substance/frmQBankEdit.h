@@ -101,6 +101,8 @@ private:
     void openJoback(int mode);
     bool confirmDiscard();
     void storePosition();
+    // Brings the box's page to the front and gives the box the focus, its text selected.
+    void showBox(int index);
     bool loading_ = false;
     bool closingConfirmed_ = false;
 };

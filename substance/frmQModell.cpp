@@ -1,6 +1,7 @@
 #include "substance/frmQModell.h"
 
 #include "common/ScreenFit.h"
+#include "engine/EosConstants.h"
 #include "engine/NumberFormat.h"
 #include "engine/ProgramData.h"
 #include "engine/Substance.h"
@@ -165,7 +166,11 @@ void frmQModell::buildControls()
     buttons->addWidget(cmdEditDatenBank);
     buttons->addWidget(cmdEsc);
 
-    connect(EOSKombi, &QComboBox::activated, this, [this] { EOSKombi_Click(); });
+    connect(EOSKombi, &QComboBox::activated, this, [this] {
+        const EosFailureToldOnce once; // the choice may apply twice
+        ChosenEosNo = -1;              // the user's own choice ends any stand-in
+        EOSKombi_Click();
+    });
     connect(pKombi, &QComboBox::activated, this, [this] { pkombi_click(); });
     connect(HLVKombi, &QComboBox::activated, this, [this] { HLVKombi_Click(); });
     connect(cpKombi, &QComboBox::activated, this, [this] { cpKombi_Click(); });
@@ -272,11 +277,20 @@ void frmQModell::AktualisierepKombi()
 
 void frmQModell::AktualisiereEOSKombi()
 {
-    if (EosNo == -1)
+    const bool noneChosenYet = EosNo == -1;
+    if (noneChosenYet) {
         EosNo = DefaultEosNo(CurSubstance);
+        ChosenEosNo = -1;
+    }
+    // While the ideal gas stands in for the chosen equation, the chosen one is wanted back.
+    const int wanted = ChosenEosNo >= 0 && EosNo == 0 ? ChosenEosNo : EosNo;
     const std::vector<int> codes = OfferedEosCodes(CurSubstance);
     FillList(EOSKombi, codes, EosNames);
-    preselect(EOSKombi, PreselectedPosition(codes, EosNo), &frmQModell::EOSKombi_Click);
+    preselect(EOSKombi, PreselectedPosition(codes, wanted), &frmQModell::EOSKombi_Click);
+    const bool standsIn = EosNo != wanted;
+    if (standsIn && ChosenEosNo != wanted && !noneChosenYet)
+        Ui().message(EosStandInText(wanted, CurSubstance.Name), "WARNING", MsgIcon::Exclamation);
+    ChosenEosNo = standsIn ? wanted : -1;
 }
 
 void frmQModell::AktualisiereHLVKombi()
@@ -443,9 +457,26 @@ void UnloadModelWindow()
     }
 }
 
-void ShowModelWindowAndApply(bool rebuild)
+namespace {
+
+void ShowAndApply(bool rebuild)
 {
+    const EosFailureToldOnce once; // building the window applies once for each preselection
     if (rebuild)
         UnloadModelWindow();
     ShowModelWindow().cmdOKModell_Click();
+}
+
+} // namespace
+
+void ShowModelWindowAndApply(bool rebuild)
+{
+    if (rebuild)
+        ChosenEosNo = -1; // the equation of state loaded is the one chosen
+    ShowAndApply(rebuild);
+}
+
+void ShowModelWindowForNewSubstance()
+{
+    ShowAndApply(true);
 }

@@ -86,7 +86,10 @@ frmQModell* LoadedModelWindow();
 frmQModell& ShowModelWindow();
 // Unloads the model window (it is built anew on its next showing).
 void UnloadModelWindow();
-// Shows the model window (first unloaded when rebuild is true, so that it is built for new
-// data) and presses its apply button: what the "Models" menu item, the substance choice and
-// the project loaders do.
+// Shows the model window and presses its apply button: what the "Models" menu item does, and
+// with rebuild true what the project loaders do: the window is first unloaded, so that it is
+// built for the loaded data, and the equation of state loaded is the one chosen.
 void ShowModelWindowAndApply(bool rebuild);
+// The same for a newly chosen substance: built anew, with the equation of state chosen before
+// (the ideal gas stands in for it while the substance's data do not allow it).
+void ShowModelWindowForNewSubstance();

@@ -296,7 +296,7 @@ void frmQStoffWahl::StoffOK_Click()
 
     AcceptSubstance(SelIndex);
     hide();
-    ShowModelWindowAndApply(true);
+    ShowModelWindowForNewSubstance();
     SetDefaultIsochore();
     Ui().enableToolbarButton(ToolbarDatabaseEditor, true);
 }

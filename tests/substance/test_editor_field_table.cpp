@@ -109,7 +109,7 @@ TEST_P(ApplyTexts, StoresAndNormalises)
     SubstanceRecord s = SampleRecord();
     EditorTexts dd = LoadEditorTexts(s, {});
     dd[c.box] = c.typed;
-    ASSERT_EQ(CheckEditedTexts(dd), "");
+    ASSERT_EQ(CheckEditedTexts(dd).message, "");
     ApplyEditedTexts(dd, s);
     const FieldSlot slot = EditorFieldSlot(s, c.box);
     const double stored = slot.single ? *slot.single : slot.dbl ? *slot.dbl : *slot.limit;
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, ApplyTexts,
     testing::Values(ApplyCase{11, "10.5", 10, nullptr}, ApplyCase{11, "11.5", 12, nullptr},
                     ApplyCase{11, "", 0, "<>"}, ApplyCase{11, "0", 0, "1E-37"},
-                    ApplyCase{0, "0", 1E-37, "1E-37"}, ApplyCase{0, "   ", 1E-37, "1E-37"},
+                    ApplyCase{44, "0", 1E-37, "1E-37"}, ApplyCase{44, "   ", 1E-37, "1E-37"},
                     ApplyCase{0, "2.5E3", 2500, nullptr}, ApplyCase{0, "12 kg", 12, nullptr},
                     ApplyCase{4, "190.564", 190.564, nullptr}, ApplyCase{37, "-350", 350, nullptr},
                     ApplyCase{123, "", 0, ""}, ApplyCase{123, "0", 0, "0"}));
@@ -147,16 +147,56 @@ TEST(CheckEditedTexts, RefusesPastedNonNumbersAndLimitsBeyond16Bits)
 {
     EditorTexts dd = LoadEditorTexts(SampleRecord(), {});
     dd[0] = "2,5";
-    EXPECT_EQ(CheckEditedTexts(dd), "");
+    EXPECT_EQ(CheckEditedTexts(dd).message, "");
     EXPECT_EQ(dd[0], "2.5");
     dd[1] = "abc";
-    EXPECT_NE(CheckEditedTexts(dd).find("\"abc\""), std::string::npos);
+    EXPECT_NE(CheckEditedTexts(dd).message.find("\"abc\""), std::string::npos);
+    EXPECT_EQ(CheckEditedTexts(dd).box, 1);
     dd[1] = " 87.3";
     dd[12] = "40000";
-    EXPECT_NE(CheckEditedTexts(dd).find("40000"), std::string::npos);
+    EXPECT_NE(CheckEditedTexts(dd).message.find("40000"), std::string::npos);
     dd[12] = "-.5";
-    EXPECT_EQ(CheckEditedTexts(dd), "");
+    EXPECT_EQ(CheckEditedTexts(dd).message, "");
 }
+
+struct PhysicalCase {
+    int box;
+    const char* typed;
+    int refusedBox;     // -1: accepted
+    const char* says;   // part of the message
+};
+
+class PhysicalValues : public testing::TestWithParam<PhysicalCase> {};
+
+// Argon: M 39.948, Tb 87.302 K, triple point 83.8 K and 68.9061 kPa, T(cr) 150.86 K,
+// p(cr) 4898 kPa, omega 0.
+TEST_P(PhysicalValues, OnlyPossibleValuesPass)
+{
+    const PhysicalCase c = GetParam();
+    EditorTexts dd = LoadEditorTexts(SampleRecord(), {});
+    dd[c.box] = c.typed;
+    const EditRefusal refusal = CheckEditedTexts(dd);
+    EXPECT_EQ(refusal.box, c.refusedBox);
+    EXPECT_NE(refusal.message.find(c.says), std::string::npos) << refusal.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, PhysicalValues,
+    testing::Values(
+        PhysicalCase{4, "-5", 4, "The box T(cr) /K (Critical data) holds -5, which cannot be physical: the value "
+                                 "must be greater than 0."},
+        PhysicalCase{5, "0", 5, "p(cr) /kPa (Critical data) holds 0,"},
+        PhysicalCase{0, "-39.9", 0, "molar mass /(kg/kmol) holds -39.9,"},
+        PhysicalCase{0, "  ", 0, "molar mass /(kg/kmol) holds 0,"},
+        PhysicalCase{6, "-1", 6, "rho(cr)"}, PhysicalCase{1, "0", 1, "normal boiling T/K holds 0"},
+        PhysicalCase{2, "-83.8", 2, "triple point T/K"}, PhysicalCase{3, "0", 3, "triple-point pressure"},
+        PhysicalCase{7, "-1", 7, "the acentric factor must be greater than -1."},
+        PhysicalCase{1, "150.86", 1, "must be below T(cr) /K (Critical data) = 150.86."},
+        PhysicalCase{2, "151", 2, "triple point T/K holds 151"},
+        PhysicalCase{3, "5000", 3, "must be below p(cr) /kPa (Critical data) = 4898."},
+        PhysicalCase{4, "85", 1, "normal boiling T/K holds 87.302"},
+        PhysicalCase{7, "-0.39", -1, ""}, PhysicalCase{4, "", -1, ""}, PhysicalCase{4, "<>", -1, ""},
+        PhysicalCase{2, "", -1, ""}, PhysicalCase{4, "1e308", -1, ""}, PhysicalCase{44, "-500", -1, ""}));
 
 TEST(ApplyEditedData, RefusedTextChangesNothingAndSaysWhy)
 {

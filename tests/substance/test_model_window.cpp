@@ -180,6 +180,56 @@ TEST_F(ModelWindowTest, SubstanceWithoutCriticalDataOffersOnlyTheIdealGas)
     EXPECT_FALSE(ui.menuItems["mnuCalcMain"]);
 }
 
+int CountOfMessage(const RecordingUi& ui, const std::string& text)
+{
+    return static_cast<int>(std::count_if(ui.messages.begin(), ui.messages.end(),
+                                          [&text](const auto& m) { return m.text == text; }));
+}
+
+// Methane without its acentric factor does not allow SRK: the ideal gas stands in, with one
+// warning that names both, however often the window is built; with the factor back SRK is
+// chosen again.
+TEST_F(ModelWindowTest, TheIdealGasStandsInForTheChosenEquationUntilTheDataAllowIt)
+{
+    Choose(ShowModelWindow().EOSKombi, "CEOS Soave / Redlich / Kwong");
+    const SubstanceRecord methane = CurSubstance;
+    const std::string warning = "CEOS Soave / Redlich / Kwong needs T(cr), p(cr) and the acentric factor, which the "
+                                "data of Methane do not give.\r\nIdealgas EOS is used instead; CEOS Soave / Redlich / "
+                                "Kwong comes back when the data allow it again.";
+    CurSubstance.Omega = 0;
+    for (int showing = 0; showing < 2; ++showing) {
+        ShowModelWindowForNewSubstance();
+        EXPECT_EQ(EosNo, 0);
+        EXPECT_EQ(LoadedModelWindow()->EOSKombi->currentText().toStdString(), "Idealgas EOS");
+        EXPECT_EQ(CountOfMessage(ui, warning), 1);
+    }
+    CurSubstance = methane;
+    ShowModelWindowForNewSubstance();
+    EXPECT_EQ(EosNo, 5);
+    EXPECT_EQ(LoadedModelWindow()->EOSKombi->currentText().toStdString(), "CEOS Soave / Redlich / Kwong");
+    EXPECT_EQ(CountOfMessage(ui, warning), 1);
+}
+
+// The equation of state that a project brings is the one chosen, the ideal gas too, even
+// while the ideal gas stood in for another one.
+TEST_F(ModelWindowTest, TheEquationOfALoadedProjectIsTheOneChosen)
+{
+    const SubstanceRecord methane = CurSubstance;
+    for (int loaded : {4, 0}) {
+        ResetModelSelection();
+        CurSubstance = methane;
+        ShowModelWindowForNewSubstance();
+        ASSERT_EQ(EosNo, 6);
+        CurSubstance.Tc = 0;
+        ShowModelWindowForNewSubstance();
+        ASSERT_EQ(EosNo, 0);
+        CurSubstance = methane;
+        EosNo = loaded; // as the project loader writes it
+        ShowModelWindowAndApply(true);
+        EXPECT_EQ(EosNo, loaded);
+    }
+}
+
 TEST_F(ModelWindowTest, RebuiltListsKeepTheChoice)
 {
     frmQModell& w = ShowModelWindow();

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -125,13 +126,21 @@ TEST_F(SubstanceEditorTest, EscAndTheCloseBoxAskBeforeLosingChanges)
     EXPECT_EQ(LoadedSubstanceEditor(), nullptr);
 }
 
-TEST_F(SubstanceEditorTest, OkCompletesMissingAugustConstantsFirst)
+// One press completes the August constants and applies: the pair shown is the line
+// ln(p/kPa) = A + B / T through the normal boiling point and the critical point.
+TEST_F(SubstanceEditorTest, OkCompletesMissingAugustConstantsAndApplies)
 {
     editor().DD[46]->setText(QStringLiteral("<>"));
+    editor().DD[0]->setText(QStringLiteral("16.05"));
     editor().OK->click();
+    FlushDeletes();
     ASSERT_NE(LoadedSubstanceEditor(), nullptr);
     EXPECT_NE(box(46), "<>");
     EXPECT_NE(Val(box(47)), 0);
+    EXPECT_FLOAT_EQ(CurSubstance.M, 16.05f);
+    const double A = Val(box(46)), B = Val(box(47));
+    EXPECT_NEAR(A + B / 111.65, std::log(101.325), 1e-4);
+    EXPECT_NEAR(A + B / 190.564, std::log(4599.0), 1e-4);
 }
 
 TEST_F(SubstanceEditorTest, PrivateFileReadsBackWithTheEditsAndTheOpenDatabaseIsRefused)
