@@ -1,4 +1,4 @@
-// The target-state solver: its iteration against evaluations of known functions, and one
+// The target-state solver: its search against evaluations of known functions, and one
 // solve through the batch calculation of an ideal gas, whose isentrope is known in closed
 // form: T2 = T1 (p2 / p1)^(R / cp).
 #include "RecordingUi.h"
@@ -26,7 +26,7 @@ struct FakeBatch {
     bool pressure = true;             // which field of row 0 is the trial value
     int slot = Slot::VapourFirst + Enthalpy;
     std::function<double(double)> f;
-    TargetEvaluation answer{true, true, true};
+    std::function<TargetEvaluation(double)> answerAt = [](double) { return TargetEvaluation{true, true, true}; };
     std::vector<double> trials;
     int loudCalls = 0;
 
@@ -40,7 +40,7 @@ struct FakeBatch {
                 ++loudCalls;
             StateValues.fill(0);
             StateValues[slot] = f(x);
-            return answer;
+            return answerAt(x);
         };
     }
 };
@@ -65,7 +65,7 @@ protected:
 
 } // namespace
 
-TEST_F(TargetSolverTest, TargetMetAtTheStartSucceedsInTheFirstIteration)
+TEST_F(TargetSolverTest, TargetMetAtTheStartIsTheResult)
 {
     FakeBatch fake;
     fake.f = [](double p) { return 2 * p; };
@@ -74,33 +74,91 @@ TEST_F(TargetSolverTest, TargetMetAtTheStartSucceedsInTheFirstIteration)
     EXPECT_EQ(err, 0);
     EXPECT_EQ(result, 10);
     EXPECT_EQ(ExpData[0].P, 10);
-    EXPECT_EQ(fake.trials.size(), 2u); // one iteration: x and x + 0.0005
-    EXPECT_DOUBLE_EQ(fake.trials[1], 10.0005);
-    EXPECT_EQ(fake.loudCalls, 1);      // the final state is shown once
+    EXPECT_EQ(fake.trials, std::vector<double>{10});
+    EXPECT_EQ(fake.loudCalls, 1); // the final state is shown once
 }
 
-TEST_F(TargetSolverTest, ConstantFunctionFailsAfterFiveHundredIterations)
+// A function that meets the target nowhere: the search ends after its scan of both sides,
+// with every trial between 0 and 1e9.
+TEST_F(TargetSolverTest, TargetMetNowhereFailsAfterTheScan)
 {
-    FakeBatch fake;
-    fake.pressure = false;
-    fake.f = [](double) { return 5.0; };
-    ExpData[0].T = 300;
-    SolveStateForTarget(fake.evaluator(), 1, Enthalpy, 7, Vapour, result, err);
-    EXPECT_EQ(err, -1);
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(fake.trials.size(), 1000u);
-    EXPECT_EQ(fake.loudCalls, 1);
+    struct Case {
+        std::function<double(double)> f;
+        double target;
+    };
+    const std::vector<Case> cases = {{[](double) { return 5.0; }, 7},   // constant
+                                     {[](double x) { return x; }, -3},  // only a negative x
+                                     {[](double x) { return x; }, 2e9}, // only above 1e9
+                                     {[](double x) { return (x - 250) * (x - 250); }, -1}};
+    for (const Case& c : cases) {
+        FakeBatch fake;
+        fake.pressure = false;
+        fake.f = c.f;
+        ExpData[0].T = 300;
+        SolveStateForTarget(fake.evaluator(), 1, Enthalpy, c.target, Vapour, result, err);
+        EXPECT_EQ(err, -1);
+        EXPECT_EQ(result, 0);
+        EXPECT_LE(fake.trials.size(), 33u); // the start and 16 steps to each side
+        for (double x : fake.trials)
+            EXPECT_TRUE(x > 0 && x <= 1e9) << x;
+        EXPECT_EQ(fake.loudCalls, 1);
+    }
 }
 
-TEST_F(TargetSolverTest, NegativeTrialPressureContinuesAtItsMirrorTwice)
+TEST_F(TargetSolverTest, SearchReachesOneBillionAndFarBelowTheStart)
 {
-    // f(p) = p with target -3 from 10: the Newton step lands on -3 and goes on at 6.
-    FakeBatch fake;
-    fake.f = [](double p) { return p; };
-    ExpData[0].P = 10;
-    SolveStateForTarget(fake.evaluator(), TargetMode::IteratePressure, Enthalpy, -3, Vapour, result, err);
-    ASSERT_GE(fake.trials.size(), 3u);
-    EXPECT_NEAR(fake.trials[2], 6, 1e-9);
+    for (const double expected : {1e9, 4e8, 1e-10, 3.3e-12}) {
+        FakeBatch fake;
+        fake.f = [](double p) { return std::log(p); };
+        ExpData[0].P = 100;
+        SolveStateForTarget(fake.evaluator(), TargetMode::IteratePressure, Enthalpy, std::log(expected), Vapour,
+                            result, err);
+        EXPECT_EQ(err, 0) << expected;
+        EXPECT_NEAR(result, expected, 1e-9 * expected);
+        EXPECT_EQ(ExpData[0].P, result);
+    }
+}
+
+// A vapour that exists only below 20 kPa, with s = -ln p: from a start in the liquid the search
+// finds the vapour, also just below its edge, and none beyond it.
+TEST_F(TargetSolverTest, PhaseMissingAtTheStartIsFoundBesideIt)
+{
+    struct Case {
+        double start, target, expected; // expected 0: no vapour has the target value
+    };
+    const std::vector<Case> cases = {{100, 4.5, 4.5}, {100, 19.99999, 19.99999}, {1000, 1e-3, 1e-3},
+                                     {100, 20.00001, 0}, {5, 20.00001, 0}};
+    for (const Case& c : cases) {
+        FakeBatch fake;
+        fake.slot = Slot::VapourFirst + Entropy;
+        fake.f = [](double p) { return -std::log(p); };
+        fake.answerAt = [](double p) { return TargetEvaluation{true, p >= 20, p <= 20}; };
+        ExpData[0].P = c.start;
+        SolveStateForTarget(fake.evaluator(), TargetMode::IteratePressure, Entropy, -std::log(c.target), Vapour,
+                            result, err);
+        if (c.expected == 0) {
+            EXPECT_EQ(err, -1) << c.target;
+            EXPECT_EQ(result, 0);
+        } else {
+            EXPECT_EQ(err, 0) << c.target;
+            EXPECT_NEAR(result, c.expected, 1e-9 * c.expected);
+        }
+    }
+}
+
+// An exergy-like function with its least value at 305 K meets the target at 250 K and 360 K:
+// the search gives the one nearer the start.
+TEST_F(TargetSolverTest, TheSolutionNearestTheStartIsFound)
+{
+    for (const auto& [start, expected] : {std::pair{340.0, 360.0}, {270.0, 250.0}}) {
+        FakeBatch fake;
+        fake.pressure = false;
+        fake.f = [](double T) { return (T - 305) * (T - 305); };
+        ExpData[0].T = start;
+        SolveStateForTarget(fake.evaluator(), 1, Enthalpy, 55 * 55, Vapour, result, err);
+        EXPECT_EQ(err, 0);
+        EXPECT_NEAR(result, expected, 1e-9 * expected) << start;
+    }
 }
 
 TEST_F(TargetSolverTest, LiquidEntropyIsReadFromItsOwnSlot)
@@ -134,18 +192,18 @@ TEST_F(TargetSolverTest, MolarBasisDividesByTheFactorTheCalculationApplied)
     EXPECT_NEAR(result, 400, 400 * 1.5e-6);
 }
 
-TEST_F(TargetSolverTest, FailedStateOrMissingPhaseEndsTheSolve)
+TEST_F(TargetSolverTest, NoStateOrNoPhaseAnywhereFails)
 {
     const std::vector<TargetEvaluation> answers = {{false, true, true}, {true, true, false}};
     for (const TargetEvaluation& answer : answers) {
         FakeBatch fake;
         fake.f = [](double p) { return p; };
-        fake.answer = answer;
+        fake.answerAt = [answer](double) { return answer; };
         ExpData[0].P = 10;
         SolveStateForTarget(fake.evaluator(), TargetMode::IteratePressure, Enthalpy, 12, Vapour, result, err);
         EXPECT_EQ(err, -1);
         EXPECT_EQ(result, 0);
-        EXPECT_EQ(fake.trials.size(), 1u);
+        EXPECT_LE(fake.trials.size(), 33u);
         EXPECT_EQ(fake.loudCalls, 1);
     }
 }

@@ -117,6 +117,21 @@ protected:
         choose(item);
         ASSERT_NE(LoadedDirectInput(), nullptr);
     }
+    // A calculation of the Calculation menu: T and the second value typed into the box that
+    // has the keyboard, Enter between them, and Alt+C.
+    void calculateTyped(const char* item, const char* T, const char* second)
+    {
+        startCalculation(item);
+        for (const char* value : {T, second}) {
+            for (QChar c : QString::fromLatin1(value))
+                PressKey(c.unicode(), QString(c));
+            if (value == T)
+                PressKey(Qt::Key_Return, QStringLiteral("\r"));
+        }
+        PressKey(Qt::Key_C, QStringLiteral("c"), Qt::AltModifier);
+        settle();
+        ASSERT_NE(LoadedResultWindow(), nullptr);
+    }
     // "T, p => rho", answering No to the question for a VLE.
     void startStateCalculation()
     {

@@ -41,21 +41,6 @@ protected:
         settle();
         ASSERT_EQ(LoadedReferenceState(), nullptr);
     }
-    // A calculation of the Calculation menu: T and the second value typed into the box that
-    // has the keyboard, Enter between them, and Alt+C.
-    void calculate(const char* menuItem, const char* T, const char* second)
-    {
-        startCalculation(menuItem);
-        for (const char* value : {T, second}) {
-            for (QChar c : QString::fromLatin1(value))
-                PressKey(c.unicode(), QString(c));
-            if (value == T)
-                PressKey(Qt::Key_Return, QStringLiteral("\r"));
-        }
-        PressKey(Qt::Key_C, QStringLiteral("c"), Qt::AltModifier);
-        settle();
-        ASSERT_NE(LoadedResultWindow(), nullptr);
-    }
 };
 
 // The sinh/cosh form of cp(idG) integrates through coth(C2 / T) and ln sinh(C2 / T), and it
@@ -72,7 +57,7 @@ TEST_P(ThermoFunctionsReport, FunctionsThatCannotBeFormedSayWhy)
     typeReferenceState(c.To, c.ambientT);
     ASSERT_TRUE(messages.empty());
 
-    calculate("mnuCalc(11)", "300", "1000"); // Thermodynamic functions at T, p
+    calculateTyped("mnuCalc(11)", "300", "1000"); // Thermodynamic functions at T, p
     const std::string report = LoadedResultWindow()->Liste->toPlainText().toStdString();
     EXPECT_NE(report.find(std::string("The thermodynamic functions cannot be formed:\n") + c.why), std::string::npos)
         << report;
@@ -90,7 +75,7 @@ TEST_P(ThermoFunctionsReport, TwoPhaseFunctionsThatCannotBeFormedSayWhy)
     typeReferenceState(c.To, c.ambientT);
     ASSERT_TRUE(messages.empty());
 
-    calculate("mnuCalc(0)", "300", "100"); // T, rho => p, state L/V + functions
+    calculateTyped("mnuCalc(0)", "300", "100"); // T, rho => p, state L/V + functions
     const std::string report = LoadedResultWindow()->Liste->toPlainText().toStdString();
     EXPECT_NE(report.find("Vapor fraction eta(V)"), std::string::npos) << report;
     EXPECT_NE(report.find(std::string("The thermodynamic functions cannot be formed:\n") + c.why), std::string::npos)
