@@ -422,18 +422,18 @@ TEST_F(FittingWindowTest, ArrowButtonsTakeTheResultsAsStartValues)
 TEST_F(FittingWindowTest, LgBoxClearsOnlyTheResultsOfItsOwnModel)
 {
     SetExpRows(PropaneRows());
-    frmQFitting& w = open(1, 5);
+    frmQFitting& w = open(1, 4);
     w.cmdStart->click();
     ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
     const QString A = w.txtPar[0]->text();
     ASSERT_FALSE(A.isEmpty());
-    w.chkLg[4]->click();
-    EXPECT_EQ(w.lblFittingEq[4]->text(), QString::fromUtf8("ln(p/kPa) = A - B / (C + t/°C)"));
+    w.chkLg[3]->click();
+    EXPECT_EQ(w.lblFittingEq[3]->text(), "lg(p/kPa) = A - B / (T/K) + D lg(T/K)");
     EXPECT_EQ(w.txtPar[0]->text(), A);
     EXPECT_TRUE(w.cmdApply->isEnabled());
 
-    w.chkLg[5]->click();
-    EXPECT_EQ(w.lblFittingEq[5]->text(), "ln(p/kPa) = A + B/(C+T/K-273.15) + D ln(T/K) + E (p/kPa)/(T/K)^2");
+    w.chkLg[4]->click();
+    EXPECT_EQ(w.lblFittingEq[4]->text(), QString::fromUtf8("ln(p/kPa) = A - B / (C + t/°C)"));
     EXPECT_TRUE(w.txtPar[0]->text().isEmpty());
     EXPECT_TRUE(w.lblFQS2->text().isEmpty());
     EXPECT_FALSE(w.cmdApply->isEnabled());
@@ -793,7 +793,7 @@ TEST_F(FittingWindowTest, XYEditorWithoutActivePointDrawsNothing)
     EXPECT_EQ(Graph2D, nullptr);
 }
 
-// ---- Single values x from y ----
+// ---- Single values x from y, a fit that fails ----
 
 // Propane's saturated liquid density in kg/m^3 from 100 to 360 K: DIPPR equation 105 with
 // 1.3757 kmol/m^3, .27453, 369.83 K, .29359 and M = 44.097, rounded to 0.1.
@@ -876,6 +876,43 @@ TEST_F(FittingWindowTest, XFromYTakesTheRootBetweenThePointsWhereNewtonLeavesThe
     w.cmdStart->click();
     ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
     EXPECT_NEAR(XFromY(w, QStringLiteral("3")).toDouble(), (1 + std::sqrt(26.0)) / 5, 1e-6);
+}
+
+TEST_F(FittingWindowTest, FitThatCannotDetermineItsParametersSaysSoAndIsNotApplied)
+{
+    // Propane's enthalpy of vaporisation in kJ/kmol (DIPPR equation 106) fitted with the
+    // DIPPR heat-capacity equation: the search ends where B to E no longer change the
+    // calculated values.
+    const std::vector<std::pair<double, double>> rows{
+        {100, 24160}, {120, 23331}, {140, 22529}, {160, 21737}, {180, 20940}, {200, 20119}, {220, 19253},
+        {240, 18315}, {260, 17271}, {280, 16077}, {300, 14663}, {320, 12914}, {340, 10583}, {360, 6805}};
+    SetExpRows(rows);
+    for (int i = 1; i <= ExpDataCount; ++i) {
+        ExpData[i].Dhv = static_cast<float>(ExpData[i].P);
+        ExpData[i].P = 0;
+    }
+    ShowExpDataEditor();
+    Settle();
+    frmTpRhoEdit& e = *LoadedExpDataEditor();
+    e.optFitFunction[4]->click();
+    ASSERT_TRUE(e.cmdFitting->isEnabled());
+    e.cmdFitting->click();
+    Settle();
+    frmQFitting& w = *LoadedFittingWindow();
+    ClickTab(w.SSTab1, 4);
+    w.optFit[18]->click();
+    w.cmdStart->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "The fitting failed: where the search ended, some parameters no longer act on the "
+              "calculated values,\r\nso the points do not determine them (no standard deviations).\r\n\r\n"
+              "Try other start values or another model; these parameters cannot be applied.");
+    EXPECT_EQ(ui.messages[0].title, NotPossible);
+    EXPECT_FALSE(w.cmdApply->isEnabled());
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_FALSE(w.txtPar[r]->text().isEmpty()) << r;
+        EXPECT_TRUE(w.txtStDev[r]->text().isEmpty()) << r;
+    }
 }
 
 } // namespace
