@@ -935,10 +935,10 @@ void frmQFitting::showResults(double SQ, int status)
     if (status == FitStatusLimit)
         Ui().message("The fitting stopped at the iteration limit without converging.", "Note", MsgIcon::Exclamation);
     if (status == FitStatusUndetermined)
-        Refuse(std::string("The fitting failed: where the search ended, some parameters no longer act on the "
-                           "calculated values,") +
-               Crlf + "so the points do not determine them (no standard deviations)." + Crlf + Crlf +
-               "Try other start values or another model; these parameters cannot be applied.");
+        Refuse(std::string("The fitting failed: where the search ended,") + Crlf +
+               "some parameters no longer act on the calculated values," + Crlf +
+               "so the points do not determine them (no standard deviations)." + Crlf + Crlf +
+               "Try other start values or another model;" + Crlf + "these parameters cannot be applied.");
 }
 
 // ---- Applying the result ----

@@ -904,9 +904,10 @@ TEST_F(FittingWindowTest, FitThatCannotDetermineItsParametersSaysSoAndIsNotAppli
     w.cmdStart->click();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
-              "The fitting failed: where the search ended, some parameters no longer act on the "
-              "calculated values,\r\nso the points do not determine them (no standard deviations).\r\n\r\n"
-              "Try other start values or another model; these parameters cannot be applied.");
+              "The fitting failed: where the search ended,\r\n"
+              "some parameters no longer act on the calculated values,\r\n"
+              "so the points do not determine them (no standard deviations).\r\n\r\n"
+              "Try other start values or another model;\r\nthese parameters cannot be applied.");
     EXPECT_EQ(ui.messages[0].title, NotPossible);
     EXPECT_FALSE(w.cmdApply->isEnabled());
     for (int r = 0; r < 5; ++r) {
