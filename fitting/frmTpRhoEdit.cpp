@@ -175,8 +175,12 @@ QWidget* frmTpRhoEdit::buildInputArea()
     auto* send = new QVBoxLayout;
     auto* modes = new QHBoxLayout;
     const QStringList modeCaptions{QStringLiteral("add line"), QStringLiteral("edit line")};
+    // A group of their own: their parent also holds the unit frames, whose options would
+    // otherwise count among them and keep either of the two from being unchecked.
+    auto* modeGroup = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         optInputMode[i] = EditorOption(area, QStringLiteral("optInputMode(%1)").arg(i), modeCaptions[i]);
+        modeGroup->addButton(optInputMode[i], i);
         modes->addWidget(optInputMode[i]);
         connect(optInputMode[i], &QRadioButton::clicked, this, [this, i] { optInputMode_Click(i); });
     }

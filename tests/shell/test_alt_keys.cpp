@@ -162,23 +162,7 @@ protected:
             settle();
         };
     }
-    // An item of a menu that the 2D window puts into the menu bar.
-    static void chooseIn2D(const char* menu, const char* item)
-    {
-        emit Graph2D->findChild<QMenu*>(QString::fromLatin1(menu))->aboutToShow();
-        ASSERT_TRUE(Graph2D->menuItem(QString::fromLatin1(item))->isEnabled()) << item;
-        Graph2D->menuItem(QString::fromLatin1(item))->trigger();
-        settle();
-    }
-    // Calculation > a tank by the "PARTIAL method": the concept dialog hands over to the tank
-    // input, whose values calculateTank then calculates into the tank view.
-    void startTank()
-    {
-        emit window->findChild<QMenu*>(QStringLiteral("mnuCalcMain"))->aboutToShow();
-        choose("mnuCalc(16)");
-        ASSERT_NE(LoadedConceptDialog(), nullptr);
-        press(LoadedConceptDialog()->OK);
-    }
+    // The tank input's values calculated into the tank view.
     void calculateTank()
     {
         startTank();
