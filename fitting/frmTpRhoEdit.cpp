@@ -396,13 +396,8 @@ void frmTpRhoEdit::keyPressEvent(QKeyEvent* event)
 
 void frmTpRhoEdit::Edit_OK_Click()
 {
-    if (ExpDataDirty && ExpDataCount > 0) {
-        bool cancel = false;
-        BatchSaveFrage(cancel);
-        if (cancel)
-            return;
-    }
-    close();
+    if (OfferToSaveExpData())
+        close();
 }
 
 // Every way of closing: the main window's data items follow the rows, the position is kept.
@@ -739,21 +734,6 @@ void frmTpRhoEdit::cmdBatchSave_Click()
         ExpDataDirty = false;
 }
 
-void frmTpRhoEdit::BatchSaveFrage(bool& cancel)
-{
-    cancel = false;
-    const MsgAnswer answer =
-        Ui().message("The data has not yet been saved after modification.\r\n\r\nSave now as *.BAQ?", "WARNING",
-                     MsgIcon::Exclamation, MsgButtons::YesNoCancel);
-    if (answer == MsgAnswer::Cancel) {
-        cancel = true;
-    } else if (answer == MsgAnswer::Yes) {
-        cancel = !(DataEditorHooks.saveExperDataFile && DataEditorHooks.saveExperDataFile());
-        if (!cancel)
-            ExpDataDirty = false;
-    }
-}
-
 void frmTpRhoEdit::cmdSaveXY_Click()
 {
     if (ExpDataCount <= 0) {
@@ -894,6 +874,34 @@ void frmTpRhoEdit::cmdFitting_Click()
 void frmTpRhoEdit::pSort_Click()
 {
     sortBy(1);
+}
+
+// ---- Rows that no file holds ----
+
+namespace {
+
+// The editor's question whether to save the rows; Yes opens the save dialog. False when the
+// user cancels the question or the save.
+bool AskToSaveExpData()
+{
+    const MsgAnswer answer =
+        Ui().message("The data has not yet been saved after modification.\r\n\r\nSave now as *.BAQ?", "WARNING",
+                     MsgIcon::Exclamation, MsgButtons::YesNoCancel);
+    if (answer == MsgAnswer::Cancel)
+        return false;
+    if (answer == MsgAnswer::Yes) {
+        if (!DataEditorHooks.saveExperDataFile || !DataEditorHooks.saveExperDataFile())
+            return false;
+        ExpDataDirty = false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool OfferToSaveExpData()
+{
+    return !(ExpDataDirty && ExpDataCount > 0) || AskToSaveExpData();
 }
 
 // ---- Opening the window ----
