@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -317,6 +318,19 @@ TEST_P(AltKeys, NoAltKeyChangesTheTypedText)
             }
         }
     }
+}
+
+// After a window opens the keys reach a control (its own, or that of the input dialog that
+// stays for the next input), never the area that scrolls a window's controls: the new
+// experimental-data editor dropped the keys typed into it at once.
+TEST_P(AltKeys, TheKeysReachAControlOnceTheWindowIsOpen)
+{
+    startOnTheSample();
+    rows().at(GetParam()).open();
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << GetParam();
+    EXPECT_EQ(qobject_cast<QScrollArea*>(focus), nullptr) << GetParam() << ": " << focus->objectName().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
