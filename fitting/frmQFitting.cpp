@@ -296,7 +296,10 @@ QWidget* frmQFitting::buildRightColumn()
     auto* residualForm = new QVBoxLayout; // one above the other: narrower beside the table
     optLogFit[0] = new QRadioButton(QStringLiteral("SQ using y difference"));
     optLogFit[1] = new QRadioButton(QStringLiteral("SQ using ln(y) difference "));
+    // A group of their own: their parent also holds the frames of the other options.
+    auto* residualGroup = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
+        residualGroup->addButton(optLogFit[i], i);
         residualForm->addWidget(optLogFit[i]);
         connect(optLogFit[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)

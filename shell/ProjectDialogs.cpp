@@ -3,6 +3,7 @@
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "shell/ExpDataFile.h"
+#include "shell/ProjectDependencies.h"
 #include "common/FileDialogs.h"
 #include "common/FilePaths.h"
 #include "shell/ProjectFile.h"
@@ -40,7 +41,9 @@ void LoadProjectDialog(bool& ok)
     std::string path = ProjectFileName, name = ProjectFileTitle, folder = ProjectPath;
     EditedComment edited;
     ShowOwnFileDialog(path, name, folder, "*.QC6", "Load a project (*.QC6)", cancelled, edited);
-    if (!cancelled && !path.empty()) {
+    // The project replaces the rows and closes their editor: rows no file holds are offered
+    // for saving first.
+    if (!cancelled && !path.empty() && ProjectDeps().offerToSaveExpData()) {
         ProjectPath = folder;
         LoadProjectFile(path, ProjectExpDataFile, DbVersion, ok);
     }
