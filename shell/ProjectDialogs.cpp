@@ -26,11 +26,11 @@ void SaveProjectAs()
     const std::string chosen = ChooseSaveFile("Save Present Project as ...", proposed,
                                               QStringLiteral("ORVA-project file (*.QC6 *.qc6)"),
                                               QStringLiteral("QC6"), true);
-    if (chosen.empty())
+    // The project takes the new name only when it was written under it.
+    if (chosen.empty() || !SaveProjectFile(chosen))
         return;
     ProjectFileName = chosen;
     ProjectFileTitle = FileNameOfPath(chosen);
-    SaveProjectFile(ProjectFileName);
     ProjectPath = FolderOfPath(chosen);
 }
 
