@@ -13,6 +13,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -76,6 +79,28 @@ void showProjectInformation(const TextViewContent& content)
     viewer->activateWindow();
 }
 
+// The size of box's text as the box lays it out, in its font on its screen, with the
+// document's margins (a font's metrics differ from that by a fraction of a pixel a character,
+// and in some fonts by whole pixels a line). A copy is measured: a box that lays its text out
+// before it is shown keeps the scroll bars its size of that moment needed.
+QSizeF LaidOutSize(const QPlainTextEdit* box)
+{
+    QTextDocument copy;
+    auto* layout = new QPlainTextDocumentLayout(&copy);
+    layout->setPaintDevice(box->viewport());
+    copy.setDocumentLayout(layout);
+    copy.setDefaultFont(box->document()->defaultFont());
+    copy.setDefaultTextOption(box->document()->defaultTextOption());
+    copy.setDocumentMargin(box->document()->documentMargin());
+    copy.setPlainText(box->toPlainText());
+    qreal height = copy.documentMargin(); // above the first block; the last one holds the bottom margin
+    for (QTextBlock block = copy.begin(); block.isValid(); block = block.next())
+        height += layout->blockBoundingRect(block).height(); // lays the block out
+    // The width is the widest line's with the margins (the height of a plain-text layout
+    // counts lines).
+    return {layout->documentSize().width(), height};
+}
+
 } // namespace
 
 frmQTextEdit::frmQTextEdit(QWidget* parent) : QWidget(parent, Qt::Window), mode_(TextViewMode)
@@ -107,17 +132,14 @@ frmQTextEdit::frmQTextEdit(QWidget* parent) : QWidget(parent, Qt::Window), mode_
 
 QSize frmQTextEdit::textSizeForAllLines() const
 {
-    const QFontMetrics metrics(txtEditText->font());
-    const QStringList lines = txtEditText->toPlainText().split(QLatin1Char('\n'));
-    int widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    // Around the text: the document's margin and the box's frame on each side, and room for
-    // the cursor after the longest line.
-    const int around = 2 * static_cast<int>(txtEditText->document()->documentMargin() + 0.5)
-                       + 2 * txtEditText->frameWidth();
-    return {widest + around + txtEditText->cursorWidth() + 1,
-            static_cast<int>(lines.size()) * metrics.lineSpacing() + around + 1};
+    const QSizeF text = LaidOutSize(txtEditText);
+    // The box shows its last line only with a pixel row to spare below it. It shows its
+    // vertical scroll bar before it has measured its lines, and a horizontal one as well where
+    // the longest line has no room beside that bar; both then stay. With that room the text
+    // shows without scroll bars, and a text the screen cuts scrolls only downwards.
+    const int frame = 2 * txtEditText->frameWidth();
+    const int scrollBar = txtEditText->verticalScrollBar()->sizeHint().width();
+    return {qCeil(text.width()) + scrollBar + frame, qCeil(text.height()) + 1 + frame};
 }
 
 void frmQTextEdit::setContent(const TextViewContent& content)

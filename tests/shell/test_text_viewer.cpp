@@ -159,4 +159,21 @@ TEST_F(TextViewerTest, LongProjectInformationScrollsInsteadOfOverflowing)
     });
 }
 
+// Taller than the screen, the information scrolls downwards only: its longest line, wider
+// than the window's own width, shows whole beside the scroll bar, in any font.
+TEST_F(TextViewerTest, LongProjectInformationShowsItsLongestLineWhole)
+{
+    ProjectComment = "Propane with the Peng-Robinson equation of state, fitted to 14 points";
+    for (int i = 0; i < 300; ++i)
+        ProjectComment += "\r\ncomment line";
+    writeFile("long.QC6", "project");
+    ProjectFileName = path("long.QC6");
+    showProjectInformation([](frmQTextEdit& viewer) {
+        QApplication::processEvents(); // the scroll bars settle as before the user's next step
+        EXPECT_GT(viewer.txtEditText->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(viewer.txtEditText->horizontalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(viewer.txtEditText->horizontalScrollBar()->isVisible());
+    });
+}
+
 } // namespace
