@@ -101,6 +101,19 @@ QSizeF LaidOutSize(const QPlainTextEdit* box)
     return {layout->documentSize().width(), height};
 }
 
+// The size of box (pixels) that shows every line of its text without scrolling.
+QSize SizeForAllLines(const QPlainTextEdit* box)
+{
+    const QSizeF text = LaidOutSize(box);
+    // The box shows its last line only with a pixel row to spare below it. It shows its
+    // vertical scroll bar before it has measured its lines, and a horizontal one as well where
+    // the longest line has no room beside that bar; both then stay. With that room the text
+    // shows without scroll bars, and a text the screen cuts scrolls only downwards.
+    const int frame = 2 * box->frameWidth();
+    const int scrollBar = box->verticalScrollBar()->sizeHint().width();
+    return {qCeil(text.width()) + scrollBar + frame, qCeil(text.height()) + 1 + frame};
+}
+
 } // namespace
 
 frmQTextEdit::frmQTextEdit(QWidget* parent) : QWidget(parent, Qt::Window), mode_(TextViewMode)
@@ -110,6 +123,7 @@ frmQTextEdit::frmQTextEdit(QWidget* parent) : QWidget(parent, Qt::Window), mode_
     txtEditInfo = new QPlainTextEdit(this);
     txtEditInfo->setObjectName("txtEditInfo");
     txtEditInfo->setReadOnly(true);
+    txtEditInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtEditText = new QPlainTextEdit(this);
     txtEditText->setObjectName("txtEditText");
     txtEditText->setReadOnly(true);
@@ -130,16 +144,9 @@ frmQTextEdit::frmQTextEdit(QWidget* parent) : QWidget(parent, Qt::Window), mode_
     txtEditInfo->setPlainText(QString());
 }
 
-QSize frmQTextEdit::textSizeForAllLines() const
+int frmQTextEdit::aroundText() const
 {
-    const QSizeF text = LaidOutSize(txtEditText);
-    // The box shows its last line only with a pixel row to spare below it. It shows its
-    // vertical scroll bar before it has measured its lines, and a horizontal one as well where
-    // the longest line has no room beside that bar; both then stay. With that room the text
-    // shows without scroll bars, and a text the screen cuts scrolls only downwards.
-    const int frame = 2 * txtEditText->frameWidth();
-    const int scrollBar = txtEditText->verticalScrollBar()->sizeHint().width();
-    return {qCeil(text.width()) + scrollBar + frame, qCeil(text.height()) + 1 + frame};
+    return (mode_ == 0 ? ListModeAroundText : InfoModeAroundText) + lowered_;
 }
 
 void frmQTextEdit::setContent(const TextViewContent& content)
@@ -151,14 +158,18 @@ void frmQTextEdit::setContent(const TextViewContent& content)
     txtEditText->setPlainText(viewText(content.text));
     textTop_ = content.textTop;
 
-    // The caller's size, grown where the text needs more: every line shows without scroll
-    // bars unless the frame cuts the window.
-    const QSize text = textSizeForAllLines();
-    const int aroundText = mode_ == 0 ? ListModeAroundText : InfoModeAroundText;
+    // The caller's size, grown where the texts need more: every line shows without scroll
+    // bars unless the frame cuts the window. Where the information needs more room than the
+    // caller left above the text, the text and the window's lower part move down.
+    const QSize text = SizeForAllLines(txtEditText);
+    const QSize info = content.infoVisible ? SizeForAllLines(txtEditInfo) : QSize(0, 0);
+    if (content.infoVisible)
+        textTop_ = std::max(textTop_, InfoBoxTop + PixelsToTwips(info.height(), this) + 1 + InfoBoxGap);
+    lowered_ = textTop_ - content.textTop;
     int windowHeight = content.windowHeight > 0 ? content.windowHeight : PixelsToTwips(height(), this) + CaptionHeight;
     int windowWidth = content.windowWidth > 0 ? content.windowWidth : PixelsToTwips(width(), this) + BorderWidth;
-    windowHeight = std::max(windowHeight, PixelsToTwips(text.height(), this) + 1 + aroundText);
-    windowWidth = std::max(windowWidth, PixelsToTwips(text.width(), this) + 1 + TextWidthMargin);
+    windowHeight = std::max(windowHeight + lowered_, PixelsToTwips(text.height(), this) + 1 + aroundText());
+    windowWidth = std::max(windowWidth, PixelsToTwips(std::max(text.width(), info.width()), this) + 1 + TextWidthMargin);
     resize(TwipsToPixels(windowWidth - BorderWidth, this), TwipsToPixels(windowHeight - CaptionHeight, this));
     Form_Resize();
 }
@@ -167,8 +178,7 @@ void frmQTextEdit::Form_Resize()
 {
     const int windowHeight = PixelsToTwips(height(), this) + CaptionHeight;
     const int windowWidth = PixelsToTwips(width(), this) + BorderWidth;
-    const int aroundText = mode_ == 0 ? ListModeAroundText : InfoModeAroundText;
-    const int textHeight = std::max(windowHeight - aroundText, MinTextHeight);
+    const int textHeight = std::max(windowHeight - aroundText(), MinTextHeight);
     const int textWidth = std::max(windowWidth - TextWidthMargin, MinTextHeight);
 
     txtEditText->setGeometry(TwipsToPixels(TextLeft, this), TwipsToPixels(textTop_, this),

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -84,12 +85,20 @@ TEST_F(TextViewerTest, SynonymListInListMode)
     ShowSynonyms("74-98-6", failed);
     frmQTextEdit* viewer = OpenViewer();
     ASSERT_NE(viewer, nullptr);
+    QApplication::processEvents(); // the scroll bars settle as before the user's next step
     EXPECT_EQ(TextViewMode, 0);
     EXPECT_EQ(viewer->windowTitle(), " List of synonyms");
     EXPECT_TRUE(viewer->txtEditInfo->isVisible());
     EXPECT_EQ(viewer->txtEditInfo->toPlainText(), "PROPANE\nC3H8\nR290\nCAS-RN: 74-98-6");
     EXPECT_EQ(viewer->txtEditText->toPlainText(), "PROPANE\nN-PROPANE\nDIMETHYLMETHANE\n\n");
-    EXPECT_EQ(viewer->txtEditText->y(), TwipsToPixels(1040, viewer));
+    // The information shows whole above the list (its last line, the CAS number, is not cut):
+    // the list stands 1040 twips from the top, or right below the information where that needs
+    // more room, and the close button below the list.
+    EXPECT_EQ(viewer->txtEditInfo->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(viewer->txtEditInfo->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(viewer->txtEditText->y(), std::max(TwipsToPixels(1040, viewer),
+                                                 TwipsToPixels(80 + 80, viewer) + viewer->txtEditInfo->height()));
+    EXPECT_GT(viewer->cmdClose->y(), viewer->txtEditText->geometry().bottom());
     EXPECT_EQ(viewer->txtEditText->palette().color(QPalette::Base), QColor(255, 255, 192));
     // Four lines of 240 twips asked for, the window 2400 twips taller than the list: at least
     // that, and every line shown.
