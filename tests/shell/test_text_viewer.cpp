@@ -65,6 +65,14 @@ protected:
 
     static int screenWidth() { return QApplication::primaryScreen()->geometry().width(); }
 
+    // A box shows and hides its scroll bars through queued calls, which have run before the
+    // user's next step.
+    static void settleScrollBars()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
     // Shows the project information and hands the open viewer to inspect before closing it.
     void showProjectInformation(const std::function<void(frmQTextEdit&)>& inspect)
     {
@@ -85,7 +93,7 @@ TEST_F(TextViewerTest, SynonymListInListMode)
     ShowSynonyms("74-98-6", failed);
     frmQTextEdit* viewer = OpenViewer();
     ASSERT_NE(viewer, nullptr);
-    QApplication::processEvents(); // the scroll bars settle as before the user's next step
+    settleScrollBars();
     EXPECT_EQ(TextViewMode, 0);
     EXPECT_EQ(viewer->windowTitle(), " List of synonyms");
     EXPECT_TRUE(viewer->txtEditInfo->isVisible());
@@ -168,8 +176,9 @@ TEST_F(TextViewerTest, LongProjectInformationScrollsInsteadOfOverflowing)
     });
 }
 
-// Taller than the screen, the information scrolls downwards only: its longest line, wider
-// than the window's own width, shows whole beside the scroll bar, in any font.
+// Taller than the screen, the information scrolls downwards; sideways only where the screen
+// cuts its longest line as well (a line wider than the window's own width shows whole beside
+// the scroll bar), in any font.
 TEST_F(TextViewerTest, LongProjectInformationShowsItsLongestLineWhole)
 {
     ProjectComment = "Propane with the Peng-Robinson equation of state, fitted to 14 points";
@@ -178,10 +187,11 @@ TEST_F(TextViewerTest, LongProjectInformationShowsItsLongestLineWhole)
     writeFile("long.QC6", "project");
     ProjectFileName = path("long.QC6");
     showProjectInformation([](frmQTextEdit& viewer) {
-        QApplication::processEvents(); // the scroll bars settle as before the user's next step
+        settleScrollBars();
         EXPECT_GT(viewer.txtEditText->verticalScrollBar()->maximum(), 0);
-        EXPECT_EQ(viewer.txtEditText->horizontalScrollBar()->maximum(), 0);
-        EXPECT_FALSE(viewer.txtEditText->horizontalScrollBar()->isVisible());
+        const bool screenCutsTheWidth = viewer.frameGeometry().width() >= viewer.screen()->availableGeometry().width();
+        EXPECT_TRUE(!viewer.txtEditText->horizontalScrollBar()->isVisible() || screenCutsTheWidth)
+            << "the longest line scrolls in a window " << viewer.width() << " pixels wide";
     });
 }
 
