@@ -33,7 +33,7 @@ bool WriteResultFile(const std::string& fileName, const ResultListSource& source
     const std::string path = ResultFilePath(fileName);
     std::string error;
     if (!SaveCp1252File(path, ResultListText(ResultListLines(source, ListForm::File)), error)) {
-        OutputError("The result file " + path + " cannot be written:\r\n" + error);
+        OutputError(error);
         return false;
     }
     return true;

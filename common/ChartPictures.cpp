@@ -1,6 +1,6 @@
 #include "common/ChartPictures.h"
 
-#include "common/TextFile.h"
+#include "common/FileSave.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -90,7 +90,7 @@ bool SavePicture(const std::string& path, const QSize& size, PictureFormat forma
 {
     const QByteArray bytes = PictureBytes(size, format, paint);
     if (bytes.isEmpty()) {
-        error = "The picture could not be drawn";
+        error = SaveFailure(path, "The picture could not be drawn", "it has no size or no room in memory");
         return false;
     }
     return SaveFileBytes(path, bytes, error);

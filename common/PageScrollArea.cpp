@@ -9,6 +9,8 @@ PageScrollArea::PageScrollArea(QWidget* page, QWidget* parent) : QScrollArea(par
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setWidget(page);
+    // The keys belong to the page's controls: a window opening would give them to the area.
+    setFocusPolicy(Qt::NoFocus);
     // The focus arrives at a control of the page as a FocusIn event with its reason.
     qApp->installEventFilter(this);
 }

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cctype>
 #include <cstring>
@@ -70,31 +69,6 @@ bool ReadCp1252File(const std::string& path, std::string& text, std::string& err
         return false;
     text = Cp1252ToUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     return true;
-}
-
-bool SaveFileBytes(const std::string& path, const QByteArray& bytes, std::string& error)
-{
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    // A failed flush must not reach commit(), which would put the short file in place.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        error = file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    return true;
-}
-
-bool SaveFileBytes(const std::string& path, const std::string& bytes, std::string& error)
-{
-    return SaveFileBytes(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), error);
 }
 
 bool ReadFileBytes(const std::string& path, qint64 maxBytes, const std::string& tooLarge, QByteArray& bytes,

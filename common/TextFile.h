@@ -1,9 +1,10 @@
-// Saving a file so that a failure keeps the old one, reading a whole file, and the shell's
+// Reading a whole file, saving text as Windows-1252 (through FileSave.h), and the shell's
 // small text files (projects, experimental data, record files): Windows-1252 on disk, UTF-8
 // in the program; lines ended by CR LF; values separated by line ends or commas, strings in
 // double quotes; numbers with "." as decimal point.
 #pragma once
 
+#include "common/FileSave.h"
 #include "engine/NumberFormat.h"
 
 #include <QByteArray>
@@ -16,16 +17,11 @@
 // The whole file decoded to UTF-8; false with a reason when it cannot be read (missing,
 // a folder, unreadable, larger than the shell's text files can be).
 bool ReadCp1252File(const std::string& path, std::string& text, std::string& error);
-// Writes bytes through a temporary file that replaces path only when every byte was written
-// and flushed; false with a reason otherwise, and the old file stays as it was.
-bool SaveFileBytes(const std::string& path, const QByteArray& bytes, std::string& error);
-bool SaveFileBytes(const std::string& path, const std::string& bytes, std::string& error);
 // The bytes of a regular file of at most maxBytes; tooLarge is the reason for a larger one.
 bool ReadFileBytes(const std::string& path, qint64 maxBytes, const std::string& tooLarge, QByteArray& bytes,
                    std::string& error);
 
-// Writes text (UTF-8) as Windows-1252 through a temporary file that replaces path only when
-// everything was written; false with a reason otherwise, and the old file stays as it was.
+// Writes text (UTF-8) as Windows-1252 with SaveFileBytes.
 bool SaveCp1252File(const std::string& path, const std::string& text, std::string& error);
 
 // The lines of a text; CR LF, LF and a lone CR each end a line; a final line end starts no

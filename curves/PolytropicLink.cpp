@@ -1,6 +1,7 @@
 #include "curves/PolytropicLink.h"
 
 #include "common/FilePaths.h"
+#include "common/FileSave.h"
 #include "curves/CurveData.h"
 #include "curves/CurveGenerator.h"
 #include "curves/ProcessLines.h"
@@ -18,8 +19,6 @@
 #include "vestran/FortranFields.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
-#include <QString>
 
 #include <algorithm>
 #include <array>
@@ -438,15 +437,10 @@ bool WriteToXch()
     if (!ToXchText(text))
         return false;
     const fs::path file = fs::path(DataFolder()) / std::string(INPUT_FILE);
-    QSaveFile out(QString::fromStdString(file.string()));
-    const bool written = out.open(QIODevice::WriteOnly) &&
-                         out.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                         out.flush();
-    if (written && out.commit())
+    std::string error;
+    if (SaveFileBytes(file.string(), text, error))
         return true;
-    const std::string reason = out.errorString().toStdString();
-    out.cancelWriting();
-    Ui().message(reason, "error to_XCH", MsgIcon::None, MsgButtons::Ok);
+    Ui().message(error, "error to_XCH", MsgIcon::None, MsgButtons::Ok);
     return false;
 }
 

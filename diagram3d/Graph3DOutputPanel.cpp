@@ -172,7 +172,7 @@ void frmGraph3D::performOutput()
         cmbGraphFormat->setCurrentIndex(cmbGraphFormat->findData(file.code)); // the format written
         std::string error;
         if (!SavePicture(file.path, chartSize, ImageFileDialogOf(file.code).format, paint, error))
-            Refuse("The image file could not be written:\r\n" + file.path + "\r\n" + error);
+            Refuse(error);
         return;
     }
 
@@ -208,7 +208,7 @@ void frmGraph3D::mnuSaveOC3_Click()
         Oc3FileName = file;
         std::string error;
         if (!SaveDesignFile(file, Chart3D1->settings(), error))
-            Refuse("The design file could not be saved:\r\n" + file + "\r\n" + error);
+            Refuse(error);
     }
     Chart3D1->setBatchUpdate(false);
 }

@@ -190,6 +190,16 @@ void StandardDeviations(PackedMatrix a, const Bounds& box, int nPar, int m, int 
     }
 }
 
+// True when a parameter that may move acts on no residual: its column of the Jacobian,
+// and with it its diagonal element of JᵀJ, is zero, so the points leave it undetermined.
+bool FreeParameterWithoutEffect(const PackedMatrix& c, const Bounds& box, int nPar)
+{
+    for (int i = 1; i <= nPar; ++i)
+        if (box.state[i] > 0 && c[at(i, i)] == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int calcFQS_Marquardt(const ResidualProblem& problem, const ParVector& b, double& SQ, int& ifn)
@@ -290,7 +300,7 @@ public:
                 return;
             }
         }
-        status = FitStatusOk;
+        status = FreeParameterWithoutEffect(c_, box_, nPar_) ? FitStatusUndetermined : FitStatusOk;
     }
 
 private:

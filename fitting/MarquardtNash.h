@@ -25,6 +25,7 @@ public:
 constexpr int FitStatusOk = 0;
 constexpr int FitStatusLimit = -1;    // evaluation, Jacobian or overflow limit ended the search
 constexpr int FitStatusBadStart = -2; // a residual cannot be computed at the start values
+constexpr int FitStatusUndetermined = -3; // ended where a free parameter acts on no residual
 
 // Value of every standard deviation that cannot be computed.
 constexpr double SdUnknown = -9999;
@@ -38,8 +39,10 @@ constexpr double UpperBound(int k) { return -LowerBound(k); }
 // the degrees of freedom of the standard deviations. On return SQ is the sum of squares at
 // b and sd the standard deviations (0 for fixed parameters and those held at a bound,
 // SdUnknown for all when they cannot be computed). status is FitStatusOk, FitStatusLimit
-// (b and SQ then belong to the best computable point reached) or FitStatusBadStart, with
-// badPoint naming the first point whose residual cannot be computed at the start values.
+// (b and SQ then belong to the best computable point reached), FitStatusUndetermined (the
+// search ended where changing a free parameter changes no residual, so that the points do
+// not determine it; sd all SdUnknown) or FitStatusBadStart, with badPoint naming the first
+// point whose residual cannot be computed at the start values.
 void MarquardtNashFitting(const ResidualProblem& problem, const ParFlags& Fix, int nPar, int m,
                           ParVector& b, ParVector& sd, double& SQ, int& status, int& badPoint);
 

@@ -1,5 +1,5 @@
 // Single values of the fitted function: y at a given x for any model (the spline too), and
-// x at a given y by Newton's method with a forward-difference slope.
+// x at a given y.
 #pragma once
 
 #include "fitting/FitData.h"
@@ -11,7 +11,9 @@
 // errFlag; errFlag is never cleared here.
 double CalcYFromX(const FitSetup& fit, double x, int model, bool& errFlag);
 
-// x at which the model reaches y, started on the straight line through the corners of the
-// active points' bounding box; at most 101 Newton passes with the step 2e-5. Failure of an
-// evaluation, of the start, or of convergence gives 0 and errFlag true.
+// x at which the model reaches y: the first root, in ascending x, between neighbouring
+// active points, found by bisection; where the points hold none, Newton's method (at most
+// 101 passes with the slope step 2e-5, started on the straight line through the corners of
+// the active points' bounding box, within their x range). A box without width or height,
+// or no root found, gives 0 and errFlag true.
 double CalcXFromY(const FitSetup& fit, double y, int model, bool& errFlag);

@@ -296,7 +296,10 @@ QWidget* frmQFitting::buildRightColumn()
     auto* residualForm = new QVBoxLayout; // one above the other: narrower beside the table
     optLogFit[0] = new QRadioButton(QStringLiteral("SQ using y difference"));
     optLogFit[1] = new QRadioButton(QStringLiteral("SQ using ln(y) difference "));
+    // A group of their own: their parent also holds the frames of the other options.
+    auto* residualGroup = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
+        residualGroup->addButton(optLogFit[i], i);
         residualForm->addWidget(optLogFit[i]);
         connect(optLogFit[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -827,10 +830,10 @@ bool frmQFitting::buildSpline()
     return true;
 }
 
-bool frmQFitting::runFit(double& SQ, bool& limitReached)
+bool frmQFitting::runFit(double& SQ, int& status)
 {
     FitSetup& fit = FittingState().Fit;
-    int status = FitStatusOk;
+    status = FitStatusOk;
     switch (FitCatalogue(fit.FitModel).Method) {
     case FitMethod::LinearRegression: return LinearRegression(fit, SQ, status);
     case FitMethod::AkimaSpline: return buildSpline();
@@ -843,7 +846,6 @@ bool frmQFitting::runFit(double& SQ, bool& limitReached)
             Refuse("The residual of point " + std::to_string(badPoint) + " cannot be computed with the start values.");
             return false;
         }
-        limitReached = status == FitStatusLimit;
         return true;
     }
     case FitMethod::None: break;
@@ -889,14 +891,14 @@ void frmQFitting::cmdStart_Click()
         return;
     HourglassOn();
     double SQ = 0;
-    bool limitReached = false;
-    const bool done = runFit(SQ, limitReached);
+    int status = FitStatusOk;
+    const bool done = runFit(SQ, status);
     HourglassOff();
     if (done)
-        showResults(SQ, limitReached);
+        showResults(SQ, status);
 }
 
-void frmQFitting::showResults(double SQ, bool limitReached)
+void frmQFitting::showResults(double SQ, int status)
 {
     FittingWindowState& s = FittingState();
     const FitSetup& fit = s.Fit;
@@ -911,15 +913,19 @@ void frmQFitting::showResults(double SQ, bool limitReached)
     const int freedom = fit.NPts - FitInactiveCount - fit.NPar;
     const double sr = model == 19 || freedom <= 0 ? 0.0 : std::sqrt(SQ / freedom);
     lblsr2->setText(Q(Str(static_cast<float>(sr))));
-    // Models 0 and 1 have no block in the substance, the spline neither.
-    cmdApply->setEnabled(model != 19 && !IsLinear(model));
+    // Models 0 and 1 have no block in the substance, the spline neither; parameters that the
+    // points leave undetermined are no result to keep.
+    cmdApply->setEnabled(model != 19 && !IsLinear(model) && status != FitStatusUndetermined);
     if (model == 19) {
         cmdLeftAll->hide();
         return;
     }
+    auto deviation = [&](int k) {
+        return status == FitStatusOk ? Q(Str(static_cast<float>(fit.sd[k]))) : QString();
+    };
     for (int k = 1; k <= MaxFitPar; ++k) {
         txtPar[k - 1]->setText(Q(Str(static_cast<float>(fit.b[k]))));
-        txtStDev[k - 1]->setText(limitReached ? QString() : Q(Str(static_cast<float>(fit.sd[k]))));
+        txtStDev[k - 1]->setText(deviation(k));
     }
     if (model == 6) {
         // The Thodos relation in the form the fit used, as Apply writes it.
@@ -928,10 +934,15 @@ void frmQFitting::showResults(double SQ, bool limitReached)
         txtPar[3]->setText(Q(Str(static_cast<float>(D))));
         txtStDev[3]->clear();
         txtPar[4]->setText(Q(Str(static_cast<float>(fit.b[4]))));
-        txtStDev[4]->setText(limitReached ? QString() : Q(Str(static_cast<float>(fit.sd[4]))));
+        txtStDev[4]->setText(deviation(4));
     }
-    if (limitReached)
+    if (status == FitStatusLimit)
         Ui().message("The fitting stopped at the iteration limit without converging.", "Note", MsgIcon::Exclamation);
+    if (status == FitStatusUndetermined)
+        Refuse(std::string("The fitting failed: where the search ended,") + Crlf +
+               "some parameters no longer act on the calculated values," + Crlf +
+               "so the points do not determine them (no standard deviations)." + Crlf + Crlf +
+               "Try other start values or another model;" + Crlf + "these parameters cannot be applied.");
 }
 
 // ---- Applying the result ----

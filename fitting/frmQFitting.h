@@ -128,13 +128,15 @@ private:
     bool refused(const FitChartData& chart);
     void Form_Load();
     void clearResults();
-    void showResults(double SQ, bool limitReached);
+    void showResults(double SQ, int status);
     // The start values of rows 0..6 read into Fit.b and Fit.Fix; false after the refusal of a
     // start value that is no finite number.
     bool readStartValues();
     // Reads and checks the critical values of the model's extra rows; false after a refusal.
     bool readCriticalValues();
-    bool runFit(double& SQ, bool& limitReached);
+    // The fit by the model's method; false after a refusal. status: the least-squares
+    // engine's end (FitStatusOk for the linear models and the spline).
+    bool runFit(double& SQ, int& status);
     bool buildSpline();
 
     QButtonGroup* fitGroup_ = nullptr;

@@ -175,8 +175,12 @@ QWidget* frmTpRhoEdit::buildInputArea()
     auto* send = new QVBoxLayout;
     auto* modes = new QHBoxLayout;
     const QStringList modeCaptions{QStringLiteral("add line"), QStringLiteral("edit line")};
+    // A group of their own: their parent also holds the unit frames, whose options would
+    // otherwise count among them and keep either of the two from being unchecked.
+    auto* modeGroup = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         optInputMode[i] = EditorOption(area, QStringLiteral("optInputMode(%1)").arg(i), modeCaptions[i]);
+        modeGroup->addButton(optInputMode[i], i);
         modes->addWidget(optInputMode[i]);
         connect(optInputMode[i], &QRadioButton::clicked, this, [this, i] { optInputMode_Click(i); });
     }
@@ -392,13 +396,8 @@ void frmTpRhoEdit::keyPressEvent(QKeyEvent* event)
 
 void frmTpRhoEdit::Edit_OK_Click()
 {
-    if (ExpDataDirty && ExpDataCount > 0) {
-        bool cancel = false;
-        BatchSaveFrage(cancel);
-        if (cancel)
-            return;
-    }
-    close();
+    if (OfferToSaveExpData())
+        close();
 }
 
 // Every way of closing: the main window's data items follow the rows, the position is kept.
@@ -735,21 +734,6 @@ void frmTpRhoEdit::cmdBatchSave_Click()
         ExpDataDirty = false;
 }
 
-void frmTpRhoEdit::BatchSaveFrage(bool& cancel)
-{
-    cancel = false;
-    const MsgAnswer answer =
-        Ui().message("The data has not yet been saved after modification.\r\n\r\nSave now as *.BAQ?", "WARNING",
-                     MsgIcon::Exclamation, MsgButtons::YesNoCancel);
-    if (answer == MsgAnswer::Cancel) {
-        cancel = true;
-    } else if (answer == MsgAnswer::Yes) {
-        cancel = !(DataEditorHooks.saveExperDataFile && DataEditorHooks.saveExperDataFile());
-        if (!cancel)
-            ExpDataDirty = false;
-    }
-}
-
 void frmTpRhoEdit::cmdSaveXY_Click()
 {
     if (ExpDataCount <= 0) {
@@ -890,6 +874,34 @@ void frmTpRhoEdit::cmdFitting_Click()
 void frmTpRhoEdit::pSort_Click()
 {
     sortBy(1);
+}
+
+// ---- Rows that no file holds ----
+
+namespace {
+
+// The editor's question whether to save the rows; Yes opens the save dialog. False when the
+// user cancels the question or the save.
+bool AskToSaveExpData()
+{
+    const MsgAnswer answer =
+        Ui().message("The data has not yet been saved after modification.\r\n\r\nSave now as *.BAQ?", "WARNING",
+                     MsgIcon::Exclamation, MsgButtons::YesNoCancel);
+    if (answer == MsgAnswer::Cancel)
+        return false;
+    if (answer == MsgAnswer::Yes) {
+        if (!DataEditorHooks.saveExperDataFile || !DataEditorHooks.saveExperDataFile())
+            return false;
+        ExpDataDirty = false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool OfferToSaveExpData()
+{
+    return !(ExpDataDirty && ExpDataCount > 0) || AskToSaveExpData();
 }
 
 // ---- Opening the window ----

@@ -45,8 +45,6 @@ public:
     void cmdBatchLoad_Click();
     void cmdBatchAdd_Click();
     void cmdBatchSave_Click();
-    // The question before closing with unsaved rows; cancel is true when the window is to stay.
-    void BatchSaveFrage(bool& cancel);
     void cmdSaveXY_Click();
     void cmdPrintTpVListe_Click();
     void cmdClipboard_Click();
@@ -137,6 +135,12 @@ private:
     std::array<bool, ExpGridColumns> greenColumns_{};
     EditorGridModel* model_ = nullptr;
 };
+
+// Rows changed since their last save exist nowhere else: every way that drops them or
+// closes the editor offers to save them first, with the editor's question ("WARNING",
+// Yes / No / Cancel; Yes opens the *.BAQ save dialog). False when the user cancels the
+// question or the save: the caller then stops and the rows stay.
+bool OfferToSaveExpData();
 
 // The loaded editor, or nullptr.
 frmTpRhoEdit* LoadedExpDataEditor();

@@ -1,30 +1,17 @@
 #include "mixture_tool/TextFile.h"
 
+#include "common/FileSave.h"
 #include "engine/Cp1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 namespace Bench9 {
 
 std::string WriteTextFile(const std::string& path, const std::string& text)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString().toStdString();
-    // Every step is checked before the commit: commit() alone reports success even when its
-    // final flush fails (a full disk), which would replace the old file by an empty one.
-    std::string bytes = Utf8ToCp1252(text);
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.flush()
-        || file.error() != QFileDevice::NoError) {
-        std::string error = file.errorString().toStdString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString().toStdString();
-    return "";
+    std::string error;
+    return SaveFileBytes(path, Utf8ToCp1252(text), error) ? std::string() : error;
 }
 
 std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes)

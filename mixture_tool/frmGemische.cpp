@@ -533,12 +533,10 @@ void frmGemische::optProzent_Click(int index)
     setBold(optProzent[1], !PercentMode);
     int n = std::clamp(ComponentCount, 1, MaxComponents);
     int k = MixtureKind;
-    for (int i = 1; i <= n; ++i) {
-        if (k != 3)
+    if (k != 3)
+        for (int i = 1; i <= n; ++i)
             writeBox(txtVorgabe[i], " 0");
-        writeBox(txtResult[i], " 0");
-        writeBox(txtResult2[i], " 0");
-    }
+    clearResults(n);
     auto caption = [this](QLabel* label, PercentCaptions texts) {
         label->setText(PercentMode ? texts.percent : texts.fractions);
     };
@@ -605,6 +603,7 @@ void frmGemische::txtKompzahl_Change()
     int count = int(std::nearbyint(typed));  // halves go to the even neighbour
     if (count < MinComponents || count > MaxComponents)
         return;
+    const bool otherCount = count != ComponentCount;
     ComponentCount = count;
     TableHeaderDue = true;
     InputChanged = true;
@@ -613,6 +612,25 @@ void frmGemische::txtKompzahl_Change()
         UpDown1->setValue(count);
     }
     ArrangeMixtureGrid();
+    if (otherCount)
+        clearValuesOfTheOldCount();
+}
+
+// What the calculation wrote for another count of components does not belong to the new
+// row of inputs: the results of every column, also of those hidden now, and the remainder.
+void frmGemische::clearValuesOfTheOldCount()
+{
+    clearResults(MaxComponents);
+    if (MixtureKind != 3)
+        writeBox(txtVorgabe[ComponentCount], " 0");
+}
+
+void frmGemische::clearResults(int last)
+{
+    for (int i = 1; i <= last; ++i) {
+        writeBox(txtResult[i], " 0");
+        writeBox(txtResult2[i], " 0");
+    }
 }
 
 void frmGemische::restoreCount()

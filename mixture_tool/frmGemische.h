@@ -97,6 +97,8 @@ private:
     void txtVolumen_Change();
     void txtKompzahl_Change();
     void restoreCount();
+    void clearValuesOfTheOldCount();
+    void clearResults(int last);
     bool keyPressed(QLineEdit* box, int16_t keyAscii);
     bool enterPressed(QLineEdit* box);
 

@@ -212,6 +212,18 @@ void LadeBatchFile(const std::string& path, bool& ok, bool join)
     ok = true;
 }
 
+int SavedExpDataCount()
+{
+    if (ExpDataFile.empty())
+        return 0;
+    if (!ExpDataDirty)
+        return ExpDataCount;
+    std::string text, error;
+    ExpDataFileContent content;
+    const bool read = ReadCp1252File(ExpDataFile, text, error) && ParseExpDataText(text, content, error);
+    return read ? static_cast<int>(content.rows.size()) : 0;
+}
+
 bool ReadExperDataHeader(std::string& path, ExpDataHeader& header, std::string& comment)
 {
     header = ExpDataHeader{};

@@ -44,6 +44,11 @@ bool WriteExperDataFile(const std::string& path);
 // nothing; so does a "No" to a question.
 void LadeBatchFile(const std::string& path, bool& ok, bool join);
 
+// The rows that the data file ExpDataFile holds: none without a file; ExpDataCount while
+// the rows are as saved (ExpDataDirty clear), else as many as the file itself holds (none
+// when it cannot be read).
+int SavedExpDataCount();
+
 // Lines 1 to 4 of a data file for a preview.
 struct ExpDataHeader {
     std::string date, casNo, substanceText;

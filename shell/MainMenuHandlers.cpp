@@ -113,6 +113,8 @@ void mnuData_LoadProject_Click()
 void mnuData_LoadLastSession_Click()
 {
     try {
+        if (!OfferToSaveExpData())
+            return;
         FitYColumn = 1;
         bool ok = false;
         LoadProjectFile(LastSessionFileName, ProjectExpDataFile, DbVersion, ok);

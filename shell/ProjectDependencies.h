@@ -37,6 +37,9 @@ struct ProjectServices {
     std::function<void()> showProjectInformation;
     // The model summary line of the record file (ModelSummary).
     std::function<std::string()> modelSummary;
+    // Before a project replaces the experimental-data rows: rows that no file holds are
+    // offered for saving; false when the user cancels.
+    std::function<bool()> offerToSaveExpData;
 };
 
 // The installed services; every hook is set.

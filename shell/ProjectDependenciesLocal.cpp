@@ -1,6 +1,7 @@
 // The services the project files start with: the database reader, the engine's correlations
-// and the model summary. Opening the model window and the project information do nothing
-// until the main program connects them at start-up (ConnectSubsystems) or a test sets its own.
+// and the model summary. Opening the model window and the project information do nothing,
+// and no rows are offered for saving, until the main program connects them at start-up
+// (ConnectSubsystems) or a test sets its own.
 #include "shell/ProjectDependencies.h"
 
 #include "engine/ProgramData.h"
@@ -20,6 +21,7 @@ ProjectServices& ProjectDeps()
         [] {},
         [] {},
         [] { return ModelSummary; },
+        [] { return true; },
     };
     return services;
 }

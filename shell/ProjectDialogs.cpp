@@ -3,6 +3,7 @@
 #include "engine/ProgramData.h"
 #include "engine/UserInterface.h"
 #include "shell/ExpDataFile.h"
+#include "shell/ProjectDependencies.h"
 #include "common/FileDialogs.h"
 #include "common/FilePaths.h"
 #include "shell/ProjectFile.h"
@@ -25,11 +26,11 @@ void SaveProjectAs()
     const std::string chosen = ChooseSaveFile("Save Present Project as ...", proposed,
                                               QStringLiteral("ORVA-project file (*.QC6 *.qc6)"),
                                               QStringLiteral("QC6"), true);
-    if (chosen.empty())
+    // The project takes the new name only when it was written under it.
+    if (chosen.empty() || !SaveProjectFile(chosen))
         return;
     ProjectFileName = chosen;
     ProjectFileTitle = FileNameOfPath(chosen);
-    SaveProjectFile(ProjectFileName);
     ProjectPath = FolderOfPath(chosen);
 }
 
@@ -40,7 +41,9 @@ void LoadProjectDialog(bool& ok)
     std::string path = ProjectFileName, name = ProjectFileTitle, folder = ProjectPath;
     EditedComment edited;
     ShowOwnFileDialog(path, name, folder, "*.QC6", "Load a project (*.QC6)", cancelled, edited);
-    if (!cancelled && !path.empty()) {
+    // The project replaces the rows and closes their editor: rows no file holds are offered
+    // for saving first.
+    if (!cancelled && !path.empty() && ProjectDeps().offerToSaveExpData()) {
         ProjectPath = folder;
         LoadProjectFile(path, ProjectExpDataFile, DbVersion, ok);
     }

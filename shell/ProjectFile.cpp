@@ -6,6 +6,7 @@
 #include "engine/Substance.h"
 #include "engine/UserInterface.h"
 #include "common/FilePaths.h"
+#include "shell/ExpDataFile.h"
 #include "shell/ProjectDependencies.h"
 #include "shell/ProjectValueRules.h"
 #include "common/TextFile.h"
@@ -214,7 +215,7 @@ ProjectData CurrentProject(const std::string& date)
     p.comment = ProjectComment;
     p.dbPath = openDatabasePath();
     p.expDataName = FileNameOfPath(ExpDataFile);
-    p.expDataCount = ExpDataCount;
+    p.expDataCount = SavedExpDataCount(); // the count goes with the file that holds the rows
     p.casNo = CurSubstance.CasNo;
     p.isoT = OptSaveIsoValues ? IsoT : 0;
     p.isoP = OptSaveIsoValues ? IsoP : 0;

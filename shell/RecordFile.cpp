@@ -109,8 +109,7 @@ bool WriteRecordFile()
 
     std::string error;
     if (!SaveCp1252File(RecordFileName, RecordFileText(head, ProtocolRecords, ProtocolCount), error)) {
-        Ui().message("The record file " + RecordFileName + " cannot be written:" + CrLf + error + CrLf
-                         + "The record is kept.",
+        Ui().message(error + CrLf + "The record is kept.",
                      "Output Error", MsgIcon::Critical);
         return false;
     }

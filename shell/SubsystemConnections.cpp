@@ -19,6 +19,7 @@
 #include "fitting/DataEditorServices.h"
 #include "fitting/frmQFitting.h"
 #include "fitting/frmQXYEdit.h"
+#include "fitting/frmTpRhoEdit.h"
 #include "shell/HelpService.h"
 #include "shell/InfoServices.h"
 #include "common/WindowPlacement.h"
@@ -121,6 +122,9 @@ void ConnectSubsystems(mdiORVA& mainWindow)
     Graph2DHooks.unloadProcessLineDialog = UnloadInputProzessLinien;
     Graph2DHooks.showPointEditor = ShowXYEditor;
 
+    // Every way that drops the rows or closes their editor offers to save what no file holds.
+    DatabaseHooks.offerToSaveExpData = OfferToSaveExpData;
+    ProjectDeps().offerToSaveExpData = OfferToSaveExpData;
     DataEditorHooks.loadOrJoinExperData = LoadOrJoinExperData;
     DataEditorHooks.saveExperDataFile = [] {
         bool cancelled = false;

@@ -13,6 +13,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -76,6 +79,41 @@ void showProjectInformation(const TextViewContent& content)
     viewer->activateWindow();
 }
 
+// The size of box's text as the box lays it out, in its font on its screen, with the
+// document's margins (a font's metrics differ from that by a fraction of a pixel a character,
+// and in some fonts by whole pixels a line). A copy is measured: a box that lays its text out
+// before it is shown keeps the scroll bars its size of that moment needed.
+QSizeF LaidOutSize(const QPlainTextEdit* box)
+{
+    QTextDocument copy;
+    auto* layout = new QPlainTextDocumentLayout(&copy);
+    layout->setPaintDevice(box->viewport());
+    copy.setDocumentLayout(layout);
+    copy.setDefaultFont(box->document()->defaultFont());
+    copy.setDefaultTextOption(box->document()->defaultTextOption());
+    copy.setDocumentMargin(box->document()->documentMargin());
+    copy.setPlainText(box->toPlainText());
+    qreal height = copy.documentMargin(); // above the first block; the last one holds the bottom margin
+    for (QTextBlock block = copy.begin(); block.isValid(); block = block.next())
+        height += layout->blockBoundingRect(block).height(); // lays the block out
+    // The width is the widest line's with the margins (the height of a plain-text layout
+    // counts lines).
+    return {layout->documentSize().width(), height};
+}
+
+// The size of box (pixels) that shows every line of its text without scrolling.
+QSize SizeForAllLines(const QPlainTextEdit* box)
+{
+    const QSizeF text = LaidOutSize(box);
+    // The box shows its last line only with a pixel row to spare below it. It shows its
+    // vertical scroll bar before it has measured its lines, and a horizontal one as well where
+    // the longest line has no room beside that bar; both then stay. With that room the text
+    // shows without scroll bars, and a text the screen cuts scrolls only downwards.
+    const int frame = 2 * box->frameWidth();
+    const int scrollBar = box->verticalScrollBar()->sizeHint().width();
+    return {qCeil(text.width()) + scrollBar + frame, qCeil(text.height()) + 1 + frame};
+}
+
 } // namespace
 
 frmQTextEdit::frmQTextEdit(QWidget* parent) : QWidget(parent, Qt::Window), mode_(TextViewMode)
@@ -85,6 +123,7 @@ frmQTextEdit::frmQTextEdit(QWidget* parent) : QWidget(parent, Qt::Window), mode_
     txtEditInfo = new QPlainTextEdit(this);
     txtEditInfo->setObjectName("txtEditInfo");
     txtEditInfo->setReadOnly(true);
+    txtEditInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtEditText = new QPlainTextEdit(this);
     txtEditText->setObjectName("txtEditText");
     txtEditText->setReadOnly(true);
@@ -105,19 +144,9 @@ frmQTextEdit::frmQTextEdit(QWidget* parent) : QWidget(parent, Qt::Window), mode_
     txtEditInfo->setPlainText(QString());
 }
 
-QSize frmQTextEdit::textSizeForAllLines() const
+int frmQTextEdit::aroundText() const
 {
-    const QFontMetrics metrics(txtEditText->font());
-    const QStringList lines = txtEditText->toPlainText().split(QLatin1Char('\n'));
-    int widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    // Around the text: the document's margin and the box's frame on each side, and room for
-    // the cursor after the longest line.
-    const int around = 2 * static_cast<int>(txtEditText->document()->documentMargin() + 0.5)
-                       + 2 * txtEditText->frameWidth();
-    return {widest + around + txtEditText->cursorWidth() + 1,
-            static_cast<int>(lines.size()) * metrics.lineSpacing() + around + 1};
+    return (mode_ == 0 ? ListModeAroundText : InfoModeAroundText) + lowered_;
 }
 
 void frmQTextEdit::setContent(const TextViewContent& content)
@@ -129,14 +158,18 @@ void frmQTextEdit::setContent(const TextViewContent& content)
     txtEditText->setPlainText(viewText(content.text));
     textTop_ = content.textTop;
 
-    // The caller's size, grown where the text needs more: every line shows without scroll
-    // bars unless the frame cuts the window.
-    const QSize text = textSizeForAllLines();
-    const int aroundText = mode_ == 0 ? ListModeAroundText : InfoModeAroundText;
+    // The caller's size, grown where the texts need more: every line shows without scroll
+    // bars unless the frame cuts the window. Where the information needs more room than the
+    // caller left above the text, the text and the window's lower part move down.
+    const QSize text = SizeForAllLines(txtEditText);
+    const QSize info = content.infoVisible ? SizeForAllLines(txtEditInfo) : QSize(0, 0);
+    if (content.infoVisible)
+        textTop_ = std::max(textTop_, InfoBoxTop + PixelsToTwips(info.height(), this) + 1 + InfoBoxGap);
+    lowered_ = textTop_ - content.textTop;
     int windowHeight = content.windowHeight > 0 ? content.windowHeight : PixelsToTwips(height(), this) + CaptionHeight;
     int windowWidth = content.windowWidth > 0 ? content.windowWidth : PixelsToTwips(width(), this) + BorderWidth;
-    windowHeight = std::max(windowHeight, PixelsToTwips(text.height(), this) + 1 + aroundText);
-    windowWidth = std::max(windowWidth, PixelsToTwips(text.width(), this) + 1 + TextWidthMargin);
+    windowHeight = std::max(windowHeight + lowered_, PixelsToTwips(text.height(), this) + 1 + aroundText());
+    windowWidth = std::max(windowWidth, PixelsToTwips(std::max(text.width(), info.width()), this) + 1 + TextWidthMargin);
     resize(TwipsToPixels(windowWidth - BorderWidth, this), TwipsToPixels(windowHeight - CaptionHeight, this));
     Form_Resize();
 }
@@ -145,8 +178,7 @@ void frmQTextEdit::Form_Resize()
 {
     const int windowHeight = PixelsToTwips(height(), this) + CaptionHeight;
     const int windowWidth = PixelsToTwips(width(), this) + BorderWidth;
-    const int aroundText = mode_ == 0 ? ListModeAroundText : InfoModeAroundText;
-    const int textHeight = std::max(windowHeight - aroundText, MinTextHeight);
+    const int textHeight = std::max(windowHeight - aroundText(), MinTextHeight);
     const int textWidth = std::max(windowWidth - TextWidthMargin, MinTextHeight);
 
     txtEditText->setGeometry(TwipsToPixels(TextLeft, this), TwipsToPixels(textTop_, this),

@@ -42,9 +42,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The text box's size (pixels) that shows every line of the text without scrolling.
-    QSize textSizeForAllLines() const;
+    // The window's height beside the text box's (twips): above it and below it.
+    int aroundText() const;
 
     int mode_ = 0;
     int textTop_ = 80; // twips
+    // Twips the text box stands below the caller's place, to leave the information whole.
+    int lowered_ = 0;
 };

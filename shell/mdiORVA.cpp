@@ -376,13 +376,16 @@ void mdiORVA::MDIForm_Load(const QStringList& arguments)
 
 void mdiORVA::mnuData_Exit_Click()
 {
-    endProgram();
     close();
 }
 
 void mdiORVA::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window always ends the program.
+    // Rows that no file holds are offered for saving first; cancelling keeps the program open.
+    if (!ended_ && !OfferToSaveExpData()) {
+        event->ignore();
+        return;
+    }
     endProgram();
     event->accept();
 }

@@ -48,7 +48,8 @@ public:
     void setStatusPanel(int panel, const QString& text);
     QString statusPanel(int panel) const;
 
-    // The shut-down; then the program ends.
+    // Closes the main window: after the question for rows that no file holds (which can
+    // cancel it) the shut-down runs and the program ends.
     void mnuData_Exit_Click();
     // Opening the calculation menu: its note, the result windows closed, and the caption of
     // item 18 for the selected equation of state.

@@ -78,5 +78,7 @@ void OpenDatabaseDialog(int& version, bool& failed)
     std::unique_ptr<QFileDialog> dialog(CreateOpenDatabaseDialog(version, QApplication::activeWindow()));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
+    if (!ExpDataMayGo())
+        return;
     OpenChosenDatabase(version, dialog->selectedFiles().constFirst().toStdString(), failed);
 }

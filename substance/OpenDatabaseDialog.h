@@ -16,5 +16,6 @@ QFileDialog* CreateOpenDatabaseDialog(int version, QWidget* parent = nullptr);
 // loaded database and its path LastDbPath.
 void OpenChosenDatabase(int version, const std::string& name, bool& failed);
 
-// Lets the user pick a database file of version and loads it. Cancel sets failed silently.
+// Lets the user pick a database file of version and, after the offer to save experimental
+// data that no file holds, loads it. Cancel in either sets failed silently.
 void OpenDatabaseDialog(int& version, bool& failed);

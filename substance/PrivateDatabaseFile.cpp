@@ -153,8 +153,7 @@ bool WritePrivateDatabaseFile(int version, const std::string& path)
     std::string error;
     const SubstanceFileRecord record = BuildPrivateRecord(baseRecord(), CurSubstance, EnglishNames);
     if (!WriteDatabaseFile(version, target.string(), PrivateFileDate(today), {record}, error)) {
-        Ui().message("The private database file " + target.string() + " could not be written.\r\n(" + error + ")",
-                     "Execution not possible", MsgIcon::Critical);
+        Ui().message(error, "Execution not possible", MsgIcon::Critical);
         return false;
     }
     return true;

@@ -99,8 +99,10 @@ SerialNumberInput ReadSerialNumber(const std::string& text)
     return input;
 }
 
-void AcceptSubstance(int selIndex)
+bool AcceptSubstance(int selIndex)
 {
+    if (!ExpDataMayGo())
+        return false;
     ResetSession();
     AskToDeleteExpData();
 
@@ -118,6 +120,7 @@ void AcceptSubstance(int selIndex)
     IsoP = static_cast<float>(s.Pc);
     DataChanged = true;
     ProjectComment.clear();
+    return true;
 }
 
 void SetDefaultIsochore()

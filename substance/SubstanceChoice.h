@@ -32,12 +32,13 @@ struct SerialNumberInput {
 // (such as "9E99") is read as 32768, which no serial number equals, so it finds nothing.
 SerialNumberInput ReadSerialNumber(const std::string& text);
 
-// Loads substance selIndex after the choice was confirmed: resets the working state, asks
-// whether loaded experimental data are to be deleted, selects the substance, recomputes
-// the correlated vapour-pressure constants of a correlated equation, enables the main
-// window's substance commands and shows the substance in status panel 2, and sets the
-// isotherm and isobar to the critical temperature and pressure.
-void AcceptSubstance(int selIndex);
+// Loads substance selIndex after the choice was confirmed: offers to save experimental
+// data that no file holds (false, and nothing changes, when the user cancels), resets the
+// working state, asks whether loaded experimental data are to be deleted, selects the
+// substance, recomputes the correlated vapour-pressure constants of a correlated equation,
+// enables the main window's substance commands and shows the substance in status panel 2,
+// and sets the isotherm and isobar to the critical temperature and pressure.
+bool AcceptSubstance(int selIndex);
 
 // The isochore of the next curve: the critical volume of the equation of state. It exists
 // for the new substance only once the model choice has been applied to it, so the choice

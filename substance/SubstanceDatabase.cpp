@@ -16,6 +16,11 @@
 
 DatabaseReaderHooks DatabaseHooks;
 
+bool ExpDataMayGo()
+{
+    return !DatabaseHooks.offerToSaveExpData || DatabaseHooks.offerToSaveExpData();
+}
+
 namespace {
 
 struct OpenDatabase {

@@ -21,8 +21,15 @@ struct DatabaseReaderHooks {
     std::function<void(const std::string&)> showSubstanceName;        // status-bar panel 2
     std::function<void()> evaluateDataSituation;                      // data-situation check and traffic light
     std::function<void(const std::string&)> showDatabaseFileName;     // database box of the selection window
+    // Before another database or substance takes over and the working windows close: rows of
+    // experimental data that no file holds are offered for saving; false when the user
+    // cancels, and then nothing changes.
+    std::function<bool()> offerToSaveExpData;
 };
 extern DatabaseReaderHooks DatabaseHooks;
+
+// The answer of DatabaseHooks.offerToSaveExpData; true when it is not set.
+bool ExpDataMayGo();
 
 // Opens database file path of version 6 or 7 and builds its index. A path without a folder
 // is sought in the program folder. notFound: no such file, or a header count below 1;

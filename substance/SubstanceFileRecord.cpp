@@ -1,12 +1,9 @@
 #include "substance/SubstanceFileRecord.h"
 
+#include "common/FileSave.h"
 #include "engine/Cp1252.h"
 
 #include <bit>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -127,7 +124,6 @@ std::string EncodeFileRecord(int version, const SubstanceFileRecord& record)
 bool WriteDatabaseFile(int version, const std::string& path, const std::string& headerText,
                        const std::vector<SubstanceFileRecord>& substances, std::string& error)
 {
-    namespace fs = std::filesystem;
     if (!layoutOf(version)) {
         error = "unknown database version " + std::to_string(version);
         return false;
@@ -155,25 +151,5 @@ bool WriteDatabaseFile(int version, const std::string& path, const std::string& 
         return false;
     }
 
-    const fs::path target = path;
-    const fs::path temporary = target.string() + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temporary, ec);
-            error = "cannot write " + temporary.string();
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        error = "cannot replace " + target.string();
-        return false;
-    }
-    return true;
+    return SaveFileBytes(path, bytes, error);
 }

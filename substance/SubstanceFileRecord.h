@@ -44,9 +44,9 @@ SubstanceFileRecord DecodeFileRecord(int version, std::string_view bytes);
 std::string EncodeFileRecord(int version, const SubstanceFileRecord& record);
 
 // Writes a whole database of the given version: a header whose Number is the count of
-// substances (and whose Formula is headerText), then the substances in order. The file is
-// written beside the target and renamed onto it, so a failed write leaves any old file as
-// it was. Returns false with a reason in error when it fails, also when a record cannot be
-// encoded at its exact length (the file is then not touched).
+// substances (and whose Formula is headerText), then the substances in order, saved with
+// SaveFileBytes: a failed write leaves any old file as it was. Returns false with a reason in
+// error when it fails, also when a record cannot be encoded at its exact length (the file is
+// then not touched).
 bool WriteDatabaseFile(int version, const std::string& path, const std::string& headerText,
                        const std::vector<SubstanceFileRecord>& substances, std::string& error);

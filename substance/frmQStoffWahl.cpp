@@ -294,7 +294,8 @@ void frmQStoffWahl::StoffOK_Click()
     if (!found)
         return;
 
-    AcceptSubstance(SelIndex);
+    if (!AcceptSubstance(SelIndex))
+        return;
     hide();
     ShowModelWindowForNewSubstance();
     SetDefaultIsochore();

@@ -2,6 +2,10 @@
 // fail with a reason, and the old file stays as it was.
 #include "common/TextFile.h"
 
+#include "FullFileSystem.h"
+#include "ImmutableFile.h"
+
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -53,6 +57,52 @@ TEST(SaveFile, AFullFileSystemKeepsTheOldFile)
     EXPECT_FALSE(WithFileLimit(1000, [&] { return SaveFileBytes(path, QByteArray(5000, 'y'), error); }));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Read(path), "old project\r\n");
+}
+
+// A failed save says which file, which step and the system's own reason, as strerror gives it.
+struct RefusedSave {
+    std::string path, step, reason;
+};
+
+void ExpectRefused(const RefusedSave& save)
+{
+    std::string error;
+    EXPECT_FALSE(SaveFileBytes(save.path, QByteArray(5000, 'y'), error)) << save.path;
+    EXPECT_EQ(error, "The file " + save.path + " cannot be saved.\r\n" + save.step + ": " + save.reason);
+}
+
+TEST(SaveFile, AFailureNamesTheFileTheStepAndTheSystemsReason)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("taken"));
+    ExpectRefused({folder.filePath("missing/p.QC6").toStdString(), "No file can be created in its folder",
+                   "No such file or directory"});
+    ExpectRefused({folder.filePath("taken").toStdString(), "The name is taken", "it is not a file"});
+
+    const std::string big = folder.filePath("big.QC6").toStdString();
+    WithFileLimit(1000, [&] {
+        ExpectRefused({big, "Writing failed", "File too large"});
+        return true;
+    });
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(big)));
+
+    ImmutableFile locked("locked.QC6", "old project");
+    if (locked.available()) {
+        ExpectRefused({locked.path(), "The existing file cannot be replaced", "Operation not permitted"});
+        EXPECT_EQ(locked.read(), "old project");
+    } else {
+        RecordProperty("immutable file", locked.reason());
+    }
+
+    FullFileSystem disk;
+    if (disk.available()) {
+        disk.write("kept.QC6", "old project");
+        disk.fill();
+        ExpectRefused({disk.file("kept.QC6"), "Writing failed", "No space left on device"});
+        EXPECT_EQ(disk.read("kept.QC6"), "old project");
+    } else {
+        RecordProperty("full file system", disk.reason());
+    }
 }
 
 TEST(SaveFile, AWholeFileIsReadBackUpToItsLimit)

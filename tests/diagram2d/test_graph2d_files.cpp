@@ -3,12 +3,16 @@
 #include "graph2d_mouse_support.h"
 
 #include "FullFileSystem.h"
+#include "ImmutableFile.h"
+#include "UserInput.h"
 #include "diagram2d/DiagramFile.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -226,4 +230,41 @@ TEST_F(Graph2DFilesTest, FailedSaveReportsTheSystemTextAndKeepsTheOldFile)
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
     EXPECT_FALSE(ui.messages[0].text.empty());
     EXPECT_EQ(disk.read("kept.oc2"), "old diagram");
+}
+
+// A diagram saved over a file nobody may change, its name typed into the dialog as the user
+// does: the dialog asks before it replaces the file, and the refusal names the file and why.
+TEST_F(Graph2DFilesTest, ASaveOverALockedFileNamesTheFileAndTheReason)
+{
+    ImmutableFile locked("locked.oc2", "old diagram");
+    if (!locked.available())
+        GTEST_SKIP() << locked.reason();
+    frmQGraph2D& w = open();
+    buildDiagram(w);
+    Oc2FileName = locked.folder();
+    std::string question;
+    AnswerNextModal([&](QWidget* modal) {
+        ASSERT_NE(qobject_cast<QFileDialog*>(modal), nullptr);
+        auto* box = qobject_cast<QLineEdit*>(modal->focusWidget());
+        ASSERT_NE(box, nullptr);
+        ClickInto(box);
+        PressKey(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        for (const QChar c : QStringLiteral("locked"))
+            PressKey(c.unicode(), QString(c));
+        AnswerNextModal([&](QWidget* replace) {
+            auto* box = qobject_cast<QMessageBox*>(replace);
+            ASSERT_NE(box, nullptr);
+            question = box->text().toStdString();
+            box->button(QMessageBox::Yes)->click();
+        });
+        PressKey(Qt::Key_Return, QStringLiteral("\r"));
+    });
+    choose(w, "mnuSaveOC2");
+    EXPECT_NE(question.find("locked.oc2 already exists."), std::string::npos) << question;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "ERROR");
+    EXPECT_EQ(ui.messages[0].text, "The file " + locked.path() +
+                                       " cannot be saved.\r\nThe existing file cannot be replaced: "
+                                       "Operation not permitted");
+    EXPECT_EQ(locked.read(), "old diagram");
 }

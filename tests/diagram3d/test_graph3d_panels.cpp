@@ -767,7 +767,7 @@ TEST_F(Graph3DPanels, AFailedImageSaveIsReportedAndKeepsTheOldFile)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Execution not possible");
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
-    EXPECT_NE(ui.messages[0].text.find("The image file could not be written:\r\n"), std::string::npos);
+    EXPECT_EQ(ui.messages[0].text, "The file " + file("kept.PNG").toStdString() + " cannot be saved.\r\nWriting failed: File too large");
     EXPECT_EQ(Bytes(file("kept.PNG")), "old picture");
 
     trigger(w, "mnuBild(2)");
@@ -869,7 +869,7 @@ TEST_F(Graph3DPanels, AFailedDesignSaveIsReported)
     WithSmallFileLimit([&] { trigger(w, "mnuSaveOC3"); });
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Execution not possible");
-    EXPECT_NE(ui.messages[0].text.find("The design file could not be saved:"), std::string::npos);
+    EXPECT_EQ(ui.messages[0].text, "The file " + file("kept.oc3").toStdString() + " cannot be saved.\r\nWriting failed: File too large");
     EXPECT_EQ(Bytes(file("kept.oc3")), "old design");
 }
 

@@ -422,18 +422,18 @@ TEST_F(FittingWindowTest, ArrowButtonsTakeTheResultsAsStartValues)
 TEST_F(FittingWindowTest, LgBoxClearsOnlyTheResultsOfItsOwnModel)
 {
     SetExpRows(PropaneRows());
-    frmQFitting& w = open(1, 5);
+    frmQFitting& w = open(1, 4);
     w.cmdStart->click();
     ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
     const QString A = w.txtPar[0]->text();
     ASSERT_FALSE(A.isEmpty());
-    w.chkLg[4]->click();
-    EXPECT_EQ(w.lblFittingEq[4]->text(), QString::fromUtf8("ln(p/kPa) = A - B / (C + t/°C)"));
+    w.chkLg[3]->click();
+    EXPECT_EQ(w.lblFittingEq[3]->text(), "lg(p/kPa) = A - B / (T/K) + D lg(T/K)");
     EXPECT_EQ(w.txtPar[0]->text(), A);
     EXPECT_TRUE(w.cmdApply->isEnabled());
 
-    w.chkLg[5]->click();
-    EXPECT_EQ(w.lblFittingEq[5]->text(), "ln(p/kPa) = A + B/(C+T/K-273.15) + D ln(T/K) + E (p/kPa)/(T/K)^2");
+    w.chkLg[4]->click();
+    EXPECT_EQ(w.lblFittingEq[4]->text(), QString::fromUtf8("ln(p/kPa) = A - B / (C + t/°C)"));
     EXPECT_TRUE(w.txtPar[0]->text().isEmpty());
     EXPECT_TRUE(w.lblFQS2->text().isEmpty());
     EXPECT_FALSE(w.cmdApply->isEnabled());
@@ -466,12 +466,13 @@ TEST_F(FittingWindowTest, ClickingAPageSelectsItsFirstModelButKeysDoNot)
     EXPECT_TRUE(w.optFit[0]->isChecked());
 }
 
-TEST_F(FittingWindowTest, PointsTypedInTheXYEditorAndSentReachTheWindow)
+// Opens the x-y editor and types the points into its two boxes, each confirmed with Enter.
+frmQXYEdit& TypeIntoXYEditor(const std::vector<std::pair<QString, QString>>& points)
 {
     ShowXYEditor();
     Settle();
     frmQXYEdit& e = *LoadedXYEditor();
-    for (const auto& [x, y] : std::vector<std::pair<QString, QString>>{{"3", "9"}, {"1", "1"}, {"2", "4"}}) {
+    for (const auto& [x, y] : points) {
         FocusOn(e.y[0]);
         e.y[0]->selectAll();
         Type(x);
@@ -480,6 +481,12 @@ TEST_F(FittingWindowTest, PointsTypedInTheXYEditorAndSentReachTheWindow)
         Type(y);
         PressEnter();
     }
+    return e;
+}
+
+TEST_F(FittingWindowTest, PointsTypedInTheXYEditorAndSentReachTheWindow)
+{
+    frmQXYEdit& e = TypeIntoXYEditor({{"3", "9"}, {"1", "1"}, {"2", "4"}});
     ASSERT_EQ(XYCount, 3);
     ASSERT_TRUE(e.cmdFitting->isEnabled());
     e.cmdFitting->click();
@@ -784,6 +791,129 @@ TEST_F(FittingWindowTest, XYEditorWithoutActivePointDrawsNothing)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "at least one active point required!");
     EXPECT_EQ(Graph2D, nullptr);
+}
+
+// ---- Single values x from y, a fit that fails ----
+
+// Propane's saturated liquid density in kg/m^3 from 100 to 360 K: DIPPR equation 105 with
+// 1.3757 kmol/m^3, .27453, 369.83 K, .29359 and M = 44.097, rounded to 0.1.
+const std::vector<std::pair<QString, QString>> PropaneLiquidDensities{
+    {"100", "718"},   {"120", "699.3"}, {"140", "680.1"}, {"160", "660.2"}, {"180", "639.6"},
+    {"200", "618.1"}, {"220", "595.6"}, {"240", "571.8"}, {"260", "546.3"}, {"280", "518.7"},
+    {"300", "488.1"}, {"320", "452.9"}, {"340", "409.7"}, {"360", "345"}};
+
+// x from y as the user asks for it: the direction "x from y", y typed, Enter; the x shown.
+QString XFromY(frmQFitting& w, const QString& y)
+{
+    w.optCalc[1]->click();
+    FocusOn(w.txtXY[1]);
+    w.txtXY[1]->selectAll();
+    Type(y);
+    PressEnter();
+    return w.txtXY[0]->text();
+}
+
+TEST_F(FittingWindowTest, XFromYFindsTheRootBetweenThePointsOrExtrapolates)
+{
+    // The x values are roots of the fitted functions computed apart from the program: exact
+    // least squares for the models linear in their parameters (Kestra with Tcr 369.83 K),
+    // Gauss-Newton for Rackett, Akima's spline with its chords continued beyond the ends.
+    struct Case {
+        int page;
+        int model;
+        const char* y;
+        double x; // NaN: no root, "Error"
+    };
+    const double none = std::nan("");
+    const std::vector<Case> cases{
+        {0, 0, "500", 287.64419},  // the parabola's other root, -276.28 K, lies far outside
+        {0, 0, "400", 342.08304},
+        {0, 0, "650", 175.99965},
+        {0, 0, "730", 51.26093},   // beyond the points: the root on their side of the top
+        {0, 0, "300", 388.86422},
+        {0, 0, "800", none},       // above the parabola's top
+        {0, 1, "500", 293.49028},
+        {0, 19, "500", 292.46138},
+        {0, 19, "400", 343.68427},
+        {0, 19, "650", 169.99567},
+        {0, 19, "300", 371.92843}, // on the straight continuation
+        {2, 9, "500", 292.49301},
+        {2, 9, "650", 170.02261},
+        {2, 9, "300", 367.09907},  // between the last point and Tcr, where the function ends
+        {2, 9, "750", 64.39903},   // the corner line starts above Tcr
+        {2, 10, "500", 292.48211},
+        {2, 10, "650", 170.00080},
+        {2, 11, "500", 292.41103},
+        {2, 11, "650", 167.84613},
+    };
+    frmQXYEdit& e = TypeIntoXYEditor(PropaneLiquidDensities);
+    e.cmdFitting->click();
+    Settle();
+    frmQFitting& w = *LoadedFittingWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("model " + std::to_string(c.model) + ", y = " + c.y);
+        ClickTab(w.SSTab1, c.page);
+        w.optFit[c.model]->click();
+        w.cmdStart->click();
+        ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+        const QString x = XFromY(w, QString::fromUtf8(c.y));
+        if (std::isnan(c.x))
+            EXPECT_EQ(x, "Error");
+        else
+            EXPECT_NEAR(x.toDouble(), c.x, 1e-3) << x.toStdString();
+    }
+}
+
+TEST_F(FittingWindowTest, XFromYTakesTheRootBetweenThePointsWhereNewtonLeavesThem)
+{
+    // y = 5 x^2 - 2 x - 2: Newton's method, started near the bottom of the parabola, runs to
+    // its root left of the points, -.8198039; between them lies (1 + sqrt 26) / 5.
+    frmQXYEdit& e = TypeIntoXYEditor({{"0", "-2"}, {"1", "1"}, {"2", "14"}, {"3", "37"}, {"4", "70"}, {"5", "113"},
+                                      {"6", "166"}});
+    e.cmdFitting->click();
+    Settle();
+    frmQFitting& w = *LoadedFittingWindow();
+    w.cmdStart->click();
+    ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    EXPECT_NEAR(XFromY(w, QStringLiteral("3")).toDouble(), (1 + std::sqrt(26.0)) / 5, 1e-6);
+}
+
+TEST_F(FittingWindowTest, FitThatCannotDetermineItsParametersSaysSoAndIsNotApplied)
+{
+    // Propane's enthalpy of vaporisation in kJ/kmol (DIPPR equation 106) fitted with the
+    // DIPPR heat-capacity equation: the search ends where B to E no longer change the
+    // calculated values.
+    const std::vector<std::pair<double, double>> rows{
+        {100, 24160}, {120, 23331}, {140, 22529}, {160, 21737}, {180, 20940}, {200, 20119}, {220, 19253},
+        {240, 18315}, {260, 17271}, {280, 16077}, {300, 14663}, {320, 12914}, {340, 10583}, {360, 6805}};
+    SetExpRows(rows);
+    for (int i = 1; i <= ExpDataCount; ++i) {
+        ExpData[i].Dhv = static_cast<float>(ExpData[i].P);
+        ExpData[i].P = 0;
+    }
+    ShowExpDataEditor();
+    Settle();
+    frmTpRhoEdit& e = *LoadedExpDataEditor();
+    e.optFitFunction[4]->click();
+    ASSERT_TRUE(e.cmdFitting->isEnabled());
+    e.cmdFitting->click();
+    Settle();
+    frmQFitting& w = *LoadedFittingWindow();
+    ClickTab(w.SSTab1, 4);
+    w.optFit[18]->click();
+    w.cmdStart->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "The fitting failed: where the search ended,\r\n"
+              "some parameters no longer act on the calculated values,\r\n"
+              "so the points do not determine them (no standard deviations).\r\n\r\n"
+              "Try other start values or another model;\r\nthese parameters cannot be applied.");
+    EXPECT_EQ(ui.messages[0].title, NotPossible);
+    EXPECT_FALSE(w.cmdApply->isEnabled());
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_FALSE(w.txtPar[r]->text().isEmpty()) << r;
+        EXPECT_TRUE(w.txtStDev[r]->text().isEmpty()) << r;
+    }
 }
 
 } // namespace

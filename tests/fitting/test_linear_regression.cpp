@@ -149,9 +149,10 @@ TEST(SingleValues, XFromY)
     EXPECT_NEAR(CalcXFromY(fit, 11, 0, err), 3, 1e-6);
     EXPECT_FALSE(err);
 
-    // y = 2 is reached at x = 0, which the relative test cannot confirm.
-    EXPECT_EQ(CalcXFromY(fit, 2, 0, err), 0);
-    EXPECT_TRUE(err);
+    // y = 2 is reached at x = 0, outside the points: Newton's method ends within rounding
+    // of it.
+    EXPECT_NEAR(CalcXFromY(fit, 2, 0, err), 0, 1e-15);
+    EXPECT_FALSE(err);
 
     // y = 1 + x^2 never reaches -5.
     fit.b = {0, 1, 0, 1};

@@ -122,7 +122,7 @@ TEST(MarquardtNash, EdgeCases)
             return true;
         });
         EngineRun run = Fit(problem, nPar, c.nPoints, c.start, c.fix);
-        EXPECT_EQ(run.status, FitStatusOk) << run.bad;
+        EXPECT_EQ(run.status, c.extraParameter ? FitStatusUndetermined : FitStatusOk) << run.bad;
         // Forward differences leave a relative error of about 1e-9 in the Jacobian.
         for (int k = 1; k <= nPar; ++k)
             EXPECT_NEAR(run.b[k], c.expectB[k], 1e-7 * (1 + std::fabs(c.expectB[k]))) << "b" << k;

@@ -392,3 +392,56 @@ TEST_F(MixtureWindow, TheWindowGrowsAndShrinksWithTheComponentCount)
         EXPECT_EQ(frameOfWindow->height() - openedHeight, w.height() - openedWindowHeight);
     }
 }
+
+// Results belong to the inputs they were computed from: another count of components leaves
+// no result (nor a remainder completed for the old count) beside the new row of inputs,
+// while the typed inputs stay. Kind 1 completes the last share, kind 3 has two result rows.
+TEST_F(MixtureWindow, AnotherComponentCountClearsTheResultsOfTheOldOne)
+{
+    ComponentCount = 2;
+    frmGemische& w = open(1);
+    TypeOver(w.txtFormel[1], "H2");  // a row without formula drops its molar mass on arranging
+    TypeOver(w.txtFormel[2], "O2");
+    TypeOver(w.txtMolmasse[1], "2");
+    TypeOver(w.txtMolmasse[2], "32");
+    TypeOver(w.txtVorgabe[1], "50");
+    PressKey(Qt::Key_Return, "\r");
+    ASSERT_EQ(w.txtVorgabe[2]->text(), " 50");
+    ASSERT_EQ(w.txtResult[1]->text(), " 5.882353");  // 100 / 17 %
+    ASSERT_EQ(w.txtResult[2]->text(), " 94.11765");
+
+    TypeOver(w.txtKompzahl, "3");
+    ASSERT_EQ(ComponentCount, 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(w.txtResult[i]->text(), " 0") << i;
+    EXPECT_EQ(w.txtVorgabe[1]->text(), "50");
+    EXPECT_EQ(w.txtVorgabe[2]->text(), " 50");  // now a share of its own
+    EXPECT_EQ(w.txtVorgabe[3]->text(), " 0");   // the remainder, not yet computed
+    TypeOver(w.txtVorgabe[2], "20");
+
+    ClickInto(w.UpDown1);
+    PressKey(Qt::Key_Down);
+    ASSERT_EQ(ComponentCount, 2);
+    EXPECT_EQ(w.txtVorgabe[2]->text(), " 0");  // the typed 20 is no remainder of 50
+    EXPECT_EQ(w.txtMolmasse[2]->text(), " 32");
+    EXPECT_TRUE(ui.messages.empty());
+
+    frmGemische& weighed = open(3);
+    TypeOver(weighed.txtFormel[2], "He");
+    TypeOver(weighed.txtMolmasse[2], "4");
+    TypeOver(weighed.txtVorgabe[1], "2");
+    TypeOver(weighed.txtVorgabe[2], "4");
+    ClickInto(weighed.txtVorgabe[2]);
+    PressKey(Qt::Key_Return, "\r");
+    ASSERT_EQ(weighed.txtResult[1]->text(), " 33.33333");  // 2 g of 6 g
+    ASSERT_EQ(weighed.txtResult2[1]->text(), " 50");       // 1 mol of 2 mol
+    ClickInto(weighed.UpDown1);
+    PressKey(Qt::Key_Up);
+    ASSERT_EQ(ComponentCount, 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(weighed.txtResult[i]->text(), " 0") << i;
+        EXPECT_EQ(weighed.txtResult2[i]->text(), " 0") << i;
+    }
+    EXPECT_EQ(weighed.txtVorgabe[2]->text(), "4");  // every weighed mass is an input
+    EXPECT_TRUE(ui.messages.empty());
+}

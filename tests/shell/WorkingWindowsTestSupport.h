@@ -6,6 +6,7 @@
 #include "MainProgramTestSupport.h"
 #include "UserInput.h"
 
+#include "calculation/frmCalcIn.h"
 #include "calculation/frmParinput.h"
 #include "calculation/frmQCalcOut.h"
 #include "curves/CurveData.h"
@@ -109,6 +110,23 @@ protected:
         PressKey(Qt::Key_Return, QStringLiteral("\r"));
         settle();
         ASSERT_NE(Graph2D, nullptr);
+    }
+    // An item of a menu that the 2D window puts into the menu bar.
+    static void chooseIn2D(const char* menu, const char* item)
+    {
+        emit Graph2D->findChild<QMenu*>(QString::fromLatin1(menu))->aboutToShow();
+        ASSERT_TRUE(Graph2D->menuItem(QString::fromLatin1(item))->isEnabled()) << item;
+        Graph2D->menuItem(QString::fromLatin1(item))->trigger();
+        settle();
+    }
+    // Calculation > a tank by the "PARTIAL method": the concept dialog hands over to the tank
+    // input.
+    void startTank()
+    {
+        emit window->findChild<QMenu*>(QStringLiteral("mnuCalcMain"))->aboutToShow();
+        choose("mnuCalc(16)");
+        ASSERT_NE(LoadedConceptDialog(), nullptr);
+        press(LoadedConceptDialog()->OK);
     }
     // A calculation menu item that opens the result window and the direct input.
     void startCalculation(const char* item)

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -162,23 +163,7 @@ protected:
             settle();
         };
     }
-    // An item of a menu that the 2D window puts into the menu bar.
-    static void chooseIn2D(const char* menu, const char* item)
-    {
-        emit Graph2D->findChild<QMenu*>(QString::fromLatin1(menu))->aboutToShow();
-        ASSERT_TRUE(Graph2D->menuItem(QString::fromLatin1(item))->isEnabled()) << item;
-        Graph2D->menuItem(QString::fromLatin1(item))->trigger();
-        settle();
-    }
-    // Calculation > a tank by the "PARTIAL method": the concept dialog hands over to the tank
-    // input, whose values calculateTank then calculates into the tank view.
-    void startTank()
-    {
-        emit window->findChild<QMenu*>(QStringLiteral("mnuCalcMain"))->aboutToShow();
-        choose("mnuCalc(16)");
-        ASSERT_NE(LoadedConceptDialog(), nullptr);
-        press(LoadedConceptDialog()->OK);
-    }
+    // The tank input's values calculated into the tank view.
     void calculateTank()
     {
         startTank();
@@ -333,6 +318,19 @@ TEST_P(AltKeys, NoAltKeyChangesTheTypedText)
             }
         }
     }
+}
+
+// After a window opens the keys reach a control (its own, or that of the input dialog that
+// stays for the next input), never the area that scrolls a window's controls: the new
+// experimental-data editor dropped the keys typed into it at once.
+TEST_P(AltKeys, TheKeysReachAControlOnceTheWindowIsOpen)
+{
+    startOnTheSample();
+    rows().at(GetParam()).open();
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << GetParam();
+    EXPECT_EQ(qobject_cast<QScrollArea*>(focus), nullptr) << GetParam() << ": " << focus->objectName().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -175,7 +175,8 @@ TEST_F(ProjectFileTest, ASaveOntoAFullDiskKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(disk.read("old.QC6"), old);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Error occured during saving the project file");
-    EXPECT_EQ(ui.messages[0].text, "No space left on device");
+    EXPECT_EQ(ui.messages[0].text,
+              "The file " + disk.file("old.QC6") + " cannot be saved.\r\nWriting failed: No space left on device");
     EXPECT_EQ(QDir(QString::fromStdString(disk.file(""))).entryList(QDir::Files),
               QStringList({"filler", "old.QC6"}));
 }

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -64,6 +65,14 @@ protected:
 
     static int screenWidth() { return QApplication::primaryScreen()->geometry().width(); }
 
+    // A box shows and hides its scroll bars through queued calls, which have run before the
+    // user's next step.
+    static void settleScrollBars()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
     // Shows the project information and hands the open viewer to inspect before closing it.
     void showProjectInformation(const std::function<void(frmQTextEdit&)>& inspect)
     {
@@ -84,12 +93,20 @@ TEST_F(TextViewerTest, SynonymListInListMode)
     ShowSynonyms("74-98-6", failed);
     frmQTextEdit* viewer = OpenViewer();
     ASSERT_NE(viewer, nullptr);
+    settleScrollBars();
     EXPECT_EQ(TextViewMode, 0);
     EXPECT_EQ(viewer->windowTitle(), " List of synonyms");
     EXPECT_TRUE(viewer->txtEditInfo->isVisible());
     EXPECT_EQ(viewer->txtEditInfo->toPlainText(), "PROPANE\nC3H8\nR290\nCAS-RN: 74-98-6");
     EXPECT_EQ(viewer->txtEditText->toPlainText(), "PROPANE\nN-PROPANE\nDIMETHYLMETHANE\n\n");
-    EXPECT_EQ(viewer->txtEditText->y(), TwipsToPixels(1040, viewer));
+    // The information shows whole above the list (its last line, the CAS number, is not cut):
+    // the list stands 1040 twips from the top, or right below the information where that needs
+    // more room, and the close button below the list.
+    EXPECT_EQ(viewer->txtEditInfo->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(viewer->txtEditInfo->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(viewer->txtEditText->y(), std::max(TwipsToPixels(1040, viewer),
+                                                 TwipsToPixels(80 + 80, viewer) + viewer->txtEditInfo->height()));
+    EXPECT_GT(viewer->cmdClose->y(), viewer->txtEditText->geometry().bottom());
     EXPECT_EQ(viewer->txtEditText->palette().color(QPalette::Base), QColor(255, 255, 192));
     // Four lines of 240 twips asked for, the window 2400 twips taller than the list: at least
     // that, and every line shown.
@@ -156,6 +173,25 @@ TEST_F(TextViewerTest, LongProjectInformationScrollsInsteadOfOverflowing)
         EXPECT_LE(viewer.height(), viewer.screen()->availableGeometry().height());
         EXPECT_GT(viewer.txtEditText->verticalScrollBar()->maximum(), 0);
         EXPECT_LT(viewer.cmdClose->geometry().bottom(), viewer.height());
+    });
+}
+
+// Taller than the screen, the information scrolls downwards; sideways only where the screen
+// cuts its longest line as well (a line wider than the window's own width shows whole beside
+// the scroll bar), in any font.
+TEST_F(TextViewerTest, LongProjectInformationShowsItsLongestLineWhole)
+{
+    ProjectComment = "Propane with the Peng-Robinson equation of state, fitted to 14 points";
+    for (int i = 0; i < 300; ++i)
+        ProjectComment += "\r\ncomment line";
+    writeFile("long.QC6", "project");
+    ProjectFileName = path("long.QC6");
+    showProjectInformation([](frmQTextEdit& viewer) {
+        settleScrollBars();
+        EXPECT_GT(viewer.txtEditText->verticalScrollBar()->maximum(), 0);
+        const bool screenCutsTheWidth = viewer.frameGeometry().width() >= viewer.screen()->availableGeometry().width();
+        EXPECT_TRUE(!viewer.txtEditText->horizontalScrollBar()->isVisible() || screenCutsTheWidth)
+            << "the longest line scrolls in a window " << viewer.width() << " pixels wide";
     });
 }
 

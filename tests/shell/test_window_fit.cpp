@@ -41,6 +41,7 @@
 #include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QToolBar>

@@ -207,7 +207,9 @@ TEST_F(PrivateFileTest, ReportsAFailedWrite)
     EXPECT_FALSE(WritePrivateDatabaseFile(7, dir.file("no such folder/X.Q07")));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
-    EXPECT_NE(ui.messages[0].text.find("could not be written"), std::string::npos);
+    EXPECT_EQ(ui.messages[0].text, "The file " + dir.file("no such folder/X.Q07") +
+                                       " cannot be saved.\r\nNo file can be created in its folder: "
+                                       "No such file or directory");
 }
 
 TEST(PrivateFileDate, IsMonthDayYear)
