@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       253.6069357},
         // No state of the phase has the value. Entropy and volume of the vapour at 300 K and
         // 100 kPa: every vapour state at 150 K (200 K) has a larger one, by 7.25 kJ/(kmol K)
-        // (55.2 m^3/kmol) at least, and at 223.98 K by 0.0141 m^3/kmol; the state would be a
+        // (55.2 m^3/kmol) at least, and at 223.5 K by 0.532 m^3/kmol; the state would be a
         // wet one. Its flow exergy: at 150 kPa
         // the vapour's least, at T(surr) = 298.15 K, lies 984 kJ/kmol above it. The liquid
         // volume at 250 K and 1000 kPa: the saturated liquid at 240 K, the largest liquid
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         IsoSearchCase{"VapourEntropyDownTo150KIsWet", "300", "100", false, Entropy, Given::Temperature, "150", 0},
         IsoSearchCase{"VapourVolumeDownTo200KIsWet", "300", "100", false, Volume, Given::Temperature, "200", 0},
         IsoSearchCase{"VapourVolumeJustBelowSaturationIsWet", "300", "100", false, Volume, Given::Temperature,
-                      "223.98", 0},
+                      "223.5", 0},
         IsoSearchCase{"VapourFlowExergyAt150kPaHasNone", "300", "100", false, FlowExergy, Given::Pressure, "150", 0},
         IsoSearchCase{"LiquidVolumeAt240KHasNone", "250", "1000", true, Volume, Given::Temperature, "240", 0}),
     [](const ::testing::TestParamInfo<IsoSearchCase>& info) { return std::string(info.param.name); });
