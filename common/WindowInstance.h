@@ -39,13 +39,11 @@ public:
     {
         return showWorkingAt(create, remembered());
     }
-    // The same at pos, for a window that opens at a remembered size as well.
+    // The same at its whole stored place, for a window that opens at a remembered size as well.
     template <class Create>
-    Window& showWorkingAt(Create create, const WindowPosition& pos)
+    Window& showWorkingAtStoredPlace(Create create)
     {
-        if (!window_)
-            load(create());
-        return showAt(pos);
+        return showWorkingAt(create, WindowPos[key()]);
     }
     // Shows the loaded instance as a working window at pos.
     Window& showAt(const WindowPosition& pos)
@@ -63,6 +61,14 @@ public:
     std::string key() const { return name_.toStdString(); }
 
 private:
+    template <class Create>
+    Window& showWorkingAt(Create create, const WindowPosition& pos)
+    {
+        if (!window_)
+            load(create());
+        return showAt(pos);
+    }
+
     QString name_;
     QPointer<Window> window_;
 };

@@ -990,7 +990,7 @@ frmQFitting* LoadedFittingWindow()
 
 frmQFitting* ShowFittingWindowAt(int page, int model)
 {
-    frmQFitting& window = Instance.showWorkingAt([] { return new frmQFitting(); }, WindowPos[Instance.key()]);
+    frmQFitting& window = Instance.showWorkingAtStoredPlace([] { return new frmQFitting(); });
     if (page >= 0)
         window.SSTab1->setCurrentIndex(page);
     window.selectModel(model >= 0 ? model : FittingState().Fit.FitModel);

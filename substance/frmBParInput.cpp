@@ -88,7 +88,7 @@ void frmBParInput::closeEvent(QCloseEvent* event)
 
 frmBParInput& ShowBParInput()
 {
-    return Instance.showWorkingAt([] { return new frmBParInput(); }, WindowPos[Instance.key()]);
+    return Instance.showWorkingAtStoredPlace([] { return new frmBParInput(); });
 }
 
 frmBParInput* LoadedBParInput()

@@ -446,7 +446,7 @@ frmQModell* LoadedModelWindow()
 
 frmQModell& ShowModelWindow()
 {
-    return Instance.showWorkingAt([] { return new frmQModell(); }, WindowPos[Instance.key()]);
+    return Instance.showWorkingAtStoredPlace([] { return new frmQModell(); });
 }
 
 void UnloadModelWindow()

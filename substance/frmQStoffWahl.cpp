@@ -366,5 +366,5 @@ frmQStoffWahl* LoadedSubstanceChoice()
 
 frmQStoffWahl& ShowSubstanceChoice()
 {
-    return Instance.showWorkingAt([] { return new frmQStoffWahl(); }, WindowPos[Instance.key()]);
+    return Instance.showWorkingAtStoredPlace([] { return new frmQStoffWahl(); });
 }

@@ -261,7 +261,7 @@ void frmReferenz::closeEvent(QCloseEvent* event)
 
 frmReferenz& ShowReferenceState()
 {
-    return Instance.showWorkingAt([] { return new frmReferenz(); }, WindowPos[Instance.key()]);
+    return Instance.showWorkingAtStoredPlace([] { return new frmReferenz(); });
 }
 
 frmReferenz* LoadedReferenceState()
