@@ -55,6 +55,7 @@ protected:
         ExpDataCount = 0;
         ExpDataDirty = false;
         ExpDataComment.clear();
+        BatchInputMode = false; // the rows are opened for editing, as the data menu's EDIT item does
         FitYColumn = 1;
         ConnectGraph2DDesign(); // as the program connects it at start-up
     }
